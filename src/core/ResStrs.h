@@ -1,0 +1,66 @@
+// The program's table of texts: every message, message-box caption and text set at run time.
+// Placeholders are filled with FormatText (never with printf-style formatting of user text).
+#pragma once
+
+namespace ResStrs {
+
+inline constexpr const char* AppTitle = "Quorvane v1.9 by Velmora Software";
+inline constexpr const char* AppVersionText = "Quorvane v1.9.60.217";
+
+// Message-box captions.
+inline constexpr const char* CaptionInformation = "Information";
+inline constexpr const char* CaptionConfirmation = "Confirmation";
+inline constexpr const char* CaptionWarning = "Warning";
+inline constexpr const char* CaptionError = "Error";
+
+// Catalog check and conversion.
+inline constexpr const char* InvalidDatabaseFormat = "Invalid file format of the database.";
+inline constexpr const char* ErrorReadingDatabase = "Error on reading the database: %s";
+inline constexpr const char* DatabaseUpdated = "Database was successfully updated from the version %d to %d.";
+inline constexpr const char* ErrorWritingDatabase = "Error on writing the updated database: %s";
+inline constexpr const char* InvalidNumericInput = "Invalid numeric input";
+inline constexpr const char* FileAccessDenied = "File access denied";
+
+// Main window.
+inline constexpr const char* NoEntriesToDisplay = "There are no entries to display";
+inline constexpr const char* ConfirmDeleteGroup =
+    "This operation cannot be undone. Are you sure you want to delete the current group with all of its items?";
+inline constexpr const char* ConfirmDeleteEntry =
+    "This operation cannot be undone. Are you sure you want to delete the currently selected entry?";
+inline constexpr const char* EditGroupNameCaption = "Edit Group Name";
+inline constexpr const char* EditGroupNamePrompt = "Enter a new name:";
+
+// Entry dialog.
+inline constexpr const char* AddNewEntryCaption = "Add New Entry";
+inline constexpr const char* EditEntryCaption = "Edit Entry";
+inline constexpr const char* ExecutableMissing =
+    "File '%s' doesn't exist.\r\nPlease enter a correct full path to an executable or use the button \"Browse\" to select it.";
+inline constexpr const char* ConfirmOverwriteEntry = "Entry with the name '%s' already exists. Do you want to overwrite it?";
+
+// DOSBox settings.
+inline constexpr const char* DOSBoxFolderMissing =
+    "The DOSBox folder has not been specified or doesn't exist. Please set it on the panel accessible through the "
+    "toolbar menu \"Edit\" -- \"Settings\".";
+inline constexpr const char* SelectDOSBoxDirectory = "&Select DOSBox directory:";
+
+// Run configuration builder.
+inline constexpr const char* CannotOpenFile = "Cannot open file \"%s\". %s";
+inline constexpr const char* CannotCreateFile = "Cannot create file \"%s\". %s";
+inline constexpr const char* UnableToWriteTo = "Unable to write to %s";
+
+// Launching DOSBox.
+inline constexpr const char* DOSBoxExeMissing =
+    "Cannot find the DOSBox's main executable. Please set the folder path on the panel accessible through the "
+    "toolbar menu \"Edit\" -- \"Settings\".";
+inline constexpr const char* QueryFailedToRun = "Cannot run DOSBox to get the configuration file path.\r\nError %x: %s";
+inline constexpr const char* QueryNonZeroExit =
+    "Error on getting the configuration file path: DOSBox returned a nonzero code %u.";
+inline constexpr const char* CannotReadDOSBoxOutput = "Cannot read the DOSBox's output at:\r\n%s";
+inline constexpr const char* DOSBoxConfigMissing =
+    "Cannot find the DOSBox's configuration file. Try to use the Reset Options command in the DOSBox's Start menu "
+    "folder.";
+
+// Help.
+inline constexpr const char* CannotFindFile = "Cannot find the file:\r\n%s";
+
+}  // namespace ResStrs

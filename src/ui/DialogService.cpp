@@ -1,0 +1,93 @@
+#include "ui/DialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+
+#include "core/ResStrs.h"
+
+namespace {
+
+class RealDialogs final : public DialogService {
+public:
+    QMessageBox::StandardButton Message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override {
+        QMessageBox box(icon, caption, text, buttons, owner);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(defaultButton);
+        const int result = box.exec();
+        if (box.clickedButton() == nullptr) return QMessageBox::NoButton;
+        return static_cast<QMessageBox::StandardButton>(result);
+    }
+
+    std::optional<QString> InputText(QWidget* owner, const QString& caption, const QString& prompt,
+                                     const QString& initial, int maxLength) override {
+        QInputDialog dialog(owner);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(initial);
+        dialog.setInputMode(QInputDialog::TextInput);
+        if (auto* edit = dialog.findChild<QLineEdit*>()) {
+            edit->setMaxLength(maxLength);
+            edit->selectAll();
+        }
+        if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+        return dialog.textValue();
+    }
+
+    std::optional<QString> OpenFile(QWidget* owner, const QString& initialPath, const QString& filter,
+                                    const QString& defaultSuffix) override {
+        QFileDialog dialog(owner, QString(), initialPath, filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
+    std::optional<QString> ChooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override {
+        QFileDialog dialog(owner, QString(prompt).remove(QLatin1Char('&')), startFolder);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+};
+
+RealDialogs realDialogs;
+DialogService* current = &realDialogs;
+
+}  // namespace
+
+DialogService& Dialogs() { return *current; }
+
+void SetDialogs(DialogService* service) { current = service ? service : &realDialogs; }
+
+void ShowInformation(QWidget* owner, const QString& text) {
+    Dialogs().Message(owner, QMessageBox::Information, QString::fromLatin1(ResStrs::CaptionInformation), text,
+                      QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void ShowError(QWidget* owner, const QString& text) {
+    Dialogs().Message(owner, QMessageBox::Critical, QString::fromLatin1(ResStrs::CaptionError), text,
+                      QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void ShowWarning(QWidget* owner, const QString& text) {
+    Dialogs().Message(owner, QMessageBox::Warning, QString::fromLatin1(ResStrs::CaptionWarning), text,
+                      QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool AskConfirmation(QWidget* owner, const QString& text) {
+    return Dialogs().Message(owner, QMessageBox::Question, QString::fromLatin1(ResStrs::CaptionConfirmation), text,
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void ShowApplicationError(QWidget* owner, const QString& text) {
+    QString shown = text;
+    if (!shown.isEmpty() && shown.back().unicode() > u'.') shown += QLatin1Char('.');
+    Dialogs().Message(owner, QMessageBox::Critical, QString::fromLatin1(ResStrs::AppTitle), shown, QMessageBox::Ok,
+                      QMessageBox::Ok);
+}
