@@ -1,0 +1,306 @@
+#include "core/IniFile.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+
+#include "core/TextUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// One physical line with the break that ended it ("\r\n", "\n", "\r", or empty for a last
+// line without a break), so untouched lines go back to disk exactly as they came.
+struct RawLine {
+    std::string text;
+    std::string eol;
+};
+
+std::vector<RawLine> SplitLines(const std::string& bytes) {
+    std::vector<RawLine> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        RawLine line{bytes.substr(start, i - start), {}};
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            line.eol = "\r\n";
+            ++i;
+        } else {
+            line.eol = std::string(1, c);
+        }
+        lines.push_back(std::move(line));
+        start = i + 1;
+    }
+    if (start < bytes.size()) lines.push_back({bytes.substr(start), {}});
+    return lines;
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 32);
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 32);
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// A header is a line whose first non-blank character is "["; its name runs to the first "]"
+// (or to the end of the line when there is none).
+bool SectionName(const std::string& line, std::string& name) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] != '[') return false;
+    const std::size_t close = t.find(']', 1);
+    name = Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return true;
+}
+
+bool IsHeader(const std::string& line) {
+    std::string ignored;
+    return SectionName(line, ignored);
+}
+
+// Lines without "=" are never keys; a comment that holds "=" only matches a key of exactly
+// its own name, as with the private-profile functions.
+bool KeyName(const std::string& line, std::string& name) {
+    const std::size_t eq = line.find('=');
+    if (eq == std::string::npos || IsHeader(line)) return false;
+    name = Trim(std::string_view(line).substr(0, eq));
+    return true;
+}
+
+template <typename GetText>
+std::size_t FindSection(std::size_t count, GetText text, const std::string& section) {
+    std::string name;
+    for (std::size_t i = 0; i < count; ++i)
+        if (SectionName(text(i), name) && EqualNoCase(name, section)) return i;
+    return kNone;
+}
+
+template <typename GetText>
+std::size_t SectionEnd(std::size_t count, GetText text, std::size_t header) {
+    for (std::size_t i = header + 1; i < count; ++i)
+        if (IsHeader(text(i))) return i;
+    return count;
+}
+
+template <typename GetText>
+std::size_t FindKey(std::size_t begin, std::size_t end, GetText text, const std::string& key) {
+    std::string name;
+    for (std::size_t i = begin; i < end; ++i)
+        if (KeyName(text(i), name) && EqualNoCase(name, key)) return i;
+    return kNone;
+}
+
+// Reads the whole file. A missing file reads as empty; false when it exists but cannot be read.
+bool ReadAllBytes(const fs::path& path, std::string& bytes) {
+    bytes.clear();
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!fs::exists(st)) return true;
+    if (!fs::is_regular_file(st)) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return false;
+    bytes = std::move(buffer).str();
+    return true;
+}
+
+bool HasOwnerWrite(fs::perms p) { return (p & fs::perms::owner_write) != fs::perms::none; }
+
+// Writes the new content beside the target and renames it over, so a failure part-way leaves
+// the old file whole. A file without write permission is refused like a read-only file would
+// be, even for a user (root) who could write it anyway.
+bool ReplaceFile(const fs::path& target, const std::string& bytes) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(target, ec);
+    const bool existed = fs::exists(st);
+    if (existed) {
+        if (!fs::is_regular_file(st) || !HasOwnerWrite(st.permissions())) return false;
+        std::ofstream probe(target, std::ios::binary | std::ios::app);
+        if (!probe) return false;
+    }
+
+    static std::atomic<unsigned> counter{0};
+    const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+    fs::path temp;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 16 && file == nullptr; ++attempt) {
+        temp = target;
+        temp += ".~" + std::to_string(stamp % 1000000007ULL) + "-" + std::to_string(counter++);
+        if (fs::exists(temp, ec)) continue;
+        file = std::fopen(temp.string().c_str(), "wbx");
+        if (file == nullptr && !fs::exists(temp, ec)) return false;  // folder missing or not writable
+    }
+    if (file == nullptr) return false;
+
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ok = (std::fflush(file) == 0) && ok;
+    ok = (std::fclose(file) == 0) && ok;
+    if (ok && existed) fs::permissions(temp, st.permissions(), fs::perm_options::replace, ec);
+    if (ok) {
+        fs::rename(temp, target, ec);
+        ok = !ec;
+    }
+    if (!ok) fs::remove(temp, ec);
+    return ok;
+}
+
+bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+}  // namespace
+
+IniFile::IniFile(std::string path) : path_(std::move(path)) { Reload(); }
+
+void IniFile::Reload() {
+    lines_.clear();
+    std::string bytes;
+    if (!ReadAllBytes(fs::path(path_), bytes)) return;
+    for (RawLine& line : SplitLines(bytes)) lines_.push_back(std::move(line.text));
+}
+
+std::string IniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
+    const auto text = [this](std::size_t i) -> const std::string& { return lines_[i]; };
+    const std::string sectionName = Trim(section);
+    const std::string keyName = Trim(key);
+    const std::size_t header = FindSection(lines_.size(), text, sectionName);
+    if (header == kNone) return def;
+    const std::size_t end = SectionEnd(lines_.size(), text, header);
+    const std::size_t at = FindKey(header + 1, end, text, keyName);
+    if (at == kNone) return def;
+    const std::string& line = lines_[at];
+    return Trim(std::string_view(line).substr(line.find('=') + 1));
+}
+
+std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const {
+    return ParseIniInteger(ReadString(section, key, std::string())).value_or(def);
+}
+
+bool IniFile::ReadBool(const std::string& section, const std::string& key, bool def) const {
+    const std::optional<std::int32_t> value = ParseIniInteger(ReadString(section, key, std::string()));
+    return value ? *value != 0 : def;
+}
+
+bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string sectionName = Trim(section);
+    const std::string keyName = Trim(key);
+    // Names or values that would read back as other lines, another section or another key are
+    // refused rather than written into the file.
+    if (sectionName.empty() || keyName.empty()) return false;
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+    if (sectionName.find(']') != std::string::npos) return false;
+    if (keyName.find('=') != std::string::npos || keyName[0] == '[') return false;
+
+    fs::path target(path_);
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        const fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+        target = resolved;
+    }
+
+    std::string bytes;
+    if (!ReadAllBytes(target, bytes)) return false;
+    std::vector<RawLine> lines = SplitLines(bytes);
+    const auto text = [&lines](std::size_t i) -> const std::string& { return lines[i].text; };
+
+    const std::size_t header = FindSection(lines.size(), text, sectionName);
+    if (header == kNone) {
+        if (!lines.empty() && lines.back().eol.empty()) lines.back().eol = "\r\n";
+        lines.push_back({"[" + sectionName + "]", "\r\n"});
+        lines.push_back({keyName + "=" + value, "\r\n"});
+    } else {
+        const std::size_t end = SectionEnd(lines.size(), text, header);
+        const std::size_t at = FindKey(header + 1, end, text, keyName);
+        if (at != kNone) {
+            // Keep the key as it is spelled in the file; only the value changes.
+            const std::string& old = lines[at].text;
+            lines[at] = {Trim(std::string_view(old).substr(0, old.find('='))) + "=" + value, "\r\n"};
+        } else {
+            std::size_t last = header;
+            for (std::size_t i = header + 1; i < end; ++i)
+                if (!Trim(lines[i].text).empty()) last = i;
+            if (lines[last].eol.empty()) lines[last].eol = "\r\n";
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), RawLine{keyName + "=" + value, "\r\n"});
+        }
+    }
+
+    std::string out;
+    out.reserve(bytes.size() + keyName.size() + value.size() + sectionName.size() + 8);
+    for (const RawLine& line : lines) {
+        out += line.text;
+        out += line.eol;
+    }
+    if (!ReplaceFile(target, out)) return false;
+
+    // Later reads through this object see what it wrote.
+    lines_.clear();
+    for (RawLine& line : lines) lines_.push_back(std::move(line.text));
+    return true;
+}
+
+bool IniFile::WriteInteger(const std::string& section, const std::string& key, std::int32_t value) {
+    return WriteString(section, key, std::to_string(value));
+}
+
+bool IniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+    return WriteString(section, key, value ? "1" : "0");
+}
+
+// Decimal must fit a signed 32-bit integer. Hexadecimal takes up to 0xFFFFFFFF and wraps into
+// the signed range ("$FFFFFFFF" is -1), the way the classic conversion reads it; a "-" in front
+// of the prefix negates the wrapped value.
+std::optional<std::int32_t> ParseIniInteger(const std::string& text) {
+    std::size_t i = 0;
+    bool negative = false;
+    bool signPlus = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        signPlus = text[i] == '+';
+        ++i;
+    }
+
+    bool hex = false;
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (hex && signPlus) return std::nullopt;
+    if (i >= text.size()) return std::nullopt;
+
+    std::uint64_t value = 0;
+    const std::uint64_t limit = hex ? 0xFFFFFFFFULL : (negative ? 0x80000000ULL : 0x7FFFFFFFULL);
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        unsigned digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<unsigned>(c - '0');
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = static_cast<unsigned>(c - 'a' + 10);
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = static_cast<unsigned>(c - 'A' + 10);
+        else
+            return std::nullopt;
+        value = value * (hex ? 16 : 10) + digit;
+        if (value > limit) return std::nullopt;
+    }
+
+    std::uint32_t bits = static_cast<std::uint32_t>(value);
+    if (negative) bits = 0u - bits;
+    return static_cast<std::int32_t>(bits);  // two's complement wrap (defined since C++20)
+}
