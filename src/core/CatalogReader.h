@@ -1,0 +1,41 @@
+// Field readers of the catalog file, shared by the regular read and the upgrade of old versions.
+// They work on the whole file held in memory, so no file stays open while a catalog is parsed.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Converts a whole text to a signed 32-bit integer. Leading spaces are allowed, then an optional
+// "+" or "-" and decimal digits (the value must fit signed 32-bit), or hexadecimal digits after
+// "$", "x", "X", "0x" or "0X" (up to FFFFFFFF, wrapped to signed 32-bit, so $FFFFFFFF is -1; a
+// "-" may stand before the prefix and negates). Nothing may follow the digits. Empty when not such
+// a number. The settings file reads integers by the same rule.
+std::optional<std::int32_t> ParseCatalogInteger(std::string_view text);
+
+class CatalogReader {
+public:
+    explicit CatalogReader(std::string_view data) : data_(data) {}
+
+    // True only when no character at all is left.
+    bool AtEnd() const { return pos_ >= data_.size(); }
+
+    // The characters up to the next LF, with every CR left out; moves past the LF. At the end of
+    // the data the text is empty.
+    std::string ReadText();
+
+    // Skips every character of code 32 or less (whole blank lines too), takes at most 32 following
+    // characters above 32 as the number and moves past the end of that line. Reaching the end while
+    // skipping gives 0. Empty when the characters are not a number.
+    std::optional<std::int32_t> ReadInteger();
+
+    std::size_t Position() const { return pos_; }
+
+private:
+    void SkipLine();
+
+    std::string_view data_;
+    std::size_t pos_ = 0;
+};

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/Catalog.h"
+
+namespace {
+
+TAppEntry Entry(const std::string& name, std::int32_t group) {
+    TAppEntry e;
+    e.Name = name;
+    e.PathToExecutable = "C:\\" + name + ".EXE";
+    e.GroupIndex = group;
+    return e;
+}
+
+Catalog MakeCatalog(std::vector<std::string> groups, const std::vector<std::int32_t>& entryGroups) {
+    Catalog c;
+    c.Groups = std::move(groups);
+    for (std::size_t i = 0; i < entryGroups.size(); ++i) c.AddEntry(Entry("e" + std::to_string(i), entryGroups[i]));
+    return c;
+}
+
+std::vector<std::string> Names(const Catalog& c) {
+    std::vector<std::string> names;
+    for (const TAppEntry& e : c.Entries) names.push_back(e.Name);
+    return names;
+}
+
+std::vector<std::int32_t> GroupIndexes(const Catalog& c) {
+    std::vector<std::int32_t> indexes;
+    for (const TAppEntry& e : c.Entries) indexes.push_back(e.GroupIndex);
+    return indexes;
+}
+
+TEST(CatalogModel, LookupsAreExactCaseSensitiveAndTakeTheFirstMatch) {
+    Catalog c;
+    c.Groups = {"Games", "Tools", "Games", ""};
+    c.AddEntry(Entry("Doom", 0));
+    c.AddEntry(Entry("DOOM", 0));
+    c.AddEntry(Entry("Doom", 1));
+    c.AddEntry(Entry(" Doom", 1));
+
+    EXPECT_EQ(c.FindEntry("Doom"), 0u);
+    EXPECT_EQ(c.FindEntry("DOOM"), 1u);
+    EXPECT_EQ(c.FindEntry(" Doom"), 3u);
+    EXPECT_EQ(c.FindEntry("doom"), std::nullopt);
+    EXPECT_EQ(c.FindEntry("Doo"), std::nullopt);
+
+    EXPECT_EQ(c.FindGroup("Games"), 0u);
+    EXPECT_EQ(c.FindGroup(""), 3u);
+    EXPECT_EQ(c.FindGroup("games"), std::nullopt);
+    EXPECT_EQ(c.FindGroup("Games "), std::nullopt);
+}
+
+TEST(CatalogModel, AddGroupAppendsAndAdoptsEntriesThatHeldItsIndex) {
+    Catalog c = MakeCatalog({"A", "B"}, {0, 2, -1});
+    EXPECT_FALSE(c.IsValidGroup(2));
+
+    EXPECT_EQ(c.AddGroup("games"), 2u);
+    EXPECT_TRUE(c.IsValidGroup(2));
+    EXPECT_EQ(c.Groups, (std::vector<std::string>{"A", "B", "games"}));
+    const auto listed = c.EntriesOfGroup(2);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0], &c.Entries[1]);
+}
+
+TEST(CatalogModel, EntriesOfGroupKeepsCatalogOrder) {
+    const Catalog c = MakeCatalog({"A", "B"}, {1, 0, 1, 5, 1});
+    std::vector<std::string> names;
+    for (const TAppEntry* e : c.EntriesOfGroup(1)) names.push_back(e->Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"e0", "e2", "e4"}));
+}
+
+TEST(CatalogModel, ChangeAndDeleteActOnOnePositionOnly) {
+    Catalog c = MakeCatalog({"A"}, {0, 0, 0});
+    TAppEntry changed = Entry("new", 7);
+    changed.Parameters = "-x";
+    changed.PathToIcon = "i.ico";
+    changed.UserManual = "m.txt";
+    changed.Description = "d";
+    c.ChangeEntry(1, changed);
+    EXPECT_EQ(c.Entries[1], changed);
+    EXPECT_EQ(Names(c), (std::vector<std::string>{"e0", "new", "e2"}));
+
+    c.DeleteEntry(0);
+    EXPECT_EQ(Names(c), (std::vector<std::string>{"new", "e2"}));
+
+    // Positions past the end change nothing.
+    c.ChangeEntry(2, Entry("x", 0));
+    c.DeleteEntry(2);
+    EXPECT_EQ(Names(c), (std::vector<std::string>{"new", "e2"}));
+}
+
+struct MoveCase {
+    const char* label;
+    int from, to;
+    std::vector<std::string> groups;
+    // Entries start at 0, 1, 2, 3 (beyond the last group) and -1.
+    std::vector<std::int32_t> indexes;
+};
+
+void PrintTo(const MoveCase& m, std::ostream* os) { *os << m.label; }
+
+class CatalogMoveGroup : public testing::TestWithParam<MoveCase> {};
+
+TEST_P(CatalogMoveGroup, EntriesFollowTheirGroupName) {
+    const MoveCase& m = GetParam();
+    Catalog c = MakeCatalog({"A", "B", "C"}, {0, 1, 2, 3, -1});
+    std::vector<std::string> before;
+    for (const TAppEntry& e : c.Entries) before.push_back(c.IsValidGroup(e.GroupIndex) ? c.Groups[e.GroupIndex] : "");
+
+    c.MoveGroup(m.from, m.to);
+
+    EXPECT_EQ(c.Groups, m.groups);
+    EXPECT_EQ(GroupIndexes(c), m.indexes);
+    for (std::size_t i = 0; i < c.Entries.size(); ++i) {
+        if (before[i].empty()) continue;
+        EXPECT_EQ(c.Groups[c.Entries[i].GroupIndex], before[i]) << "entry " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogMoveGroup,
+    testing::Values(MoveCase{"FirstToLast", 0, 2, {"B", "C", "A"}, {2, 0, 1, 3, -1}},
+                    MoveCase{"LastToFirst", 2, 0, {"C", "A", "B"}, {1, 2, 0, 3, -1}},
+                    MoveCase{"Neighbours", 1, 0, {"B", "A", "C"}, {1, 0, 2, 3, -1}},
+                    MoveCase{"Same", 1, 1, {"A", "B", "C"}, {0, 1, 2, 3, -1}},
+                    MoveCase{"FromInvalid", 3, 0, {"A", "B", "C"}, {0, 1, 2, 3, -1}},
+                    MoveCase{"ToNegative", 0, -1, {"A", "B", "C"}, {0, 1, 2, 3, -1}}),
+    [](const testing::TestParamInfo<MoveCase>& info) { return info.param.label; });
+
+struct DeleteCase {
+    const char* label;
+    int group;
+    std::vector<std::string> groups;
+    std::vector<std::string> names;
+    std::vector<std::int32_t> indexes;
+};
+
+void PrintTo(const DeleteCase& d, std::ostream* os) { *os << d.label; }
+
+class CatalogDeleteGroup : public testing::TestWithParam<DeleteCase> {};
+
+TEST_P(CatalogDeleteGroup, RemovesItsEntriesAndRenumbersLaterOnes) {
+    const DeleteCase& d = GetParam();
+    // e0..e6 in groups A, B, C, B, beyond the last (3), negative, C.
+    Catalog c = MakeCatalog({"A", "B", "C"}, {0, 1, 2, 1, 3, -1, 2});
+    c.DeleteGroup(d.group);
+    EXPECT_EQ(c.Groups, d.groups);
+    EXPECT_EQ(Names(c), d.names);
+    EXPECT_EQ(GroupIndexes(c), d.indexes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CatalogDeleteGroup,
+    testing::Values(
+        DeleteCase{"Middle", 1, {"A", "C"}, {"e0", "e2", "e4", "e5", "e6"}, {0, 1, 2, -1, 1}},
+        DeleteCase{"First", 0, {"B", "C"}, {"e1", "e2", "e3", "e4", "e5", "e6"}, {0, 1, 0, 2, -1, 1}},
+        DeleteCase{"Last", 2, {"A", "B"}, {"e0", "e1", "e3", "e4", "e5"}, {0, 1, 1, 2, -1}},
+        DeleteCase{"Invalid", 3, {"A", "B", "C"}, {"e0", "e1", "e2", "e3", "e4", "e5", "e6"}, {0, 1, 2, 1, 3, -1, 2}}),
+    [](const testing::TestParamInfo<DeleteCase>& info) { return info.param.label; });
+
+TEST(CatalogModel, EntryBeyondTheGroupsJoinsTheGroupCreatedAtItsIndex) {
+    Catalog c = MakeCatalog({"A", "B"}, {2});
+    c.MoveGroup(0, 1);
+    EXPECT_EQ(c.Entries[0].GroupIndex, 2);
+    c.DeleteGroup(0);
+    EXPECT_EQ(c.Entries[0].GroupIndex, 1);
+    EXPECT_FALSE(c.IsValidGroup(1));
+    EXPECT_EQ(c.AddGroup("new"), 1u);
+    EXPECT_EQ(c.EntriesOfGroup(1).size(), 1u);
+}
+
+TEST(CatalogModel, RenameGroupTakesAnyText) {
+    Catalog c = MakeCatalog({"A", "B"}, {0, 1});
+    c.RenameGroup(1, "A");
+    c.RenameGroup(0, "");
+    c.RenameGroup(2, "ignored");
+    EXPECT_EQ(c.Groups, (std::vector<std::string>{"", "A"}));
+    EXPECT_EQ(GroupIndexes(c), (std::vector<std::int32_t>{0, 1}));
+}
+
+TEST(CatalogModel, ReleaseEmptiesGroupsAndEntries) {
+    Catalog c = MakeCatalog({"A", "B"}, {0, 1, 1});
+    c.ReleaseCatalog();
+    EXPECT_TRUE(c.Groups.empty());
+    EXPECT_TRUE(c.Entries.empty());
+}
+
+}  // namespace
