@@ -1,0 +1,60 @@
+// Starting DOSBox: Run Application (an entry in DOSBox, through a run configuration) and Run
+// DOSBox (DOSBox alone, in its default state). The decisions live here; the shell layer starts
+// the processes and the ui shows the messages.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/DosboxSettings.h"
+#include "core/MessageSink.h"
+#include "core/PathStyle.h"
+#include "core/ProcessInterfaces.h"
+
+inline constexpr const char* kDosboxProgramNameWindows = "dosbox.exe";
+inline constexpr const char* kDosboxProgramNameOther = "dosbox";
+constexpr const char* NativeDosboxProgramName() {
+#ifdef _WIN32
+    return kDosboxProgramNameWindows;
+#else
+    return kDosboxProgramNameOther;
+#endif
+}
+
+// The configuration query must never hold the program forever.
+inline constexpr int kConfigQueryTimeLimitMs = 30000;
+
+struct DosboxLaunchInputs {
+    DOSBoxSettingsValues Settings;
+    std::string DataFolder;  // ends with a separator
+    unsigned ScreenWidth = 0;
+    unsigned ScreenHeight = 0;
+    PathStyle Style = NativePathStyle();
+    std::string DosboxProgramName = NativeDosboxProgramName();
+    int QueryTimeLimitMs = kConfigQueryTimeLimitMs;
+    // DOSBox writes stdout.txt itself on Windows; elsewhere its standard output is sent there.
+#ifdef _WIN32
+    bool RedirectQueryOutput = false;
+#else
+    bool RedirectQueryOutput = true;
+#endif
+};
+
+// The DOSBox folder with a final separator.
+std::string DosboxFolderPath(const std::string& dosboxFolder, PathStyle style);
+// DataFolder + "dosbox.conf".
+std::string RunConfigFilePath(const std::string& dataFolder);
+// DataFolder + "stdout.txt".
+std::string QueryOutputFilePath(const std::string& dataFolder);
+// ["-noconsole"]? then "-conf" and the run configuration.
+std::vector<std::string> LaunchArguments(bool hideConsole, const std::string& runConfigFile);
+
+// Runs the entry with the given executable path and parameters. Messages of the known failures go
+// to messages as errors; a RunConfigError from the builder propagates. Returns true when DOSBox
+// was handed to the starter; after any failure nothing is started.
+bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
+                    const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
+                    MessageSink& messages);
+
+// Starts DOSBox alone from its folder. Returns true when it was handed to the starter.
+bool RunDosbox(const DosboxLaunchInputs& inputs, DetachedStarter& starter, MessageSink& messages);

@@ -1,0 +1,62 @@
+// The run configuration: a copy of DOSBox's configuration whose [autoexec] section ends with a
+// marked block that mounts the entry's folder, switches to that drive and starts the program,
+// plus the display keys of the DOSBox options.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/PathStyle.h"
+
+// A failure of BuildRunConfig; its text is shown to the user as it is.
+class RunConfigError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct RunConfigOptions {
+    char DriveLetter = 'C';
+    bool AutoClose = true;
+    bool FullScreen = true;
+    bool KeepFullscreenAspect = true;
+    unsigned ScreenWidth = 0;   // the primary screen, in pixels
+    unsigned ScreenHeight = 0;
+    PathStyle Style = NativePathStyle();
+};
+
+// Splits text into lines: a line ends at CR LF, a lone LF or a lone CR; a last line without a
+// break is still a line. Empty text has no lines.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// Reads a file as lines (SplitLines). Returns false with the system's description of the error
+// when the file cannot be opened or read.
+bool ReadLinesFromFile(const std::string& path, std::vector<std::string>& lines, std::string& errorText);
+
+// The executable's file name: the part after the last separator (Windows style: "\" or ":").
+std::string ExecutableFileName(const std::string& executablePath, PathStyle style);
+
+// The executable's folder without its final separator, except where that separator is the root
+// (a drive root such as "D:\" or "/" keeps it). Empty when the path has no separator.
+std::string ExecutableFolder(const std::string& executablePath, PathStyle style);
+
+// The DOS command that starts the program: the file name and the trimmed parameters. With
+// autoClose a batch file is started with CALL, since DOS would not come back from a batch file
+// started directly and so never reach the "exit" that follows it.
+std::string StartCommand(const std::string& executablePath, const std::string& parameters, bool autoClose,
+                         PathStyle style);
+
+// The marked block, six or seven lines.
+std::vector<std::string> MakeConfigBlock(const std::string& executablePath, const std::string& parameters,
+                                         const RunConfigOptions& options);
+
+// Where the block goes: at the end of the [autoexec] section, in front of the line that precedes
+// the next section header; at the end of the list when there is no such section or header.
+std::size_t ConfigBlockIndex(const std::vector<std::string>& lines);
+
+// Writes the run configuration to destination from the configuration at source. Throws
+// RunConfigError on the first failure; nothing is done after it.
+void BuildRunConfig(const std::string& source, const std::string& destination, const std::string& executablePath,
+                    const std::string& parameters, const RunConfigOptions& options);

@@ -1,0 +1,157 @@
+#include "shell/Processes.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStringList>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <system_error>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+
+constexpr int kWaitSliceMs = 50;
+
+QStringList ToQStringList(const std::vector<std::string>& arguments) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(arguments.size()));
+    for (const std::string& argument : arguments) list.append(QString::fromLocal8Bit(argument));
+    return list;
+}
+
+// Error texts carry no trailing blanks, line breaks or full stops: the message that shows them
+// adds its own punctuation.
+std::string CleanErrorText(const std::string& text) {
+    std::string out = text;
+    while (!out.empty() && (static_cast<unsigned char>(out.back()) <= 32 || out.back() == '.')) out.pop_back();
+    return out;
+}
+
+ConsoleRunResult Failure(std::uint32_t code, const std::string& text) {
+    ConsoleRunResult result;
+    result.Success = false;
+    result.ErrorCode = code;
+    result.ErrorText = CleanErrorText(text);
+    return result;
+}
+
+// QProcess reports why a program could not start only as text that ends with the system's
+// description; the description gives the code back.
+ConsoleRunResult StartFailure(const QString& program, const QString& qtText) {
+    const std::string text = qtText.toLocal8Bit().toStdString();
+    static const int known[] = {ENOENT, EACCES, ENOEXEC, ENOTDIR, ELOOP, ENAMETOOLONG, E2BIG,
+                                ENOMEM, ETXTBSY, EPERM, EISDIR, EMFILE, ENFILE, EAGAIN, EIO};
+    for (int code : known) {
+        const std::string description = std::generic_category().message(code);
+        if (text.size() >= description.size() &&
+            text.compare(text.size() - description.size(), description.size(), description) == 0)
+            return Failure(static_cast<std::uint32_t>(code), description);
+    }
+    const QFileInfo info(program);
+    if (!info.exists()) return Failure(ENOENT, std::generic_category().message(ENOENT));
+    if (info.isDir() || !info.isExecutable()) return Failure(EACCES, std::generic_category().message(EACCES));
+    return Failure(kRunnerErrorUnknown, text);
+}
+
+std::string SecondsText(int ms) {
+    if (ms % 1000 == 0) return std::to_string(ms / 1000);
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1f", ms / 1000.0);
+    return buffer;
+}
+
+// Shows a busy cursor while the runner waits, when there is a GUI to show it.
+class BusyCursor {
+public:
+    BusyCursor() : active_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (active_) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~BusyCursor() {
+        if (active_) QGuiApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool active_;
+};
+
+}  // namespace
+
+bool QtDetachedStarter::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                                      const std::string& workingFolder) {
+    qint64 pid = 0;
+    const bool started = QProcess::startDetached(QString::fromLocal8Bit(program), ToQStringList(arguments),
+                                                 QString::fromLocal8Bit(workingFolder), &pid);
+    lastProcessId_ = started ? pid : 0;
+    return started;
+}
+
+ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vector<std::string>& arguments,
+                                      const std::string& currentFolder, const std::string& stdoutFile,
+                                      int timeLimitMs) {
+    const QString programPath = QString::fromLocal8Bit(program);
+    if (!stdoutFile.empty()) {
+        // QProcess would only say it could not open the file; opening it here gives the cause.
+        errno = 0;
+        std::FILE* file = std::fopen(stdoutFile.c_str(), "wb");
+        if (file == nullptr) {
+            const int code = errno != 0 ? errno : EACCES;
+            return Failure(static_cast<std::uint32_t>(code), std::generic_category().message(code));
+        }
+        std::fclose(file);
+    }
+    QProcess process;
+    process.setProgram(programPath);
+    process.setArguments(ToQStringList(arguments));
+    process.setWorkingDirectory(QString::fromLocal8Bit(currentFolder));
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(stdoutFile.empty() ? QProcess::nullDevice() : QString::fromLocal8Bit(stdoutFile));
+    process.setStandardErrorFile(QProcess::nullDevice());
+#ifdef Q_OS_WIN
+    process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
+        args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
+        args->startupInfo->wShowWindow = SW_HIDE;
+    });
+#endif
+
+    BusyCursor busy;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    process.start(QIODevice::NotOpen);
+    while (process.state() != QProcess::NotRunning) {
+        if (process.waitForFinished(kWaitSliceMs)) break;
+        // Keep painting; user input waits so no second command starts meanwhile.
+        if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (timeLimitMs >= 0 && elapsed.elapsed() >= timeLimitMs) break;
+    }
+
+    if (process.error() == QProcess::FailedToStart) return StartFailure(programPath, process.errorString());
+
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(5000);
+        return Failure(kRunnerErrorTimedOut,
+                       "Timed out: the program did not end within " + SecondsText(timeLimitMs) +
+                           " seconds and was stopped");
+    }
+
+    ConsoleRunResult result;
+    result.Success = true;
+    result.ExitCode = static_cast<std::uint32_t>(process.exitCode());
+#ifndef Q_OS_WIN
+    // Ended by a signal: report it the way a POSIX shell does.
+    if (process.exitStatus() == QProcess::CrashExit) result.ExitCode += 128;
+#endif
+    return result;
+}

@@ -1,0 +1,298 @@
+#include "core/DosboxLauncher.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/RunConfig.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Spit(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+struct StartCall {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string workingFolder;
+};
+
+class RecordingStarter : public DetachedStarter {
+public:
+    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingFolder) override {
+        calls.push_back({program, arguments, workingFolder});
+        return true;
+    }
+    std::vector<StartCall> calls;
+};
+
+struct RunCall {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string currentFolder;
+    std::string stdoutFile;
+    int timeLimitMs;
+};
+
+// Answers with a set result and, like DOSBox, leaves its output in stdout.txt of the current
+// folder when there is output to leave.
+class FakeRunner : public ConsoleRunner {
+public:
+    ConsoleRunResult Run(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& currentFolder, const std::string& stdoutFile, int timeLimitMs) override {
+        calls.push_back({program, arguments, currentFolder, stdoutFile, timeLimitMs});
+        if (output) Spit(currentFolder + "stdout.txt", *output);
+        return result;
+    }
+    ConsoleRunResult result{true, 0, 0, {}};
+    std::optional<std::string> output;
+    std::vector<RunCall> calls;
+};
+
+class RecordingSink : public MessageSink {
+public:
+    void ShowMessage(MessageKind kind, const std::string& text) override {
+        EXPECT_EQ(kind, MessageKind::Error);
+        messages.push_back(text);
+    }
+    std::vector<std::string> messages;
+};
+
+const char kExeMissing[] =
+    "Cannot find the DOSBox's main executable. Please set the folder path on the panel accessible through the "
+    "toolbar menu \"Edit\" -- \"Settings\".";
+
+class DosboxLauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static unsigned counter = 0;
+        root_ = fs::temp_directory_path() /
+                ("qv-launcher-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
+        fs::create_directories(root_ / "dosbox");
+        fs::create_directories(root_ / "data");
+        fs::create_directories(root_ / "home");
+        inputs_.Settings.DOSBoxFolder = (root_ / "dosbox").string();
+        inputs_.Settings.FullScreen = false;
+        inputs_.Settings.KeepFullscreenAspect = false;
+        inputs_.DataFolder = (root_ / "data").string() + "/";
+        inputs_.Style = PathStyle::Posix;
+        inputs_.DosboxProgramName = "dosbox";
+        inputs_.RedirectQueryOutput = true;
+        homeConfig_ = (root_ / "home" / "dosbox-0.74-3.conf").string();
+        Spit(homeConfig_, "[sdl]\nfullscreen=true\n\n[autoexec]\n# home\n");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    std::string DosboxPath(const char* name = "dosbox") const { return (root_ / "dosbox" / name).string(); }
+    std::string RunConfigFile() const { return inputs_.DataFolder + "dosbox.conf"; }
+    void AddDosbox(const char* name = "dosbox") const { Spit(DosboxPath(name), "#!/bin/sh\n"); }
+    void AddFolderConfig() const { Spit(DosboxPath("dosbox.conf"), "[autoexec]\n# folder\n"); }
+
+    bool Run() {
+        return RunApplication(inputs_, "/games/keen/KEEN1.EXE", " /nosound ", starter_, runner_, sink_);
+    }
+
+    fs::path root_;
+    std::string homeConfig_;
+    DosboxLaunchInputs inputs_;
+    RecordingStarter starter_;
+    FakeRunner runner_;
+    RecordingSink sink_;
+};
+
+TEST_F(DosboxLauncherTest, PathsAndArguments) {
+    EXPECT_EQ(DosboxFolderPath("D:\\DOSBox", PathStyle::Windows), "D:\\DOSBox\\");
+    EXPECT_EQ(DosboxFolderPath("D:\\DOSBox\\", PathStyle::Windows), "D:\\DOSBox\\");
+    EXPECT_EQ(DosboxFolderPath("", PathStyle::Windows), "\\");
+    EXPECT_EQ(DosboxFolderPath("/opt/dosbox/", PathStyle::Posix), "/opt/dosbox/");
+    EXPECT_EQ(DosboxFolderPath("/opt/dosbox", PathStyle::Posix), "/opt/dosbox/");
+    EXPECT_EQ(RunConfigFilePath("D:\\Data\\"), "D:\\Data\\dosbox.conf");
+    EXPECT_EQ(QueryOutputFilePath("D:\\Data\\"), "D:\\Data\\stdout.txt");
+    EXPECT_EQ(LaunchArguments(true, "D:\\Data\\dosbox.conf"),
+              (std::vector<std::string>{"-noconsole", "-conf", "D:\\Data\\dosbox.conf"}));
+    EXPECT_EQ(LaunchArguments(false, "D:\\Data\\dosbox.conf"),
+              (std::vector<std::string>{"-conf", "D:\\Data\\dosbox.conf"}));
+}
+
+TEST_F(DosboxLauncherTest, ConfigInDosboxFolderIsUsedWithoutQuery) {
+    const struct {
+        bool hideConsole;
+        bool trailingSeparator;
+        std::vector<std::string> arguments;
+    } cases[] = {
+        {false, false, {"-conf", "<run>"}},
+        {true, true, {"-noconsole", "-conf", "<run>"}},
+    };
+    AddDosbox();
+    AddFolderConfig();
+    for (const auto& c : cases) {
+        starter_.calls.clear();
+        inputs_.Settings.HideConsole = c.hideConsole;
+        inputs_.Settings.DOSBoxFolder = (root_ / "dosbox").string() + (c.trailingSeparator ? "/" : "");
+        EXPECT_TRUE(Run());
+        std::vector<std::string> expected = c.arguments;
+        expected.back() = RunConfigFile();
+        ASSERT_EQ(starter_.calls.size(), 1u);
+        EXPECT_EQ(starter_.calls[0].program, DosboxPath());
+        EXPECT_EQ(starter_.calls[0].arguments, expected);
+        EXPECT_EQ(starter_.calls[0].workingFolder, inputs_.DataFolder);
+    }
+    EXPECT_TRUE(runner_.calls.empty());
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_EQ(Slurp(RunConfigFile()),
+              "[autoexec]\r\n# folder\r\n\r\n# Begin Quorvane code\r\nmount C \"/games/keen\"\r\nC:\r\n"
+              "KEEN1.EXE /nosound\r\nexit\r\n# End Quorvane code\r\n[sdl]\r\nfullscreen=false\r\n");
+}
+
+TEST_F(DosboxLauncherTest, ProgramNameIsAParameter) {
+    inputs_.DosboxProgramName = kDosboxProgramNameWindows;
+    AddFolderConfig();
+    AddDosbox("dosbox");  // the other platform's name does not count
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{kExeMissing});
+    AddDosbox("dosbox.exe");
+    EXPECT_TRUE(Run());
+    ASSERT_EQ(starter_.calls.size(), 1u);
+    EXPECT_EQ(starter_.calls[0].program, DosboxPath("dosbox.exe"));
+}
+
+TEST_F(DosboxLauncherTest, MissingExecutable) {
+    // With the configuration in the folder the run configuration is still written.
+    AddFolderConfig();
+    EXPECT_FALSE(Run());
+    EXPECT_TRUE(fs::exists(RunConfigFile()));
+    fs::remove(RunConfigFile());
+    fs::remove(DosboxPath("dosbox.conf"));
+    EXPECT_FALSE(Run());
+    EXPECT_FALSE(fs::exists(RunConfigFile()));
+    fs::create_directories(DosboxPath());  // a folder of that name is no program
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(sink_.messages, (std::vector<std::string>{kExeMissing, kExeMissing, kExeMissing}));
+    EXPECT_TRUE(starter_.calls.empty());
+    EXPECT_TRUE(runner_.calls.empty());
+}
+
+TEST_F(DosboxLauncherTest, QueryFindsTheConfiguration) {
+    AddDosbox();
+    for (const bool redirect : {true, false}) {
+        runner_.calls.clear();
+        starter_.calls.clear();
+        inputs_.RedirectQueryOutput = redirect;
+        runner_.output = homeConfig_ + "\nsecond line\n";
+        EXPECT_TRUE(Run());
+        ASSERT_EQ(runner_.calls.size(), 1u);
+        const RunCall& call = runner_.calls[0];
+        EXPECT_EQ(call.program, DosboxPath());
+        EXPECT_EQ(call.arguments, (std::vector<std::string>{"-printconf", "-noconsole"}));
+        EXPECT_EQ(call.currentFolder, inputs_.DataFolder);
+        EXPECT_EQ(call.stdoutFile, redirect ? inputs_.DataFolder + "stdout.txt" : "");
+        EXPECT_EQ(call.timeLimitMs, 30000);
+        ASSERT_EQ(starter_.calls.size(), 1u);
+        EXPECT_EQ(starter_.calls[0].program, DosboxPath());
+        EXPECT_EQ(starter_.calls[0].arguments, (std::vector<std::string>{"-conf", RunConfigFile()}));
+        EXPECT_EQ(starter_.calls[0].workingFolder, inputs_.DataFolder);
+    }
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_NE(Slurp(RunConfigFile()).find("# home\r\n\r\n# Begin Quorvane code\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(inputs_.DataFolder + "stdout.txt"));  // left in place
+}
+
+TEST_F(DosboxLauncherTest, QueryFailuresStopBeforeAnyLaunch) {
+    const std::string stdoutFile = (root_ / "data" / "stdout.txt").string();
+    const std::string configMissing =
+        "Cannot find the DOSBox's configuration file. Try to use the Reset Options command in the DOSBox's Start "
+        "menu folder.";
+    const std::string unreadable = "Cannot read the DOSBox's output at:\r\n" + stdoutFile;
+    const struct {
+        const char* name;
+        ConsoleRunResult result;
+        std::optional<std::string> output;
+        std::string message;
+    } cases[] = {
+        {"not started", {false, 0, 2, "No such file or directory"}, std::nullopt,
+         "Cannot run DOSBox to get the configuration file path.\r\nError 2: No such file or directory"},
+        {"hex code", {false, 0, 0x1AF, "Timed out"}, "<home>\n",
+         "Cannot run DOSBox to get the configuration file path.\r\nError 1AF: Timed out"},
+        {"exit code", {true, 3, 0, {}}, "<home>\n",
+         "Error on getting the configuration file path: DOSBox returned a nonzero code 3."},
+        {"large exit code", {true, 0xC0000005u, 0, {}}, std::nullopt,
+         "Error on getting the configuration file path: DOSBox returned a nonzero code 3221225477."},
+        {"no output", {true, 0, 0, {}}, std::nullopt, unreadable},
+        {"empty output", {true, 0, 0, {}}, "", unreadable},
+        {"missing config", {true, 0, 0, {}}, "<root>/none.conf\n", configMissing},
+        {"first line untrimmed", {true, 0, 0, {}}, "<home> \n", configMissing},
+        {"blank first line", {true, 0, 0, {}}, "\r\n<home>\r\n", configMissing},
+        {"folder named", {true, 0, 0, {}}, "<root>\n", configMissing},
+    };
+    AddDosbox();
+    for (const auto& c : cases) {
+        std::error_code ec;
+        fs::remove(stdoutFile, ec);
+        runner_.result = c.result;
+        runner_.output.reset();
+        if (c.output) {
+            std::string text = *c.output;
+            for (const auto& [mark, value] : {std::pair<std::string, std::string>{"<home>", homeConfig_},
+                                              {"<root>", root_.string()}})
+                if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), value);
+            runner_.output = text;
+        }
+        sink_.messages.clear();
+        EXPECT_FALSE(Run()) << c.name;
+        EXPECT_EQ(sink_.messages, std::vector<std::string>{c.message}) << c.name;
+        EXPECT_TRUE(starter_.calls.empty()) << c.name;
+        EXPECT_FALSE(fs::exists(RunConfigFile())) << c.name;
+    }
+}
+
+TEST_F(DosboxLauncherTest, BuilderErrorsPropagateAndNothingStarts) {
+    AddDosbox();
+    fs::create_directories(RunConfigFile());  // the run configuration cannot be created
+    runner_.output = homeConfig_ + "\n";
+    EXPECT_THROW(Run(), RunConfigError);  // after the query
+    AddFolderConfig();
+    EXPECT_THROW(Run(), RunConfigError);  // with the configuration in the DOSBox folder
+    EXPECT_EQ(runner_.calls.size(), 1u);
+    EXPECT_TRUE(starter_.calls.empty());
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(DosboxLauncherTest, RunDosboxStartsFromItsFolder) {
+    EXPECT_FALSE(RunDosbox(inputs_, starter_, sink_));
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{kExeMissing});
+    EXPECT_TRUE(starter_.calls.empty());
+
+    AddDosbox();
+    for (const bool hide : {false, true}) {
+        starter_.calls.clear();
+        inputs_.Settings.HideConsole = hide;
+        EXPECT_TRUE(RunDosbox(inputs_, starter_, sink_));
+        ASSERT_EQ(starter_.calls.size(), 1u);
+        EXPECT_EQ(starter_.calls[0].program, DosboxPath());
+        EXPECT_EQ(starter_.calls[0].arguments, hide ? std::vector<std::string>{"-noconsole"} : std::vector<std::string>{});
+        EXPECT_EQ(starter_.calls[0].workingFolder, (root_ / "dosbox").string() + "/");
+    }
+    EXPECT_FALSE(fs::exists(RunConfigFile()));
+    EXPECT_EQ(sink_.messages.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,305 @@
+#include "core/RunConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Spit(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+class TempFolder {
+public:
+    TempFolder() {
+        static unsigned counter = 0;
+        path_ = fs::temp_directory_path() /
+                ("qv-runconfig-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// The block for D:\GAMES\KEEN\KEEN1.EXE /nosound, drive C, AutoClose on.
+const std::string kBlock =
+    "\r\n"
+    "# Begin Quorvane code\r\n"
+    "mount C \"D:\\GAMES\\KEEN\"\r\n"
+    "C:\r\n"
+    "KEEN1.EXE /nosound\r\n"
+    "exit\r\n"
+    "# End Quorvane code\r\n";
+
+TEST(RunConfigLines, SplitsAtEveryKindOfLineBreak) {
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+        {"\r\n\r\n", {"", ""}},
+        {"\n\r", {"", ""}},      // LF then a lone CR: two breaks, not one
+        {"a\r\r\nb", {"a", "", "b"}},
+        {std::string("x\0y\n", 4), {std::string("x\0y", 3)}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << "text: " << c.text;
+}
+
+TEST(RunConfigPaths, FolderAndFileNameInBothStyles) {
+    const struct {
+        std::string path;
+        PathStyle style;
+        std::string folder;
+        std::string fileName;
+    } cases[] = {
+        {"D:\\GAMES\\KEEN\\KEEN1.EXE", PathStyle::Windows, "D:\\GAMES\\KEEN", "KEEN1.EXE"},
+        {"D:\\KEEN1.EXE", PathStyle::Windows, "D:\\", "KEEN1.EXE"},
+        {"D:KEEN1.EXE", PathStyle::Windows, "D:", "KEEN1.EXE"},
+        {"\\KEEN1.EXE", PathStyle::Windows, "\\", "KEEN1.EXE"},
+        {"\\\\server\\share\\KEEN1.EXE", PathStyle::Windows, "\\\\server\\share", "KEEN1.EXE"},
+        {"KEEN1.EXE", PathStyle::Windows, "", "KEEN1.EXE"},
+        {"/home/u/keen/KEEN1.EXE", PathStyle::Windows, "", "/home/u/keen/KEEN1.EXE"},
+        {"/home/u/keen/KEEN1.EXE", PathStyle::Posix, "/home/u/keen", "KEEN1.EXE"},
+        {"/KEEN1.EXE", PathStyle::Posix, "/", "KEEN1.EXE"},
+        {"keen/KEEN1.EXE", PathStyle::Posix, "keen", "KEEN1.EXE"},
+        {"D:\\GAMES\\KEEN1.EXE", PathStyle::Posix, "", "D:\\GAMES\\KEEN1.EXE"},
+        {"/mnt/c:/KEEN1.EXE", PathStyle::Posix, "/mnt/c:", "KEEN1.EXE"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExecutableFolder(c.path, c.style), c.folder) << c.path;
+        EXPECT_EQ(ExecutableFileName(c.path, c.style), c.fileName) << c.path;
+    }
+}
+
+TEST(RunConfigStartCommand, TrimsParametersAndCallsBatchFilesWhenClosing) {
+    const struct {
+        std::string path;
+        std::string parameters;
+        bool autoClose;
+        std::string command;
+    } cases[] = {
+        {"D:\\GAMES\\KEEN\\KEEN1.EXE", "  /nosound\t ", true, "KEEN1.EXE /nosound"},
+        {"D:\\GAMES\\KEEN\\KEEN1.EXE", " \t ", true, "KEEN1.EXE"},
+        {"D:\\GAMES\\KEEN\\KEEN1.EXE", "", false, "KEEN1.EXE"},
+        {"D:\\GAMES\\KEEN\\KEEN1.EXE", " a  b ", false, "KEEN1.EXE a  b"},
+        {"D:\\GAMES\\GO.BAT", " fast ", true, "CALL GO.BAT fast"},
+        {"D:\\GAMES\\go.Bat", "", true, "CALL go.Bat"},
+        {"D:\\GAMES\\GO.BAT", "fast", false, "GO.BAT fast"},
+        {"D:\\GAMES\\GO.BATX", "", true, "GO.BATX"},
+        {"D:\\GAMES\\BAT", "", true, "BAT"},
+        {"D:\\GAMES.BAT\\RUN.COM", "", true, "RUN.COM"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StartCommand(c.path, c.parameters, c.autoClose, PathStyle::Windows), c.command)
+            << c.path << " [" << c.parameters << "]";
+}
+
+// One source configuration, the options, and the bytes of the run configuration written.
+struct BuildCase {
+    const char* name;
+    std::string source;
+    std::string expected;
+    RunConfigOptions options;
+    std::string executable = "D:\\GAMES\\KEEN\\KEEN1.EXE";
+    std::string parameters = "/nosound";
+};
+
+void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
+
+RunConfigOptions Options(bool fullScreen = true, bool keepAspect = false, bool autoClose = true, char letter = 'C',
+                         PathStyle style = PathStyle::Windows) {
+    RunConfigOptions o;
+    o.DriveLetter = letter;
+    o.AutoClose = autoClose;
+    o.FullScreen = fullScreen;
+    o.KeepFullscreenAspect = keepAspect;
+    o.ScreenWidth = 1920;
+    o.ScreenHeight = 1080;
+    o.Style = style;
+    return o;
+}
+
+const char kBinaryBytes[] = "# \xE9t\xE9 \0 \x01\x7F\r\n";
+const std::string kBinary(kBinaryBytes, sizeof kBinaryBytes - 1);
+const std::string kSdl = "[sdl]\r\nfullscreen=false\r\n";
+const std::string kSdlTrue = "[sdl]\r\nfullscreen=true\r\n";
+
+std::vector<BuildCase> BuildCases() {
+    std::vector<BuildCase> cases = {
+        {"AutoexecIsLastSection", kSdl + "\r\n[autoexec]\r\nmount d d:\\\r\n",
+         kSdlTrue + "\r\n[autoexec]\r\nmount d d:\\\r\n" + kBlock, Options()},
+        {"BlockGoesBeforeBlankLineInFrontOfNextHeader",
+         kSdl + "[autoexec]\r\ncmd1\r\ncmd2\r\n\r\n[ipx]\r\nipx=false\r\n",
+         kSdlTrue + "[autoexec]\r\ncmd1\r\ncmd2\r\n" + kBlock + "\r\n[ipx]\r\nipx=false\r\n", Options()},
+        {"OneCommandThenHeaderPutsBlockBeforeCommand", kSdl + "[autoexec]\r\ncmd1\r\n[ipx]\r\n",
+         kSdlTrue + "[autoexec]\r\n" + kBlock + "cmd1\r\n[ipx]\r\n", Options()},
+        {"HeaderRightAfterAutoexec", kSdl + "[autoexec]\r\n[ipx]\r\n",
+         kSdlTrue + "[autoexec]\r\n" + kBlock + "[ipx]\r\n", Options()},
+        {"NoAutoexecAppendsWithoutHeader", kSdl + "[ipx]\r\nipx=false",
+         kSdlTrue + "[ipx]\r\nipx=false\r\n" + kBlock, Options()},
+        {"CapitalHeaderIsNotAutoexec", kSdl + "[AUTOEXEC]\r\ncmd1\r\n\r\n[ipx]\r\n",
+         kSdlTrue + "[AUTOEXEC]\r\ncmd1\r\n\r\n[ipx]\r\n" + kBlock, Options()},
+        {"HeaderWithBlanksAroundIsFound", kSdl + "  [autoexec]\t\r\ncmd1\r\n\r\n[ipx]\r\n",
+         kSdlTrue + "  [autoexec]\t\r\ncmd1\r\n" + kBlock + "\r\n[ipx]\r\n", Options()},
+        {"HeaderWithCommentIsNotFound", kSdl + "[autoexec] # run\r\ncmd1\r\n\r\n[ipx]\r\n",
+         kSdlTrue + "[autoexec] # run\r\ncmd1\r\n\r\n[ipx]\r\n" + kBlock, Options()},
+        {"BlankLineIsNoHeaderButIndentedHeaderIs", kSdl + "[autoexec]\r\n   \r\ncmd1\r\n\t\r\n [render]\r\n",
+         kSdlTrue + "[autoexec]\r\n   \r\ncmd1\r\n" + kBlock + "\t\r\n [render]\r\n", Options()},
+        {"FirstAutoexecHeaderWins", kSdl + "[autoexec]\r\na\r\n\r\n[x]\r\n[autoexec]\r\nb\r\n",
+         kSdlTrue + "[autoexec]\r\na\r\n" + kBlock + "\r\n[x]\r\n[autoexec]\r\nb\r\n", Options()},
+        {"EarlierBlockStays", kSdl + "[autoexec]" + kBlock,
+         kSdlTrue + "[autoexec]" + kBlock + kBlock, Options()},
+        {"MixedLineBreaksAllBecomeCrLf", "[sdl]\nfullscreen=false\r[autoexec]\r\ncmd1",
+         kSdlTrue + "[autoexec]\r\ncmd1\r\n" + kBlock, Options()},
+        {"NoSdlSectionAddsItAfterBlock", "[autoexec]\r\n",
+         "[autoexec]\r\n" + kBlock + "[sdl]\r\nfullscreen=true\r\n", Options()},
+        {"EmptySource", "", kBlock + "[sdl]\r\nfullscreen=true\r\n", Options()},
+        {"SdlSectionWithoutKeyGetsItAfterLastNonBlankLine", "[sdl]\r\nfulldouble=false\r\n\r\n[autoexec]\r\n",
+         "[sdl]\r\nfulldouble=false\r\nfullscreen=true\r\n\r\n[autoexec]\r\n" + kBlock, Options()},
+        {"KeyNamesMatchWithoutCase", "[SDL]\r\nFullScreen=false\r\n",
+         "[SDL]\r\nFullScreen=true\r\n" + kBlock, Options()},
+        {"AspectKeysReplacedOrAdded",
+         "[sdl]\r\nfullscreen=true\r\nfullresolution=original\r\noutput=surface\r\n\r\n[render]\r\naspect=false\r\n",
+         "[sdl]\r\nfullscreen=false\r\nfullresolution=1920x1080\r\noutput=overlay\r\n\r\n[render]\r\naspect=true\r\n" +
+             kBlock,
+         Options(false, true)},
+        {"AspectKeysAddedWithTheirSections", "[autoexec]\r\n",
+         "[autoexec]\r\n" + kBlock +
+             "[sdl]\r\nfullscreen=true\r\nfullresolution=1920x1080\r\noutput=overlay\r\n[render]\r\naspect=true\r\n",
+         Options(true, true)},
+        {"WithoutAspectOtherKeysStay",
+         "[sdl]\r\nfullscreen=true\r\nfullresolution=original\r\noutput=surface\r\n[render]\r\naspect=false\r\n",
+         "[sdl]\r\nfullscreen=false\r\nfullresolution=original\r\noutput=surface\r\n[render]\r\naspect=false\r\n" +
+             kBlock,
+         Options(false, false)},
+        {"BytesCarriedOver", kSdl + kBinary + "[autoexec]\r\n", kSdlTrue + kBinary + "[autoexec]\r\n" + kBlock,
+         Options()},
+    };
+
+    BuildCase noClose{"AutoCloseOffHasNoExit", kSdl + "[autoexec]\r\n", "", Options(true, false, false, 'D')};
+    noClose.expected = kSdlTrue +
+                       "[autoexec]\r\n\r\n# Begin Quorvane code\r\nmount D \"D:\\GAMES\\KEEN\"\r\nD:\r\n"
+                       "KEEN1.EXE /nosound\r\n# End Quorvane code\r\n";
+    cases.push_back(noClose);
+
+    BuildCase root{"DriveRootKeepsBackslashAndBlankParameters", kSdl + "[autoexec]\r\n", "", Options()};
+    root.executable = "D:\\KEEN1.EXE";
+    root.parameters = "   ";
+    root.expected = kSdlTrue +
+                    "[autoexec]\r\n\r\n# Begin Quorvane code\r\nmount C \"D:\\\"\r\nC:\r\nKEEN1.EXE\r\nexit\r\n"
+                    "# End Quorvane code\r\n";
+    cases.push_back(root);
+
+    BuildCase posix{"PosixPath", kSdl + "[autoexec]\r\n", "", Options(true, false, true, 'C', PathStyle::Posix)};
+    posix.executable = "/home/u/keen/KEEN1.EXE";
+    posix.expected = kSdlTrue +
+                     "[autoexec]\r\n\r\n# Begin Quorvane code\r\nmount C \"/home/u/keen\"\r\nC:\r\nKEEN1.EXE /nosound\r\n"
+                     "exit\r\n# End Quorvane code\r\n";
+    cases.push_back(posix);
+
+    BuildCase batch{"BatchFileIsCalled", kSdl + "[autoexec]\r\n", "", Options()};
+    batch.executable = "D:\\GAMES\\KEEN\\START.BAT";
+    batch.parameters = " 1 ";
+    batch.expected = kSdlTrue +
+                     "[autoexec]\r\n\r\n# Begin Quorvane code\r\nmount C \"D:\\GAMES\\KEEN\"\r\nC:\r\nCALL START.BAT 1\r\n"
+                     "exit\r\n# End Quorvane code\r\n";
+    cases.push_back(batch);
+    return cases;
+}
+
+class RunConfigBuild : public ::testing::TestWithParam<BuildCase> {};
+
+TEST_P(RunConfigBuild, WritesExpectedBytes) {
+    const BuildCase& c = GetParam();
+    TempFolder temp;
+    Spit(temp / "source.conf", c.source);
+    Spit(temp / "dosbox.conf", "an older run configuration\r\n");  // replaced, never merged
+    BuildRunConfig((temp / "source.conf").string(), (temp / "dosbox.conf").string(), c.executable, c.parameters,
+                   c.options);
+    EXPECT_EQ(Slurp(temp / "dosbox.conf"), c.expected);
+    EXPECT_EQ(Slurp(temp / "source.conf"), c.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunConfigBuild, ::testing::ValuesIn(BuildCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RunConfigSameFile, SourceMayBeTheDestination) {
+    TempFolder temp;
+    const std::string path = (temp / "dosbox.conf").string();
+    Spit(path, "[autoexec]\n");
+    BuildRunConfig(path, path, "D:\\GAMES\\KEEN\\KEEN1.EXE", "/nosound", Options());
+    EXPECT_EQ(Slurp(path), "[autoexec]\r\n" + kBlock + "[sdl]\r\nfullscreen=true\r\n");
+}
+
+TEST(RunConfigErrors, ReportTheFailingStepAndLeaveTheDestination) {
+    TempFolder temp;
+    const std::string good = (temp / "good.conf").string();
+    Spit(good, kSdl + "[autoexec]\r\n");
+    fs::create_directories(temp / "folder");
+    const std::string readOnly = (temp / "readonly.conf").string();
+    Spit(readOnly, "kept\r\n");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perm_options::replace);
+    const std::string existing = (temp / "existing.conf").string();
+
+    const struct {
+        const char* name;
+        std::string source;
+        std::string destination;
+        std::string message;
+    } cases[] = {
+        {"missing source", (temp / "none.conf").string(), existing,
+         "Cannot open file \"" + (temp / "none.conf").string() + "\". No such file or directory"},
+        {"folder as source", (temp / "folder").string(), existing,
+         "Cannot open file \"" + (temp / "folder").string() + "\". Is a directory"},
+        {"missing destination folder", good, (temp / "no" / "dosbox.conf").string(),
+         "Cannot create file \"" + (temp / "no" / "dosbox.conf").string() + "\". No such file or directory"},
+        {"read-only destination", good, readOnly,
+         "Cannot create file \"" + readOnly + "\". Permission denied"},
+        {"folder as destination", good, (temp / "folder").string(),
+         "Cannot create file \"" + (temp / "folder").string() + "\". Is a directory"},
+#ifdef __linux__
+        {"full disk", good, "/dev/full", "Cannot create file \"/dev/full\". No space left on device"},
+        {"keys cannot be written", good, "/dev/null", "Unable to write to /dev/null"},
+#endif
+    };
+    for (const auto& c : cases) {
+        Spit(existing, "before\r\n");
+        try {
+            BuildRunConfig(c.source, c.destination, "D:\\KEEN1.EXE", "", Options());
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const RunConfigError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message) << c.name;
+        }
+        EXPECT_EQ(Slurp(existing), "before\r\n") << c.name;
+    }
+    EXPECT_EQ(Slurp(readOnly), "kept\r\n");
+}
+
+}  // namespace

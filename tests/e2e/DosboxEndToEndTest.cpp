@@ -1,0 +1,371 @@
+// Runs entries in the real DOSBox and the configuration query through real processes. Every wait
+// is bounded; DOSBox runs with SDL's dummy drivers and a temporary HOME, where it keeps its own
+// configuration.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTimer>
+
+#include <signal.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/DosboxLauncher.h"
+#include "core/RunConfig.h"
+#include "shell/Processes.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kDosboxWaitMs = 60000;
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Spit(const fs::path& path, const std::string& bytes, fs::perms mode = fs::perms::owner_read | fs::perms::owner_write) {
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+    }
+    fs::permissions(path, mode, fs::perm_options::replace);
+}
+
+const fs::perms kExecutable = fs::perms::owner_all;
+
+std::string DosboxBinary() {
+    const char* fromEnv = std::getenv("QV_DOSBOX");
+    return fromEnv != nullptr && *fromEnv != '\0' ? fromEnv : "/usr/bin/dosbox";
+}
+
+// A DOS program that creates DONE.TXT in the current folder and exits with 0 (1 if it cannot):
+// INT 21h AH=3Ch create, AH=3Eh close, AH=4Ch exit.
+std::string MakeFileComProgram() {
+    const unsigned char code[] = {
+        0xB4, 0x3C,              // mov ah,3Ch
+        0x31, 0xC9,              // xor cx,cx        ; normal attributes
+        0xBA, 0x1B, 0x01,        // mov dx,011Bh     ; the file name below
+        0xCD, 0x21,              // int 21h
+        0x72, 0x0B,              // jc failed
+        0x89, 0xC3,              // mov bx,ax        ; the handle
+        0xB4, 0x3E,              // mov ah,3Eh
+        0xCD, 0x21,              // int 21h
+        0xB8, 0x00, 0x4C,        // mov ax,4C00h
+        0xCD, 0x21,              // int 21h
+        0xB8, 0x01, 0x4C,        // failed: mov ax,4C01h
+        0xCD, 0x21,              // int 21h
+        'D', 'O', 'N', 'E', '.', 'T', 'X', 'T', 0,
+    };
+    return std::string(reinterpret_cast<const char*>(code), sizeof code);
+}
+
+// Starts DOSBox as the product would, but waits for it so the test knows it ended by itself.
+class WaitingStarter : public DetachedStarter {
+public:
+    bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::string& workingFolder) override {
+        QStringList list;
+        for (const std::string& a : arguments) list.append(QString::fromLocal8Bit(a));
+        QProcess process;
+        process.setWorkingDirectory(QString::fromLocal8Bit(workingFolder));
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        process.start(QString::fromLocal8Bit(program), list);
+        started = process.waitForStarted(kDosboxWaitMs);
+        finished = started && process.waitForFinished(kDosboxWaitMs);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        exitCode = finished ? process.exitCode() : -1;
+        lastArguments = arguments;
+        return started;
+    }
+    bool started = false;
+    bool finished = false;
+    int exitCode = -1;
+    std::vector<std::string> lastArguments;
+};
+
+class RecordingStarter : public DetachedStarter {
+public:
+    bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&) override {
+        ++starts;
+        return true;
+    }
+    int starts = 0;
+};
+
+class RecordingSink : public MessageSink {
+public:
+    void ShowMessage(MessageKind, const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages;
+};
+
+bool ProcessEnded(qint64 pid) {
+    if (::kill(static_cast<pid_t>(pid), 0) != 0) return true;
+    // A zombie whose parent has not reaped it yet has ended all the same.
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+}
+
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+class DosboxEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static unsigned counter = 0;
+        root_ = fs::temp_directory_path() /
+                ("qv-e2e-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
+        for (const char* folder : {"home", "data", "dosbox", "games"}) fs::create_directories(root_ / folder);
+        if (const char* home = std::getenv("HOME")) oldHome_ = home;
+        ::setenv("HOME", (root_ / "home").c_str(), 1);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+        Spit(root_ / "games" / "MKFILE.COM", MakeFileComProgram());
+        Spit(root_ / "games" / "WRITE.BAT", "echo %1 > OUT.TXT\r\n");
+
+        inputs_.Settings.DOSBoxFolder = (root_ / "dosbox").string();
+        inputs_.Settings.AutoClose = true;
+        inputs_.Settings.FullScreen = false;
+        inputs_.Settings.KeepFullscreenAspect = false;
+        inputs_.DataFolder = (root_ / "data").string() + "/";
+        inputs_.ScreenWidth = 1280;
+        inputs_.ScreenHeight = 800;
+        inputs_.Style = PathStyle::Posix;
+        inputs_.DosboxProgramName = "dosbox";
+    }
+    void TearDown() override {
+        if (oldHome_) ::setenv("HOME", oldHome_->c_str(), 1);
+        else ::unsetenv("HOME");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    void LinkRealDosbox() {
+        ASSERT_TRUE(fs::exists(DosboxBinary())) << "DOSBox is not installed at " << DosboxBinary();
+        fs::create_symlink(DosboxBinary(), root_ / "dosbox" / "dosbox");
+    }
+
+    // DOSBox's own default configuration, made by DOSBox in the temporary HOME.
+    std::string DosboxDefaultConfig() {
+        QtConsoleRunner runner;
+        const std::string out = (root_ / "printconf.txt").string();
+        const ConsoleRunResult result = runner.Run(DosboxBinary(), {"-printconf"}, root_.string(), out, kDosboxWaitMs);
+        EXPECT_TRUE(result.Success) << result.ErrorText;
+        std::vector<std::string> lines;
+        std::string error;
+        EXPECT_TRUE(ReadLinesFromFile(out, lines, error)) << error;
+        return lines.empty() ? std::string() : lines.front();
+    }
+
+    std::string Game(const char* name) const { return (root_ / "games" / name).string(); }
+
+    fs::path root_;
+    std::optional<std::string> oldHome_;
+    DosboxLaunchInputs inputs_;
+    RecordingSink sink_;
+};
+
+TEST_F(DosboxEndToEnd, EntriesRunAndDosboxClosesByItself) {
+    LinkRealDosbox();
+    fs::copy_file(DosboxDefaultConfig(), root_ / "dosbox" / "dosbox.conf");
+
+    const struct {
+        const char* program;
+        const char* parameters;
+        bool fullScreenAndAspect;
+        const char* outputFile;
+        std::string output;
+    } cases[] = {
+        {"MKFILE.COM", "", false, "DONE.TXT", ""},
+        {"MKFILE.COM", " ignored ", true, "DONE.TXT", ""},
+        // Without CALL, DOS would not come back from the batch file to run "exit".
+        {"WRITE.BAT", "  hello  ", false, "OUT.TXT", "hello\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.program) + (c.fullScreenAndAspect ? " full screen" : ""));
+        std::error_code ec;
+        fs::remove(root_ / "games" / c.outputFile, ec);
+        inputs_.Settings.FullScreen = c.fullScreenAndAspect;
+        inputs_.Settings.KeepFullscreenAspect = c.fullScreenAndAspect;
+        inputs_.Settings.HideConsole = c.fullScreenAndAspect;
+        WaitingStarter starter;
+        QtConsoleRunner runner;
+        ASSERT_TRUE(RunApplication(inputs_, Game(c.program), c.parameters, starter, runner, sink_));
+        EXPECT_TRUE(starter.finished) << "DOSBox did not end by itself";
+        EXPECT_EQ(starter.exitCode, 0);
+        ASSERT_TRUE(fs::exists(root_ / "games" / c.outputFile));
+        EXPECT_EQ(Slurp(root_ / "games" / c.outputFile), c.output);
+    }
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_FALSE(fs::exists(inputs_.DataFolder + "stdout.txt"));  // no query was needed
+}
+
+TEST_F(DosboxEndToEnd, DetachedStartRunsTheEntry) {
+    LinkRealDosbox();
+    fs::copy_file(DosboxDefaultConfig(), root_ / "dosbox" / "dosbox.conf");
+    QtDetachedStarter starter;
+    QtConsoleRunner runner;
+    ASSERT_TRUE(RunApplication(inputs_, Game("MKFILE.COM"), "", starter, runner, sink_));
+    const qint64 pid = starter.LastProcessId();
+    ASSERT_GT(pid, 0);
+    const bool ended = WaitFor([&] { return ProcessEnded(pid); }, std::chrono::milliseconds(kDosboxWaitMs));
+    if (!ended) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    EXPECT_TRUE(ended) << "DOSBox did not end by itself";
+    EXPECT_TRUE(fs::exists(root_ / "games" / "DONE.TXT"));
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(DosboxEndToEnd, QueryFindsDosboxOwnConfiguration) {
+    LinkRealDosbox();
+    Spit(inputs_.DataFolder + "stdout.txt", "stale output from an earlier query\n");
+    WaitingStarter starter;
+    QtConsoleRunner runner;
+    ASSERT_TRUE(RunApplication(inputs_, Game("MKFILE.COM"), "", starter, runner, sink_));
+    EXPECT_TRUE(sink_.messages.empty());
+
+    // DOSBox names (and on first use makes) its configuration under HOME.
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(ReadLinesFromFile(inputs_.DataFolder + "stdout.txt", lines, error)) << error;
+    ASSERT_FALSE(lines.empty());
+    const std::string config = lines.front();
+    EXPECT_EQ(config.rfind((root_ / "home").string(), 0), 0u) << config;
+    ASSERT_TRUE(fs::is_regular_file(config));
+
+    const std::string runConfig = Slurp(inputs_.DataFolder + "dosbox.conf");
+    EXPECT_NE(runConfig.find("[autoexec]\r\n"), std::string::npos);
+    EXPECT_NE(runConfig.find("mount C \"" + (root_ / "games").string() + "\"\r\nC:\r\nMKFILE.COM\r\nexit\r\n"),
+              std::string::npos);
+    EXPECT_LT(Slurp(config).size(), runConfig.size());
+    EXPECT_TRUE(starter.finished);
+    EXPECT_EQ(starter.lastArguments, (std::vector<std::string>{"-conf", inputs_.DataFolder + "dosbox.conf"}));
+    EXPECT_TRUE(fs::exists(root_ / "games" / "DONE.TXT"));
+}
+
+TEST_F(DosboxEndToEnd, QueryFailuresWithRealProcesses) {
+    const std::string stdoutFile = inputs_.DataFolder + "stdout.txt";
+    const struct {
+        const char* name;
+        std::string script;
+        fs::perms mode;
+        int timeLimitMs;
+        std::string message;
+    } cases[] = {
+        {"cannot be started", "#!/bin/sh\nexit 0\n", fs::perms::owner_read | fs::perms::owner_write, 30000,
+         "Cannot run DOSBox to get the configuration file path.\r\nError D: Permission denied"},
+        {"exits non-zero", "#!/bin/sh\necho /etc/hostname\nexit 3\n", kExecutable, 30000,
+         "Error on getting the configuration file path: DOSBox returned a nonzero code 3."},
+        {"writes nothing", "#!/bin/sh\nexit 0\n", kExecutable, 30000,
+         "Cannot read the DOSBox's output at:\r\n" + stdoutFile},
+        {"names a missing file", "#!/bin/sh\necho " + (root_ / "none.conf").string() + "\n", kExecutable, 30000,
+         "Cannot find the DOSBox's configuration file. Try to use the Reset Options command in the DOSBox's Start "
+         "menu folder."},
+        {"never ends", "#!/bin/sh\nexec sleep 1000\n", kExecutable, 2000,
+         "Cannot run DOSBox to get the configuration file path.\r\nError 6E: Timed out: the program did not end "
+         "within 2 seconds and was stopped"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Spit(stdoutFile, "/etc/hostname\n");  // a stale answer must not be taken
+        Spit(root_ / "dosbox" / "dosbox", c.script, c.mode);
+        inputs_.QueryTimeLimitMs = c.timeLimitMs;
+        RecordingStarter starter;
+        QtConsoleRunner runner;
+        sink_.messages.clear();
+        EXPECT_FALSE(RunApplication(inputs_, Game("MKFILE.COM"), "", starter, runner, sink_));
+        EXPECT_EQ(sink_.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(starter.starts, 0);
+        EXPECT_FALSE(fs::exists(inputs_.DataFolder + "dosbox.conf"));
+    }
+}
+
+TEST(ConsoleRunner, ReportsExitCodesErrorsAndOutput) {
+    const fs::path folder = fs::temp_directory_path() / ("qv-runner-" + std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    const std::string out = (folder / "out.txt").string();
+    const struct {
+        const char* name;
+        std::string program;
+        std::vector<std::string> arguments;
+        ConsoleRunResult expected;
+        std::optional<std::string> output;
+    } cases[] = {
+        {"exit code", "/bin/sh", {"-c", "exit 7"}, {true, 7, 0, {}}, ""},
+        {"output and folder", "/bin/sh", {"-c", "pwd; echo done"}, {true, 0, 0, {}}, folder.string() + "\ndone\n"},
+        {"killed by a signal", "/bin/sh", {"-c", "kill -9 $$"}, {true, 128 + 9, 0, {}}, ""},
+        {"missing program", (folder / "none").string(), {}, {false, 0, 2, "No such file or directory"}, std::nullopt},
+        {"a folder", folder.string(), {}, {false, 0, 13, "Permission denied"}, std::nullopt},
+    };
+    const ConsoleRunResult noFolder =
+        QtConsoleRunner().Run("/bin/sh", {"-c", "exit 0"}, folder.string(), (folder / "no" / "out.txt").string(), 30000);
+    EXPECT_FALSE(noFolder.Success);
+    EXPECT_EQ(noFolder.ErrorCode, 2u);
+    EXPECT_EQ(noFolder.ErrorText, "No such file or directory");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ec;
+        fs::remove(out, ec);
+        QtConsoleRunner runner;
+        const ConsoleRunResult result = runner.Run(c.program, c.arguments, folder.string(), out, 30000);
+        EXPECT_EQ(result.Success, c.expected.Success);
+        EXPECT_EQ(result.ExitCode, c.expected.ExitCode);
+        EXPECT_EQ(result.ErrorCode, c.expected.ErrorCode);
+        EXPECT_EQ(result.ErrorText, c.expected.ErrorText);
+        if (c.output) {
+            EXPECT_EQ(Slurp(out), *c.output);
+        }
+    }
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
+TEST(ConsoleRunner, KeepsTheGuiAliveWhileWaiting) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "e2e_tests";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+    bool timerRan = false;
+    bool busyCursorShown = false;
+    QTimer::singleShot(0, [&] {
+        timerRan = true;
+        busyCursorShown = QGuiApplication::overrideCursor() != nullptr;
+    });
+    QtConsoleRunner runner;
+    const ConsoleRunResult result = runner.Run("/bin/sh", {"-c", "sleep 1"}, "/", {}, 30000);
+    EXPECT_TRUE(result.Success);
+    EXPECT_TRUE(timerRan);
+    EXPECT_TRUE(busyCursorShown);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+}  // namespace
