@@ -62,5 +62,7 @@ inline constexpr const char* DOSBoxConfigMissing =
 
 // Help.
 inline constexpr const char* CannotFindFile = "Cannot find the file:\r\n%s";
+inline constexpr const char* CompanyHomePage = "https://www.velmora.example/";
+inline constexpr const char* ProgramHomePage = "https://www.velmora.example/quorvane.htm";
 
 }  // namespace ResStrs

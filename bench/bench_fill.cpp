@@ -1,0 +1,159 @@
+// Filling the entry list with a 10,000-entry group (icons, ghost check, one sort, layout and
+// paint) next to reading the same catalog file, its physical floor. Also switching tabs 1,000
+// times, reporting the resident memory before and after.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageWriter>
+#include <QListView>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/CatalogFile.h"
+#include "ui/DialogService.h"
+#include "ui/GroupTabBar.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+constexpr int EntryCount = 10000;
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<TfmMain> window;
+
+    std::string Path(const char* name) const { return (dir.path() + QLatin1Char('/') + QLatin1String(name)).toStdString(); }
+
+    Fixture() {
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        // Ten icon files and one existing executable shared by many entries, as real catalogs do.
+        for (int i = 0; i < 10; ++i) {
+            QImage image(32, 32, QImage::Format_ARGB32);
+            image.fill(QColor::fromHsv(i * 36, 200, 200));
+            QImageWriter(QString::fromStdString(Path(("icon" + std::to_string(i) + ".ico").c_str())), "ico").write(image);
+        }
+        std::ofstream(Path("game.exe")).put('x');
+        Catalog catalog;
+        catalog.Groups = {"Big", "Small"};
+        for (int i = 0; i < EntryCount; ++i) {
+            TAppEntry e;
+            e.Name = "Entry " + std::to_string((i * 7919) % EntryCount);
+            // every entry its own executable path, most of them missing: each is looked at
+            e.PathToExecutable = i % 3 ? Path("game.exe") : Path(("missing" + std::to_string(i) + ".exe").c_str());
+            e.Parameters = "-p" + std::to_string(i % 17);
+            e.PathToIcon = i % 5 ? Path(("icon" + std::to_string(i % 10) + ".ico").c_str()) : std::string();
+            e.Description = "Description of entry " + std::to_string(i);
+            e.GroupIndex = 0;
+            catalog.Entries.push_back(e);
+        }
+        for (int i = 0; i < 5; ++i) {
+            TAppEntry e;
+            e.Name = "small " + std::to_string(i);
+            e.GroupIndex = 1;
+            catalog.Entries.push_back(e);
+        }
+        WriteCatalog(Path("apps.txt"), catalog);
+        std::ofstream(Path("Quorvane.ini"), std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << dir.path().toStdString()
+                                                              << "\r\n";
+        FileLocations l;
+        l.ProgramFolder = dir.path().toStdString();
+        l.SettingsFile = Path("Quorvane.ini");
+        l.CatalogFile = Path("apps.txt");
+        l.DataFolder = l.ProgramFolder + "/";
+        window = std::make_unique<TfmMain>(l);
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+std::unique_ptr<Fixture> shared;
+
+Fixture& Shared() {
+    if (!shared) shared = std::make_unique<Fixture>();
+    return *shared;
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+void BM_ReadCatalog(benchmark::State& state) {
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        Catalog catalog;
+        benchmark::DoNotOptimize(ReadCatalog(f.Path("apps.txt"), catalog));
+    }
+    state.SetItemsProcessed(state.iterations() * EntryCount);
+}
+BENCHMARK(BM_ReadCatalog)->Unit(benchmark::kMillisecond);
+
+// One fill of the big group and the repaint that follows, in the given view style.
+void BM_FillEntryList(benchmark::State& state) {
+    Fixture& f = Shared();
+    QAction* const views[] = {f.window->actLargeIcons, f.window->actSmallIcons, f.window->actList,
+                              f.window->actDetails};
+    views[state.range(0)]->trigger();
+    for (auto _ : state) {
+        f.window->FillEntryList(0);
+        f.window->CurrentListView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * EntryCount);
+    state.counters["items"] = f.window->ListItemCount();
+    state.counters["images"] = f.window->ImageCount();
+}
+BENCHMARK(BM_FillEntryList)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+void BM_SortByColumn(benchmark::State& state) {
+    Fixture& f = Shared();
+    f.window->actDetails->trigger();
+    f.window->FillEntryList(0);
+    int column = 0;
+    for (auto _ : state) {
+        f.window->lvMainColumnClick(column);
+        column = (column + 1) % 5;
+    }
+    state.SetItemsProcessed(state.iterations() * EntryCount);
+}
+BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond);
+
+// Switching between the small group and the big one 1,000 times; memory before and after.
+void BM_TabSwitchMemory(benchmark::State& state) {
+    Fixture& f = Shared();
+    QTabBar* tabs = f.window->tcMain;
+    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(0);
+    QApplication::processEvents();
+    const long before = ResidentKilobytes();
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) tabs->setCurrentIndex(i % 2 ? 0 : 1);
+        QApplication::processEvents();
+    }
+    state.counters["rss_before_kb"] = static_cast<double>(before);
+    state.counters["rss_after_kb"] = static_cast<double>(ResidentKilobytes());
+    state.counters["images"] = f.window->ImageCount();
+}
+BENCHMARK(BM_TabSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    shared.reset();  // the window goes before the application
+    return 0;
+}

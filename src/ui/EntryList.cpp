@@ -1,0 +1,192 @@
+#include "ui/EntryList.h"
+
+#include <algorithm>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPixmap>
+
+#include "core/TextCompare.h"
+
+namespace {
+
+const char* const ColumnCaptions[EntryColumnCount] = {"Name", "Path", "Parameters", "User Manual", "Description"};
+
+QPixmap RenderResource(const QString& path, int size, qreal ratio) {
+    QImageReader reader(path);
+    const int pixels = qRound(size * ratio);
+    reader.setScaledSize(QSize(pixels, pixels));
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+}  // namespace
+
+// ---- model ------------------------------------------------------------------------------------
+
+EntryListModel::EntryListModel(const EntryIconStore& icons, QObject* parent)
+    : QAbstractTableModel(parent), icons_(icons) {}
+
+int EntryListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int EntryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : EntryColumnCount; }
+
+QVariant EntryListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= EntryColumnCount) return {};
+    const EntryListRow& row = Row(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromLocal8Bit(row.Texts[static_cast<std::size_t>(index.column())]);
+    case Qt::DecorationRole:
+        if (index.column() == 0) return icons_.Icon(row.Image, row.Ghosted);
+        return {};
+    case ImageIndexRole:
+        return row.Image;
+    case GhostedRole:
+        return row.Ghosted;
+    default:
+        return {};
+    }
+}
+
+QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < EntryColumnCount)
+        return QString::fromLatin1(ColumnCaptions[section]);
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+}
+
+void EntryListModel::Reset(std::vector<EntryListRow> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+void EntryListModel::Append(EntryListRow row) {
+    const int at = rowCount();
+    beginInsertRows(QModelIndex(), at, at);
+    rows_.push_back(std::move(row));
+    endInsertRows();
+}
+
+void EntryListModel::Set(int row, EntryListRow value) {
+    if (row < 0 || row >= rowCount()) return;
+    rows_[static_cast<std::size_t>(row)] = std::move(value);
+    emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
+}
+
+void EntryListModel::Remove(int row) {
+    if (row < 0 || row >= rowCount()) return;
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
+// ---- sort proxy -------------------------------------------------------------------------------
+
+EntrySortProxy::EntrySortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
+    setDynamicSortFilter(false);
+}
+
+bool EntrySortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const auto* model = static_cast<const EntryListModel*>(sourceModel());
+    const int column = left.column();
+    return CompareListText(model->Text(left.row(), column), model->Text(right.row(), column)) < 0;
+}
+
+// ---- icons ------------------------------------------------------------------------------------
+
+std::vector<QImage> ReadIcoImages(const QString& path) {
+    QImageReader reader(path, "ico");
+    reader.setDecideFormatFromContent(false);
+    std::vector<QImage> images;
+    // An .ico holds a few images; stop at the first that cannot be decoded (a truncated file).
+    for (int i = 0; i < 64 && reader.canRead(); ++i) {
+        QImage image = reader.read();
+        if (image.isNull()) break;
+        images.push_back(std::move(image));
+    }
+    return images;
+}
+
+QImage PickIconImage(const std::vector<QImage>& images, int size) {
+    auto score = [size](const QImage& image) {
+        const int side = std::max(image.width(), image.height());
+        // exact first, then the smallest larger image, then the largest smaller one
+        if (side == size) return 0;
+        if (side > size) return side - size;
+        return 100000 + (size - side);
+    };
+    const QImage* best = nullptr;
+    for (const QImage& image : images)
+        if (!best || score(image) < score(*best) || (score(image) == score(*best) && image.depth() > best->depth()))
+            best = &image;
+    if (!best) return {};
+    QImage result = best->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (result.width() != size || result.height() != size)
+        result = result.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return result;
+}
+
+EntryIconStore::EntryIconStore() {
+    // The 16 pixel look for small sizes, the 32 pixel look for large ones and high-DPI screens.
+    const QString small = QStringLiteral(":/icons/noicon16.svg");
+    const QString large = QStringLiteral(":/icons/noicon.svg");
+    noIcon_.addPixmap(RenderResource(small, 16, 1.0));
+    noIcon_.addPixmap(RenderResource(large, 32, 1.0));
+    noIcon_.addPixmap(RenderResource(large, 64, 1.0));
+}
+
+void EntryIconStore::AddNoIcon() {
+    if (icons_.empty()) icons_.push_back({noIcon_, {}});
+}
+
+int EntryIconStore::Load(const std::string& path) {
+    if (path.empty() || icons_.empty()) return 0;
+    const QString name = QString::fromLocal8Bit(path);
+    const QFileInfo info(name);
+    if (!info.isFile()) return 0;
+    const qint64 size = info.size();
+    const qint64 time = info.lastModified().toMSecsSinceEpoch();
+
+    auto cached = cache_.constFind(name);
+    if (cached != cache_.constEnd() && cached->Size == size && cached->Time == time) return cached->Index;
+
+    int index = 0;
+    const std::vector<QImage> images = ReadIcoImages(name);
+    const QImage large = PickIconImage(images, 32);
+    const QImage small = PickIconImage(images, 16);
+    if (!large.isNull() && !small.isNull()) {
+        QIcon icon;
+        icon.addPixmap(QPixmap::fromImage(small));
+        icon.addPixmap(QPixmap::fromImage(large));
+        // high-DPI screens get a sharper image when the file has one
+        const bool hasLarger = std::any_of(images.begin(), images.end(),
+                                           [](const QImage& i) { return std::max(i.width(), i.height()) >= 64; });
+        if (hasLarger) icon.addPixmap(QPixmap::fromImage(PickIconImage(images, 64)));
+        icons_.push_back({icon, {}});
+        index = Count() - 1;
+    }
+    cache_.insert(name, {size, time, index});
+    return index;
+}
+
+QIcon EntryIconStore::Icon(int index, bool ghosted) const {
+    if (icons_.empty()) return noIcon_;
+    if (index < 0 || index >= Count()) index = 0;
+    const Image& image = icons_[static_cast<std::size_t>(index)];
+    if (!ghosted) return image.Normal;
+    if (image.Ghost.isNull()) {
+        for (int side : {16, 32, 64})
+            image.Ghost.addPixmap(image.Normal.pixmap(QSize(side, side), 1.0, QIcon::Disabled));
+    }
+    return image.Ghost;
+}

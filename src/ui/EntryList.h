@@ -1,0 +1,97 @@
+// The pieces under the entry list's four view styles: one table model of list items, a sort
+// proxy that compares with the list's own text comparison, and the two image lists of entry
+// icons (32 and 16 pixels behind one index).
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QSortFilterProxyModel>
+#include <array>
+#include <string>
+#include <vector>
+
+inline constexpr int EntryColumnCount = 5;
+
+// One list item: the caption and four sub-items as bytes, the image index and the ghosted state.
+struct EntryListRow {
+    std::array<std::string, EntryColumnCount> Texts;
+    int Image = 0;
+    bool Ghosted = false;
+};
+
+class EntryIconStore;
+
+class EntryListModel final : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    static constexpr int ImageIndexRole = Qt::UserRole + 1;
+    static constexpr int GhostedRole = Qt::UserRole + 2;
+
+    EntryListModel(const EntryIconStore& icons, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const EntryListRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    const std::string& Text(int row, int column) const {
+        return rows_[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(column)];
+    }
+    void Reset(std::vector<EntryListRow> rows);
+    void Append(EntryListRow row);
+    void Set(int row, EntryListRow value);
+    void Remove(int row);
+
+private:
+    const EntryIconStore& icons_;
+    std::vector<EntryListRow> rows_;
+};
+
+// Sorts only when told to (dynamic sorting off); compares the sort column's bytes.
+class EntrySortProxy final : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit EntrySortProxy(QObject* parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+};
+
+// Index 0 is NOICON once AddNoIcon ran; later images are only appended, so an index keeps
+// naming the same icon in both sizes. Icon files are decoded once per path (again only when the
+// file's size or time changes), so refilling the list does not grow the lists.
+class EntryIconStore {
+public:
+    EntryIconStore();
+    void AddNoIcon();
+    int Load(const std::string& path);
+    int Count() const { return static_cast<int>(icons_.size()); }
+    // The icon of an index (NOICON for an unknown index); ghosted ones are the dimmed look.
+    QIcon Icon(int index, bool ghosted = false) const;
+    QIcon NoIcon() const { return noIcon_; }
+
+private:
+    struct Image {
+        QIcon Normal;
+        mutable QIcon Ghost;  // made on first use
+    };
+    struct CacheEntry {
+        qint64 Size = -1;
+        qint64 Time = 0;
+        int Index = 0;
+    };
+    std::vector<Image> icons_;
+    QHash<QString, CacheEntry> cache_;
+    QIcon noIcon_;
+};
+
+// The images of an .ico file (whatever its name says); empty when it is no readable icon file.
+std::vector<QImage> ReadIcoImages(const QString& path);
+// The image for a square size: the one of that size, else the closest (larger first), scaled.
+QImage PickIconImage(const std::vector<QImage>& images, int size);

@@ -1,0 +1,416 @@
+// The entry dialog driven as a person would: typing, browsing, pressing OK and answering boxes.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/Catalog.h"
+#include "core/ResStrs.h"
+#include "ui/AddEditEntry.h"
+#include "helpers/FakeDialogs.h"
+
+namespace {
+
+enum class Outcome { StaysOpen, Accepted, Rejected };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class AddEditEntryTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    FakeDialogs answers_;
+    Catalog catalog_;
+
+    QString Path(const QString& name) const { return QDir::toNativeSeparators(dir_.filePath(name)); }
+    static QImage PreviewImage(const TfmAddEditEntry& dialog) { return dialog.imgIcon->pixmap().toImage(); }
+    static QImage NoIconImage(const TfmAddEditEntry& dialog) { return NoIconPixmap(dialog.devicePixelRatioF()).toImage(); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        QFile exe(dir_.filePath(QStringLiteral("GAME.EXE")));
+        QVERIFY(exe.open(QIODevice::WriteOnly));
+        exe.write("MZ\x90\x00 not an icon", 16);
+        exe.close();
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("folder")));
+        QImage red(32, 32, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir_.filePath(QStringLiteral("red.ico")), "ico"));
+        QImage blue(48, 48, QImage::Format_ARGB32);
+        blue.fill(Qt::blue);
+        QVERIFY(blue.save(dir_.filePath(QStringLiteral("big.ico")), "ico"));
+        QVERIFY(red.save(dir_.filePath(QStringLiteral("picture.bmp")), "bmp"));
+        QVERIFY(red.save(dir_.filePath(QStringLiteral("png-named.ico")), "png"));
+        QFile truncated(dir_.filePath(QStringLiteral("truncated.ico")));
+        QFile whole(dir_.filePath(QStringLiteral("red.ico")));
+        QVERIFY(whole.open(QIODevice::ReadOnly) && truncated.open(QIODevice::WriteOnly));
+        truncated.write(whole.read(30));
+        catalog_.Groups = {"Games", "Tools"};
+        catalog_.Entries = {TAppEntry{"Keen", "", "", "", "", "", 0}, TAppEntry{"Editor", "", "", "", "", "", 1}};
+    }
+    void init() { answers_.Clear(); }
+    void cleanup() {
+        QCOMPARE(answers_.Unanswered(), 0);
+        QCOMPARE(answers_.Unused(), 0);
+    }
+
+    void okFollowsTheThreeRequiredFields_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("all empty") << "" << "" << "" << false;
+        QTest::newRow("name only") << "Keen" << "" << "" << false;
+        QTest::newRow("no path") << "Keen" << "Games" << "" << false;
+        QTest::newRow("no group") << "Keen" << "" << "C:\\K.EXE" << false;
+        QTest::newRow("no name") << "" << "Games" << "C:\\K.EXE" << false;
+        QTest::newRow("all three") << "Keen" << "Games" << "C:\\K.EXE" << true;
+        QTest::newRow("blanks count as text") << "  " << " " << "   " << true;
+    }
+    void okFollowsTheThreeRequiredFields() {
+        QFETCH(QString, name);
+        QFETCH(QString, group);
+        QFETCH(QString, path);
+        QFETCH(bool, enabled);
+        TfmAddEditEntry dialog;
+        QVERIFY(!dialog.btOk->isEnabled());
+        QTest::keyClicks(dialog.edName, name);
+        QTest::keyClicks(dialog.cmbGroup->lineEdit(), group);
+        QTest::keyClicks(dialog.edPathToExecutable, path);
+        QCOMPARE(dialog.btOk->isEnabled(), enabled);
+        // The optional fields never change the state, typed or emptied.
+        QTest::keyClicks(dialog.edParameters, QStringLiteral("/nosound"));
+        QTest::keyClicks(dialog.edDescription, QStringLiteral("A game"));
+        QCOMPARE(dialog.btOk->isEnabled(), enabled);
+        dialog.edParameters->clear();
+        QCOMPARE(dialog.btOk->isEnabled(), enabled);
+        if (enabled) {
+            // Emptying a required field disables OK again.
+            dialog.cmbGroup->lineEdit()->selectAll();
+            QTest::keyClick(dialog.cmbGroup->lineEdit(), Qt::Key_Delete);
+            QVERIFY(!dialog.btOk->isEnabled());
+        }
+    }
+
+    void disabledOkDoesNothing() {
+        TfmAddEditEntry dialog;
+        dialog.SetEditContext(&catalog_, false);
+        dialog.show();
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::keyClicks(dialog.edName, QStringLiteral("Keen"));
+        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        QTest::keyClick(dialog.edName, Qt::Key_Return);
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(answers_.calls.isEmpty());
+    }
+
+    void pressingOk_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("path");  // "%1" stands for the temporary folder
+        QTest::addColumn<bool>("editMode");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<QString>("warnedPath");
+        QTest::addColumn<bool>("asked");  // the duplicate question
+        QTest::addColumn<int>("answer");  // NoButton: the box closed with Esc or its close box
+        QTest::addColumn<Outcome>("outcome");
+        const int yes = QMessageBox::Yes, no = QMessageBox::No, cancel = QMessageBox::Cancel,
+                  closed = QMessageBox::NoButton;
+        QTest::newRow("new name") << "Commander" << "%1/GAME.EXE" << false << false << "" << false << 0
+                                  << Outcome::Accepted;
+        QTest::newRow("blanks around the path") << "Commander" << "  %1/GAME.EXE  " << false << false << ""
+                                                << false << 0 << Outcome::Accepted;
+        QTest::newRow("missing file") << "Commander" << " %1/NONE.EXE " << false << true << "%1/NONE.EXE" << false
+                                      << 0 << Outcome::StaysOpen;
+        QTest::newRow("folder") << "Commander" << "%1/folder" << false << true << "%1/folder" << false << 0
+                                << Outcome::StaysOpen;
+        QTest::newRow("blank path") << "Commander" << "   " << false << true << "" << false << 0
+                                    << Outcome::StaysOpen;
+        QTest::newRow("duplicate, Yes") << "Keen" << "%1/GAME.EXE" << false << false << "" << true << yes
+                                        << Outcome::Accepted;
+        QTest::newRow("duplicate with blanks, No") << "  Keen " << "%1/GAME.EXE" << false << false << "" << true
+                                                   << no << Outcome::Rejected;
+        QTest::newRow("duplicate, Cancel") << "Keen" << "%1/GAME.EXE" << false << false << "" << true << cancel
+                                           << Outcome::StaysOpen;
+        QTest::newRow("duplicate, box closed") << "Keen" << "%1/GAME.EXE" << false << false << "" << true << closed
+                                               << Outcome::StaysOpen;
+        QTest::newRow("duplicate in another group, Yes") << "Editor" << "%1/GAME.EXE" << false << false << ""
+                                                         << true << yes << Outcome::Accepted;
+        QTest::newRow("other letter case") << "KEEN" << "%1/GAME.EXE" << false << false << "" << false << 0
+                                           << Outcome::Accepted;
+        QTest::newRow("edit keeps a duplicate") << "Keen" << "%1/GAME.EXE" << true << false << "" << false << 0
+                                                << Outcome::Accepted;
+        QTest::newRow("edit still checks the path") << "Keen" << "%1/NONE.EXE" << true << true << "%1/NONE.EXE"
+                                                    << false << 0 << Outcome::StaysOpen;
+    }
+    void pressingOk() {
+        QFETCH(QString, name);
+        QFETCH(QString, path);
+        QFETCH(bool, editMode);
+        QFETCH(bool, warned);
+        QFETCH(QString, warnedPath);
+        QFETCH(bool, asked);
+        QFETCH(int, answer);
+        QFETCH(Outcome, outcome);
+        path = QDir::toNativeSeparators(path.replace(QStringLiteral("%1"), dir_.path()));
+        warnedPath = QDir::toNativeSeparators(warnedPath.replace(QStringLiteral("%1"), dir_.path()));
+        if (warned) answers_.QueueMessage(QMessageBox::Ok);
+        if (asked) answers_.QueueMessage(QMessageBox::StandardButton(answer));
+
+        TfmAddEditEntry dialog;
+        dialog.SetEditContext(&catalog_, editMode);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.edName, name);
+        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
+        QTest::keyClicks(dialog.edPathToExecutable, path);
+        QTest::keyClicks(dialog.edDescription, QStringLiteral(" kept "));
+        dialog.edName->setFocus();
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+
+        switch (outcome) {
+        case Outcome::StaysOpen:
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(dialog.isVisible());
+            break;
+        case Outcome::Accepted:
+        case Outcome::Rejected:
+            QCOMPARE(finished.count(), 1);
+            QCOMPARE(finished.at(0).at(0).toInt(),
+                     int(outcome == Outcome::Accepted ? QDialog::Accepted : QDialog::Rejected));
+            break;
+        }
+        // The checks leave every field as typed.
+        QCOMPARE(dialog.edName->text(), name);
+        QCOMPARE(dialog.edPathToExecutable->text(), path);
+        QCOMPARE(dialog.edDescription->text(), QStringLiteral(" kept "));
+
+        QCOMPARE(answers_.calls.size(), qsizetype(warned) + qsizetype(asked));
+        if (warned) {
+            const DialogCall& box = answers_.calls.first();
+            QCOMPARE(box.owner.data(), &dialog);
+            QCOMPARE(box.icon, QMessageBox::Warning);
+            QCOMPARE(box.caption, QStringLiteral("Warning"));
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(box.text, QStringLiteral("File '%1' doesn't exist.\r\nPlease enter a correct full path to an "
+                                              "executable or use the button \"Browse\" to select it.")
+                                   .arg(warnedPath));
+            QCOMPARE(QApplication::focusWidget(), dialog.edPathToExecutable);
+        }
+        if (asked) {
+            const DialogCall& box = answers_.calls.last();
+            QCOMPARE(box.owner.data(), &dialog);
+            QCOMPARE(box.icon, QMessageBox::Question);
+            QCOMPARE(box.caption, QStringLiteral("Confirmation"));
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            QCOMPARE(box.defaultButton, QMessageBox::Yes);
+            QCOMPARE(box.text, QStringLiteral("Entry with the name '%1' already exists. Do you want to overwrite it?")
+                                   .arg(name.trimmed()));
+        }
+    }
+
+    void cancelAndEscCloseWithoutChecks_data() {
+        QTest::addColumn<bool>("useEsc");
+        QTest::newRow("Cancel button") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void cancelAndEscCloseWithoutChecks() {
+        QFETCH(bool, useEsc);
+        TfmAddEditEntry dialog;
+        dialog.SetEditContext(&catalog_, false);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.edName, QStringLiteral("Keen"));
+        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
+        QTest::keyClicks(dialog.edPathToExecutable, QStringLiteral("missing"));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        if (useEsc)
+            QTest::keyClick(dialog.edName, Qt::Key_Escape);
+        else
+            QTest::mouseClick(dialog.btCancel, Qt::LeftButton);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+        QVERIFY(answers_.calls.isEmpty());
+    }
+
+    void enterPressesOk_data() {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("in an edit box") << "edPathToExecutable";
+        QTest::newRow("in the group box") << "cmbGroup";
+    }
+    void enterPressesOk() {
+        QFETCH(QString, field);
+        TfmAddEditEntry dialog;
+        dialog.LoadGroupList({QStringLiteral("Games")});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClicks(dialog.edName, QStringLiteral("New"));
+        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
+        QTest::keyClicks(dialog.edPathToExecutable, Path(QStringLiteral("GAME.EXE")));
+        QWidget* target = field == QLatin1String("cmbGroup") ? static_cast<QWidget*>(dialog.cmbGroup->lineEdit())
+                                                             : dialog.edPathToExecutable;
+        target->setFocus();
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+    }
+
+    void iconPreview_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QColor>("colour");  // invalid: NOICON
+        QTest::newRow("icon") << "red.ico" << QColor(Qt::red);
+        QTest::newRow("larger icon is scaled") << "big.ico" << QColor(Qt::blue);
+        QTest::newRow("bitmap") << "picture.bmp" << QColor();
+        QTest::newRow("png under an icon name") << "png-named.ico" << QColor();
+        QTest::newRow("truncated icon") << "truncated.ico" << QColor();
+        QTest::newRow("executable") << "GAME.EXE" << QColor();
+        QTest::newRow("folder") << "folder" << QColor();
+        QTest::newRow("missing") << "none.ico" << QColor();
+    }
+    void iconPreview() {
+        QFETCH(QString, file);
+        QFETCH(QColor, colour);
+        TfmAddEditEntry dialog;
+        QVERIFY(dialog.imgIcon->pixmap().isNull());  // empty until something is set
+        QTest::keyClicks(dialog.edPathToIcon, Path(file));
+        const QImage shown = PreviewImage(dialog);
+        QVERIFY(!shown.isNull());
+        if (colour.isValid()) {
+            QCOMPARE(dialog.imgIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+            QCOMPARE(shown.pixelColor(16, 16), colour);
+        } else {
+            QVERIFY(!NoIconImage(dialog).isNull());
+            QCOMPARE(shown, NoIconImage(dialog));
+        }
+        // Emptying the field shows NOICON.
+        dialog.edPathToIcon->clear();
+        QCOMPARE(PreviewImage(dialog), NoIconImage(dialog));
+    }
+
+    void fillingRunsTheChangeHandling() {
+        TfmAddEditEntry dialog;
+        dialog.LoadGroupList({QStringLiteral("Games"), QStringLiteral("Tools")});
+        QCOMPARE(dialog.cmbGroup->count(), 2);
+        QCOMPARE(dialog.cmbGroup->currentText(), QString());  // no group preselected
+        dialog.edName->setText(QStringLiteral("Keen"));
+        dialog.cmbGroup->setEditText(QStringLiteral("Tools"));
+        dialog.edPathToExecutable->setText(QStringLiteral("C:\\KEEN.EXE"));
+        QVERIFY(dialog.btOk->isEnabled());
+        // Setting the text a field already holds is no change: an empty icon path leaves the preview empty.
+        dialog.edPathToIcon->setText(QString());
+        QVERIFY(dialog.imgIcon->pixmap().isNull());
+        dialog.ShowNoIcon();
+        QCOMPARE(PreviewImage(dialog), NoIconImage(dialog));
+        dialog.edPathToIcon->setText(Path(QStringLiteral("red.ico")));
+        QCOMPARE(PreviewImage(dialog).pixelColor(5, 5), QColor(Qt::red));
+        // Picking a group from the list is a change too.
+        dialog.edPathToExecutable->clear();
+        QVERIFY(!dialog.btOk->isEnabled());
+        dialog.edPathToExecutable->setText(QStringLiteral("x"));
+        dialog.cmbGroup->setEditText(QString());
+        QVERIFY(!dialog.btOk->isEnabled());
+        dialog.cmbGroup->setCurrentIndex(0);
+        QCOMPARE(dialog.cmbGroup->currentText(), QStringLiteral("Games"));
+        QVERIFY(dialog.btOk->isEnabled());
+    }
+
+    void browsing_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("picked");  // empty: the chooser is cancelled
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("suffix");
+#ifdef _WIN32
+        const QString exeFilter = QStringLiteral("All Executable Files (*.exe *.com *.bat);;All Files (*)");
+        const QString icoFilter = QStringLiteral("Icon Files (*.ico);;All Files (*)");
+#else
+        const QString exeFilter =
+            QStringLiteral("All Executable Files (*.exe *.com *.bat *.EXE *.COM *.BAT);;All Files (*)");
+        const QString icoFilter = QStringLiteral("Icon Files (*.ico *.ICO);;All Files (*)");
+#endif
+        const QString allFilter = QStringLiteral("All Files (*)");
+        QTest::newRow("executable picked") << "btBrowseExecutable" << "edPathToExecutable" << " C:\\OLD.EXE "
+                                           << "GAME.EXE" << exeFilter << "exe";
+        QTest::newRow("executable cancelled") << "btBrowseExecutable" << "edPathToExecutable" << "C:\\OLD.EXE"
+                                              << "" << exeFilter << "exe";
+        QTest::newRow("icon picked") << "btBrowseIcon" << "edPathToIcon" << "" << "red.ico" << icoFilter << "ico";
+        QTest::newRow("icon cancelled") << "btBrowseIcon" << "edPathToIcon" << "old.ico" << "" << icoFilter << "ico";
+        QTest::newRow("manual picked") << "btBrowseManual" << "edUserManual" << "readme" << "GAME.EXE" << allFilter
+                                       << "";
+        QTest::newRow("manual cancelled") << "btBrowseManual" << "edUserManual" << "" << "" << allFilter << "";
+    }
+    void browsing() {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, picked);
+        QFETCH(QString, filter);
+        QFETCH(QString, suffix);
+        TfmAddEditEntry dialog;
+        QTest::keyClicks(dialog.edName, QStringLiteral("Keen"));
+        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
+        auto* edit = dialog.findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        QTest::keyClicks(edit, typed);
+        // The chooser hands back Qt's form of the path; the field shows the system's own.
+        answers_.QueueOpenFile(picked.isEmpty() ? std::nullopt : std::optional<QString>(dir_.filePath(picked)));
+        QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
+        QCOMPARE(answers_.calls.size(), 1);
+        const DialogCall& call = answers_.calls.first();
+        QCOMPARE(call.kind, DialogCall::OpenFile);
+        QCOMPARE(call.owner.data(), &dialog);
+        QCOMPARE(call.initial, typed);
+        QCOMPARE(call.filter, filter);
+        QCOMPARE(call.defaultSuffix, suffix);
+        QCOMPARE(edit->text(), picked.isEmpty() ? typed : Path(picked));
+        if (field == QLatin1String("edPathToExecutable")) QCOMPARE(dialog.btOk->isEnabled(), true);
+        if (field == QLatin1String("edPathToIcon") && !picked.isEmpty())
+            QCOMPARE(PreviewImage(dialog).pixelColor(16, 16), QColor(Qt::red));
+    }
+
+    void keyboardNavigation() {
+        TfmAddEditEntry dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.edName);
+        const QStringList order = {"cmbGroup",     "edPathToExecutable", "btBrowseExecutable", "edParameters",
+                                   "edPathToIcon", "btBrowseIcon",       "edUserManual",       "btBrowseManual",
+                                   "edDescription", "btOk",              "btCancel",           "edName"};
+        dialog.edName->setText(QStringLiteral("x"));  // OK must be enabled to take the focus
+        dialog.cmbGroup->setEditText(QStringLiteral("x"));
+        dialog.edPathToExecutable->setText(QStringLiteral("x"));
+        for (const QString& name : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->parentWidget() == dialog.cmbGroup) focus = dialog.cmbGroup;
+            QVERIFY2(focus && focus->objectName() == name, qPrintable(name));
+        }
+        // Each label's underlined letter moves the focus to its field.
+        const std::pair<Qt::Key, QWidget*> accelerators[] = {
+            {Qt::Key_G, dialog.cmbGroup},     {Qt::Key_E, dialog.edPathToExecutable},
+            {Qt::Key_P, dialog.edParameters}, {Qt::Key_I, dialog.edPathToIcon},
+            {Qt::Key_M, dialog.edUserManual}, {Qt::Key_D, dialog.edDescription},
+            {Qt::Key_N, dialog.edName}};
+        for (const auto& [key, target] : accelerators) {
+            QTest::keyClick(&dialog, key, Qt::AltModifier);
+            QWidget* focus = QApplication::focusWidget();
+            if (focus && focus->parentWidget() == dialog.cmbGroup) focus = dialog.cmbGroup;
+            QCOMPARE(focus, target);
+        }
+    }
+};
+
+QTEST_MAIN(AddEditEntryTest)
+#include "AddEditEntryTest.moc"

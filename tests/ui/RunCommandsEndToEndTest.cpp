@@ -1,0 +1,78 @@
+// An entry run from the main window in the real DOSBox: a batch file writes its parameter into a
+// file, and DOSBox closes by itself afterwards.
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "helpers/FakeDialogs.h"
+#include "helpers/MainWindowKit.h"
+#include "shell/Processes.h"
+#include "ui/MainWindow.h"
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/types.h>
+#endif
+
+class RunCommandsEndToEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void batchFileRunsAndDosboxCloses() {
+#ifdef _WIN32
+        QSKIP("uses the Linux DOSBox package");
+#else
+        const QByteArray dosbox = qEnvironmentVariableIsEmpty("QV_DOSBOX") ? QByteArray("/usr/bin/dosbox")
+                                                                           : qgetenv("QV_DOSBOX");
+        if (!QFile::exists(QString::fromLocal8Bit(dosbox))) QSKIP("DOSBox is not installed");
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
+            if (qEnvironmentVariableIsEmpty(name)) qputenv(name, "dummy");
+
+        FakeDialogs dialogs;
+        TestFolder folder;
+        QVERIFY(folder.IsValid());
+        qputenv("HOME", folder.MakeFolder(QStringLiteral("home")).toLocal8Bit());  // DOSBox keeps its files there
+        const QString dosboxFolder = folder.MakeFolder(QStringLiteral("DOSBox"));
+        QVERIFY(QFile::link(QString::fromLocal8Bit(dosbox), dosboxFolder + QStringLiteral("/dosbox")));
+        folder.WriteRaw(QStringLiteral("DOSBox/dosbox.conf"),
+                        "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n[dosbox]\r\nmemsize=16\r\n"
+                        "[cpu]\r\ncycles=max\r\n[mixer]\r\nnosound=true\r\n[autoexec]\r\n");
+        folder.MakeFolder(QStringLiteral("GAME"));
+        folder.WriteRaw(QStringLiteral("GAME/RUN.BAT"), "@ECHO OFF\r\nECHO %1>OUT.TXT\r\n");
+        folder.WriteSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("FullScreen=0"),
+                              QStringLiteral("KeepFullscreenAspect=0"), QStringLiteral("AutoClose=1")});
+        Catalog catalog;
+        catalog.Groups = {"DOS"};
+        catalog.Entries = {MakeEntry("Batch", 0, folder.Bytes(QStringLiteral("GAME/RUN.BAT")), "hello")};
+        folder.WriteCatalogFile(catalog);
+
+        TfmMain window(folder.Locations());
+        QtDetachedStarter starter;
+        window.SetDetachedStarter(&starter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.SelectRow(0);
+        window.CurrentListView()->setFocus();
+        QTest::keyClick(window.CurrentListView(), Qt::Key_Return);
+
+        const qint64 pid = starter.LastProcessId();
+        QVERIFY(pid > 0);
+        const auto running = [pid]() { return ::kill(pid_t(pid), 0) == 0; };
+        QTRY_VERIFY_WITH_TIMEOUT(!running(), 60000);
+        if (running()) ::kill(pid_t(pid), SIGKILL);  // never leave our DOSBox behind
+
+        // DOS may have written the name in either case.
+        const QStringList any = QDir(folder.Path(QStringLiteral("GAME"))).entryList(QDir::Files);
+        QString outName;
+        for (const QString& name : any)
+            if (name.compare(QLatin1String("out.txt"), Qt::CaseInsensitive) == 0) outName = name;
+        QVERIFY2(!outName.isEmpty(), qPrintable(any.join(QLatin1Char(' '))));
+        QCOMPARE(folder.ReadRaw(QStringLiteral("GAME/") + outName).trimmed(), QByteArray("hello"));
+        QCOMPARE(dialogs.calls.size(), 0);
+#endif
+    }
+};
+
+QTEST_MAIN(RunCommandsEndToEndTest)
+#include "RunCommandsEndToEndTest.moc"

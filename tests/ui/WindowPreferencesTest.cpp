@@ -1,0 +1,198 @@
+// Window preferences: what a settings file restores, what the window writes back at exit, and
+// how malformed, negative, huge and off-screen values are taken.
+#include <QFile>
+#include <algorithm>
+#include <QHeaderView>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+
+#include "helpers/FakeDialogs.h"
+#include "helpers/MainWindowKit.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+QString Value(const QByteArray& ini, const char* key) {
+    for (const QByteArray& line : ini.split('\n')) {
+        const QByteArray l = line.trimmed();
+        if (l.startsWith(QByteArray(key) + '=')) return QString::fromLatin1(l.mid(qstrlen(key) + 1));
+    }
+    return QStringLiteral("<missing>");
+}
+
+QList<int> ColumnWidths(const TfmMain& w) {
+    QList<int> widths;
+    for (int c = 0; c < 5; ++c) widths << w.lvMainDetails->header()->sectionSize(c);
+    return widths;
+}
+
+QSize Screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
+
+}  // namespace
+
+class WindowPreferencesTest : public QObject {
+    Q_OBJECT
+
+private:
+    FakeDialogs dialogs;
+
+private slots:
+    void init() { dialogs.Clear(); }
+    void cleanup() { QCOMPARE(dialogs.Unanswered(), 0); }
+
+    void load_data();
+    void load();
+    void keysWrittenInOrder();
+    void maximizedKeepsRestoredRectangle();
+    void unknownViewAndHiddenBarsWrittenBack();
+    void readOnlySettingsFileIsWritten();
+    void missingFolderWritesNothing();
+};
+
+void WindowPreferencesTest::load_data() {
+    const QSize s = Screen();
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("maximized");
+    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<int>("viewStyle");
+    QTest::addColumn<int>("checkedView");
+    QTest::addColumn<bool>("toolbar");
+    QTest::addColumn<bool>("statusBar");
+    const QList<int> defaults{120, 200, 100, 200, 250};
+    const QRect centred((s.width() - 544) / 2, (s.height() - 336) / 2, 544, 336);
+
+    QTest::newRow("empty section") << QStringList{} << centred << false << defaults << 0 << 0 << true << true;
+    QTest::newRow("stored width centres itself")
+        << QStringList{"Width=545"} << QRect((s.width() - 545) / 2, (s.height() - 336) / 2, 545, 336) << false
+        << defaults << 0 << 0 << true << true;
+    QTest::newRow("all keys")
+        << QStringList{"Left=10", "Top=$14", "Width=0x258", "Height=400", "Maximized=0", "00=50", "01=60", "02=70",
+                       "03=80", "04=90", "IconsView=3", "ShowToolbar=0", "ShowStatusBar=0"}
+        << QRect(10, 20, 600, 400) << false << QList<int>{50, 60, 70, 80, 90} << 3 << 3 << false << false;
+    QTest::newRow("malformed values give defaults")
+        << QStringList{"Left=abc", "Top=", "Width=12px", "Height=1.5", "Maximized=yes", "00=wide", "IconsView=x",
+                       "ShowToolbar=no", "ShowStatusBar=false"}
+        << centred << false << defaults << 0 << 0 << true << true;
+    QTest::newRow("maximized 2 is true") << QStringList{"Maximized=2"} << centred << true << defaults << 0 << 0
+                                         << true << true;
+    QTest::newRow("off-screen position kept")
+        << QStringList{"Left=-3000", "Top=5000", "Width=300", "Height=200"} << QRect(-3000, 5000, 300, 200) << false
+        << defaults << 0 << 0 << true << true;
+    QTest::newRow("huge size is held to the desktop")
+        << QStringList{"Width=99999999", "Height=2147483647", "Left=2147483647"}
+        << QRect(16777215, -16777215, 2 * std::max(s.width(), 544), 2 * std::max(s.height(), 336))
+        << false << defaults << 0 << 0 << true << true;
+    QTest::newRow("small view") << QStringList{"IconsView=1"} << centred << false << defaults << 1 << 1 << true << true;
+    QTest::newRow("unknown view stays large")
+        << QStringList{"IconsView=7"} << centred << false << defaults << 7 << 0 << true << true;
+    QTest::newRow("negative view") << QStringList{"IconsView=-1"} << centred << false << defaults << -1 << 0 << true
+                                   << true;
+    QTest::newRow("negative column widths") << QStringList{"00=-5", "01=0"} << centred << false
+                                            << QList<int>{0, 0, 100, 200, 250} << 0 << 0 << true << true;
+}
+
+void WindowPreferencesTest::load() {
+    QFETCH(QStringList, lines);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, maximized);
+    QFETCH(QList<int>, columns);
+    QFETCH(int, viewStyle);
+    QFETCH(int, checkedView);
+    QFETCH(bool, toolbar);
+    QFETCH(bool, statusBar);
+
+    TestFolder folder;
+    folder.WriteSettings(lines);
+    TfmMain window(folder.Locations());
+    QCOMPARE(window.isMaximized(), maximized);
+    QCOMPARE(window.RestoredGeometry(), geometry);
+    QCOMPARE(ColumnWidths(window), columns);
+    QCOMPARE(window.ViewStyleIndex, viewStyle);
+    for (int i = 0; i < 4; ++i) QCOMPARE(window.ViewToolButton(i)->isChecked(), i == checkedView);
+    QCOMPARE(window.miToolbar->isChecked(), toolbar);
+    QCOMPARE(window.miStatusBar->isChecked(), statusBar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.cbrMain->isVisible(), toolbar);
+    QCOMPARE(window.stbMain->isVisible(), statusBar);
+}
+
+void WindowPreferencesTest::keysWrittenInOrder() {
+    TestFolder folder;
+    folder.WriteSettings({"; kept comment", "Left=1", "Top=2", "Width=500", "Height=300", "00=33", "03=44"});
+    {
+        TfmMain window(folder.Locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_F11);
+    }
+    const QByteArray ini = folder.ReadRaw("Quorvane.ini");
+    QVERIFY(ini.contains("; kept comment\r\n"));
+    const char* keys[] = {"Left", "Top", "Width", "Height", "Maximized", "00", "01", "02", "03", "04",
+                          "IconsView", "ShowToolbar", "ShowStatusBar"};
+    const QStringList expected{"1", "2", "500", "300", "0", "33", "200", "100", "44", "250", "2", "1", "1"};
+    QStringList actual;
+    for (const char* key : keys) actual << Value(ini, key);
+    QCOMPARE(actual, expected);
+    // Keys that were missing are added after the last line of the section, in the order written.
+    QVERIFY(ini.indexOf("Maximized=") < ini.indexOf("01=") && ini.indexOf("01=") < ini.indexOf("ShowStatusBar="));
+}
+
+void WindowPreferencesTest::maximizedKeepsRestoredRectangle() {
+    TestFolder folder;
+    folder.WriteSettings({"Left=30", "Top=40", "Width=520", "Height=310"});
+    {
+        TfmMain window(folder.Locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+    }
+    QByteArray ini = folder.ReadRaw("Quorvane.ini");
+    QCOMPARE(Value(ini, "Maximized"), QStringLiteral("1"));
+    QCOMPARE((QStringList{Value(ini, "Left"), Value(ini, "Top"), Value(ini, "Width"), Value(ini, "Height")}),
+             (QStringList{"30", "40", "520", "310"}));
+
+    TfmMain again(folder.Locations());
+    QVERIFY(again.isMaximized());
+    QCOMPARE(again.RestoredGeometry(), QRect(30, 40, 520, 310));
+}
+
+void WindowPreferencesTest::unknownViewAndHiddenBarsWrittenBack() {
+    TestFolder folder;
+    folder.WriteSettings({"IconsView=7", "ShowToolbar=0", "ShowStatusBar=0", "01=333"});
+    { TfmMain window(folder.Locations()); }
+    const QByteArray ini = folder.ReadRaw("Quorvane.ini");
+    QCOMPARE(Value(ini, "IconsView"), QStringLiteral("7"));
+    QCOMPARE(Value(ini, "ShowToolbar"), QStringLiteral("0"));
+    QCOMPARE(Value(ini, "ShowStatusBar"), QStringLiteral("0"));
+    QCOMPARE(Value(ini, "01"), QStringLiteral("333"));
+}
+
+void WindowPreferencesTest::readOnlySettingsFileIsWritten() {
+    TestFolder folder;
+    folder.WriteSettings({"IconsView=2"});
+    QFile::setPermissions(folder.Path("Quorvane.ini"), QFile::ReadOwner | QFile::ReadGroup);
+    {
+        TfmMain window(folder.Locations());
+        TRIGGER_ACTION(window, "actDetails");
+    }
+    QVERIFY(QFile::permissions(folder.Path("Quorvane.ini")) & QFile::WriteOwner);
+    QCOMPARE(Value(folder.ReadRaw("Quorvane.ini"), "IconsView"), QStringLiteral("3"));
+}
+
+void WindowPreferencesTest::missingFolderWritesNothing() {
+    TestFolder folder;
+    FileLocations locations = folder.Locations();
+    locations.SettingsFile = folder.Bytes("no/such/folder/Quorvane.ini");
+    dialogs.QueueMessage(QMessageBox::Ok);  // no DOSBox folder without a settings file
+    { TfmMain window(locations); }
+    QVERIFY(!QFile::exists(QString::fromStdString(locations.SettingsFile)));
+}
+
+QTEST_MAIN(WindowPreferencesTest)
+#include "WindowPreferencesTest.moc"

@@ -1,0 +1,116 @@
+#include "FakeDialogs.h"
+
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// Takes the next queued answer (spelled out, not copied as an optional, which trips a false
+// maybe-uninitialized warning in GCC 12).
+std::optional<QString> TakeFront(std::deque<std::optional<QString>>& queue) {
+    const bool has = queue.front().has_value();
+    const QString value = has ? *queue.front() : QString();
+    queue.pop_front();
+    if (!has) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+FakeDialogs::FakeDialogs() { SetDialogs(this); }
+
+FakeDialogs::~FakeDialogs() { SetDialogs(nullptr); }
+
+void FakeDialogs::Clear() {
+    calls.clear();
+    messages_.clear();
+    inputs_.clear();
+    files_.clear();
+    folders_.clear();
+    unanswered_ = 0;
+}
+
+void FakeDialogs::Unexpected(const DialogCall& call) {
+    ++unanswered_;
+    const QByteArray what = QStringLiteral("unexpected dialog (kind %1): \"%2\" / \"%3\"")
+                                .arg(call.kind)
+                                .arg(call.caption, call.text)
+                                .toLocal8Bit();
+    QTest::qFail(what.constData(), __FILE__, __LINE__);
+}
+
+QMessageBox::StandardButton FakeDialogs::Message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) {
+    DialogCall call;
+    call.kind = DialogCall::Message;
+    call.owner = owner;
+    call.hadOwner = owner != nullptr;
+    call.caption = caption;
+    call.text = text;
+    call.icon = icon;
+    call.buttons = buttons;
+    call.defaultButton = defaultButton;
+    calls.append(call);
+    if (messages_.empty()) {
+        Unexpected(call);
+        return QMessageBox::NoButton;
+    }
+    const QMessageBox::StandardButton answer = messages_.front();
+    messages_.pop_front();
+    return answer;
+}
+
+std::optional<QString> FakeDialogs::InputText(QWidget* owner, const QString& caption, const QString& prompt,
+                                              const QString& initial, int maxLength) {
+    DialogCall call;
+    call.kind = DialogCall::InputText;
+    call.owner = owner;
+    call.hadOwner = owner != nullptr;
+    call.caption = caption;
+    call.text = prompt;
+    call.initial = initial;
+    call.maxLength = maxLength;
+    calls.append(call);
+    if (inputs_.empty()) {
+        Unexpected(call);
+        return std::nullopt;
+    }
+    std::optional<QString> answer = TakeFront(inputs_);
+    if (answer && maxLength > 0) answer->truncate(maxLength);  // the edit box takes no more
+    return answer;
+}
+
+std::optional<QString> FakeDialogs::OpenFile(QWidget* owner, const QString& initialPath, const QString& filter,
+                                             const QString& defaultSuffix) {
+    DialogCall call;
+    call.kind = DialogCall::OpenFile;
+    call.owner = owner;
+    call.hadOwner = owner != nullptr;
+    call.initial = initialPath;
+    call.filter = filter;
+    call.defaultSuffix = defaultSuffix;
+    calls.append(call);
+    if (files_.empty()) {
+        Unexpected(call);
+        return std::nullopt;
+    }
+    std::optional<QString> answer = TakeFront(files_);
+    return answer;
+}
+
+std::optional<QString> FakeDialogs::ChooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) {
+    DialogCall call;
+    call.kind = DialogCall::ChooseFolder;
+    call.owner = owner;
+    call.hadOwner = owner != nullptr;
+    call.text = prompt;
+    call.initial = startFolder;
+    calls.append(call);
+    if (folders_.empty()) {
+        Unexpected(call);
+        return std::nullopt;
+    }
+    std::optional<QString> answer = TakeFront(folders_);
+    return answer;
+}

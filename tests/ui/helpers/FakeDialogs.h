@@ -1,0 +1,68 @@
+// A DialogService for ui tests: answers are queued before the action that asks for them, every
+// call is recorded, and a call without a queued answer fails the running test.
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <deque>
+#include <optional>
+
+#include "ui/DialogService.h"
+
+struct DialogCall {
+    enum Kind { Message, InputText, OpenFile, ChooseFolder };
+    Kind kind = Message;
+    QPointer<QWidget> owner;
+    bool hadOwner = false;
+    QString caption;  // Message, InputText
+    QString text;     // the message, the prompt of InputText and ChooseFolder
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString initial;  // InputText's text, OpenFile's path, ChooseFolder's start folder
+    int maxLength = 0;
+    QString filter;
+    QString defaultSuffix;
+};
+
+class FakeDialogs final : public DialogService {
+public:
+    // Puts itself in place of the real dialogs; the destructor restores them.
+    FakeDialogs();
+    ~FakeDialogs() override;
+    FakeDialogs(const FakeDialogs&) = delete;
+    FakeDialogs& operator=(const FakeDialogs&) = delete;
+
+    void QueueMessage(QMessageBox::StandardButton answer) { messages_.push_back(answer); }
+    void QueueInput(std::optional<QString> answer) { inputs_.push_back(std::move(answer)); }
+    void QueueOpenFile(std::optional<QString> answer) { files_.push_back(std::move(answer)); }
+    void QueueChooseFolder(std::optional<QString> answer) { folders_.push_back(std::move(answer)); }
+
+    QList<DialogCall> calls;
+    // Queued answers nobody asked for.
+    int Unused() const {
+        return static_cast<int>(messages_.size() + inputs_.size() + files_.size() + folders_.size());
+    }
+    int Unanswered() const { return unanswered_; }
+    void Clear();
+
+    QMessageBox::StandardButton Message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    std::optional<QString> InputText(QWidget* owner, const QString& caption, const QString& prompt,
+                                     const QString& initial, int maxLength) override;
+    std::optional<QString> OpenFile(QWidget* owner, const QString& initialPath, const QString& filter,
+                                    const QString& defaultSuffix) override;
+    std::optional<QString> ChooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override;
+
+private:
+    void Unexpected(const DialogCall& call);
+
+    std::deque<QMessageBox::StandardButton> messages_;
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<std::optional<QString>> files_;
+    std::deque<std::optional<QString>> folders_;
+    int unanswered_ = 0;
+};
