@@ -21,13 +21,13 @@ std::string FormatText(std::string_view pattern, std::initializer_list<std::stri
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '%' && i + 1 < pattern.size()) {
-            const char spec = pattern[i + 1];
-            if (spec == '%') {
+            const char kind = pattern[i + 1];
+            if (kind == '%') {
                 out += '%';
                 ++i;
                 continue;
             }
-            if (spec == 's' || spec == 'd' || spec == 'u' || spec == 'x') {
+            if (kind == 's' || kind == 'd' || kind == 'u' || kind == 'x') {
                 if (next != args.end()) out.append(*next++);
                 ++i;
                 continue;
