@@ -258,7 +258,7 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
     Layout layout = Layout::Version0;
     if (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) == kHeaderPrefix) {
         const std::optional<std::int32_t> version =
-            ParseCatalogInteger(std::string_view(firstLine).substr(kHeaderPrefix.size()));
+            ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size()));
         if (!version || (*version != 1 && *version != 2)) return invalidFormat();
         if (*version == 2) return true;
         oldVersion = 1;
@@ -267,7 +267,7 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
         if (!count) return readFailed(ResStrs::InvalidNumericInput);
         groupCount = *count;
     } else {
-        const std::optional<std::int32_t> count = ParseCatalogInteger(firstLine);
+        const std::optional<std::int32_t> count = ParseInteger(firstLine);
         if (!count) return invalidFormat();
         groupCount = *count;
     }

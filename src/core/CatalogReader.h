@@ -8,13 +8,6 @@
 #include <string>
 #include <string_view>
 
-// Converts a whole text to a signed 32-bit integer. Leading spaces are allowed, then an optional
-// "+" or "-" and decimal digits (the value must fit signed 32-bit), or hexadecimal digits after
-// "$", "x", "X", "0x" or "0X" (up to FFFFFFFF, wrapped to signed 32-bit, so $FFFFFFFF is -1; a
-// "-" may stand before the prefix and negates). Nothing may follow the digits. Empty when not such
-// a number. The settings file reads integers by the same rule.
-std::optional<std::int32_t> ParseCatalogInteger(std::string_view text);
-
 class CatalogReader {
 public:
     explicit CatalogReader(std::string_view data) : data_(data) {}

@@ -259,48 +259,8 @@ bool IniFile::WriteBool(const std::string& section, const std::string& key, bool
     return WriteString(section, key, value ? "1" : "0");
 }
 
-// Decimal must fit a signed 32-bit integer. Hexadecimal takes up to 0xFFFFFFFF and wraps into
-// the signed range ("$FFFFFFFF" is -1), the way the classic conversion reads it; a "-" in front
-// of the prefix negates the wrapped value.
+// The catalog's integer rule, without its leading blanks (values reach here trimmed).
 std::optional<std::int32_t> ParseIniInteger(const std::string& text) {
-    std::size_t i = 0;
-    bool negative = false;
-    bool signPlus = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        signPlus = text[i] == '+';
-        ++i;
-    }
-
-    bool hex = false;
-    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        hex = true;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        hex = true;
-        i += 2;
-    }
-    if (hex && signPlus) return std::nullopt;
-    if (i >= text.size()) return std::nullopt;
-
-    std::uint64_t value = 0;
-    const std::uint64_t limit = hex ? 0xFFFFFFFFULL : (negative ? 0x80000000ULL : 0x7FFFFFFFULL);
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        unsigned digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<unsigned>(c - '0');
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = static_cast<unsigned>(c - 'a' + 10);
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = static_cast<unsigned>(c - 'A' + 10);
-        else
-            return std::nullopt;
-        value = value * (hex ? 16 : 10) + digit;
-        if (value > limit) return std::nullopt;
-    }
-
-    std::uint32_t bits = static_cast<std::uint32_t>(value);
-    if (negative) bits = 0u - bits;
-    return static_cast<std::int32_t>(bits);  // two's complement wrap (defined since C++20)
+    if (!text.empty() && text.front() == ' ') return std::nullopt;
+    return ParseInteger(text);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,3 +20,10 @@ std::string HexUpper(std::uint32_t value);
 
 // Turns the 26 ASCII letters a to z into A to Z; every other byte stays.
 std::string UpperAscii(std::string_view text);
+
+// Converts a whole text to a signed 32-bit integer. Leading spaces are allowed, then an optional
+// "+" or "-" and decimal digits (the value must fit signed 32-bit), or hexadecimal digits after
+// "$", "x", "X", "0x" or "0X" (up to FFFFFFFF, wrapped to signed 32-bit, so $FFFFFFFF is -1; a
+// "-" may stand before the prefix and negates). Nothing may follow the digits. Empty when not such
+// a number. The catalog file and the settings file read integers by this rule.
+std::optional<std::int32_t> ParseInteger(std::string_view text);
