@@ -4,6 +4,9 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "core/ResStrs.h"
 
@@ -30,8 +33,16 @@ public:
         dialog.setTextValue(initial);
         dialog.setInputMode(QInputDialog::TextInput);
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
-            edit->setMaxLength(maxLength);
+            // The limit bounds typing only: a longer name already stored is not cut.
+            edit->setMaxLength(std::max(maxLength, static_cast<int>(initial.size())));
+            edit->setText(initial);
             edit->selectAll();
+        }
+        // The box stands in the middle of the screen, not over its owner.
+        dialog.adjustSize();
+        if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            dialog.move(area.center() - QPoint(dialog.width() / 2, dialog.height() / 2));
         }
         if (dialog.exec() != QDialog::Accepted) return std::nullopt;
         return dialog.textValue();

@@ -109,7 +109,9 @@ std::vector<QImage> ReadIcoImages(const QString& path) {
     reader.setDecideFormatFromContent(false);
     std::vector<QImage> images;
     // An .ico holds a few images; stop at the first that cannot be decoded (a truncated file).
-    for (int i = 0; i < 64 && reader.canRead(); ++i) {
+    const int count = std::min(reader.imageCount(), 64);
+    for (int i = 0; i < count; ++i) {
+        if (!reader.jumpToImage(i)) break;
         QImage image = reader.read();
         if (image.isNull()) break;
         images.push_back(std::move(image));

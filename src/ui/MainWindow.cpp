@@ -775,13 +775,16 @@ void TfmMain::AddListItem(const ListItemTexts& texts, int imageIndex, bool ghost
 void TfmMain::UpdateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted) {
     if (row < 0 || row >= ListItemCount()) return;
     const int source = SourceRow(proxy_, row);
-    const bool captionChanged = model_->Row(source).Texts[0] != texts.Caption;
-    model_->Set(source, MakeRow(texts, imageIndex, ghosted));
-    // Only a new caption re-sorts; changed sub-items wait for the next sort.
-    if (captionChanged) {
+    if (model_->Row(source).Texts[0] != texts.Caption) {
+        // A new caption re-sorts the list at once, while the item's sub-items are still the old
+        // ones; changed sub-items wait for the next sort.
+        EntryListRow renamed = model_->Row(source);
+        renamed.Texts[0] = texts.Caption;
+        model_->Set(source, std::move(renamed));
         SortEntryList();
         UpdateSmallItemWidth();
     }
+    model_->Set(source, MakeRow(texts, imageIndex, ghosted));
     lvMainSelectItem();
 }
 
@@ -791,7 +794,11 @@ void TfmMain::UpdateSelectedItem(const ListItemTexts& texts, int imageIndex, boo
 
 void TfmMain::DeleteListItem(int row) {
     if (row < 0 || row >= ListItemCount()) return;
+    const int selected = SelectedRow();
     model_->Remove(SourceRow(proxy_, row));
+    // The view would move the selection to a neighbour of a removed current item; after a
+    // removal only an item that was selected before stays selected.
+    if (selected == row || selected < 0) SelectRow(-1);
     lvMainSelectItem();
 }
 

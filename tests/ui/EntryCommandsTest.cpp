@@ -303,6 +303,45 @@ private slots:
         }
     }
 
+    void renameSortsByTheOldSubItems() {
+        // A new caption sorts the list at once, with the item's sub-items as they were; the new
+        // description waits for the next sort.
+        TestFolder folder;
+        folder.WriteSettings();
+        folder.MakeFile(QStringLiteral("GAME.EXE"));
+        folder.WriteCatalogFile(StartingCatalog(folder));
+        TfmMain window(folder.Locations());
+        window.lvMainColumnClick(4);
+        QCOMPARE(ListCaptionList(window), (QStringList{"Alpha", "Keen"}));
+        window.SelectRow(window.FindListItem("Alpha"));
+        WhenDialogOpens([](TfmAddEditEntry& dialog) {
+            Fill(dialog, {"Zed", {}, {}, {}, {}, {}, "Zzz"});
+            QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        });
+        TRIGGER_ACTION(window, "actEditEntry");
+        QCOMPARE(ListCaptionList(window), (QStringList{"Zed", "Keen"}));
+        QCOMPARE(window.ListItem(0).SubItems[3], std::string("Zzz"));
+    }
+
+    void overwriteAwayFromTheTabLeavesNoSelection() {
+        TestFolder folder;
+        folder.WriteSettings();
+        const QString exe = folder.MakeFile(QStringLiteral("GAME.EXE"));
+        folder.WriteCatalogFile(StartingCatalog(folder));
+        TfmMain window(folder.Locations());
+        window.SelectRow(window.FindListItem("Keen"));
+        dialogs_.QueueMessage(QMessageBox::Yes);
+        WhenDialogOpens([&](TfmAddEditEntry& dialog) {
+            Fill(dialog, {"Keen", "Tools", exe, {}, {}, {}, {}});
+            QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        });
+        TRIGGER_ACTION(window, "actAddNewEntry");
+        QCOMPARE(ListCaptionList(window), QStringList{"Alpha"});
+        QCOMPARE(window.SelectedRow(), -1);
+        QVERIFY(!window.actEditEntry->isEnabled());
+        QVERIFY(!window.actDeleteEntry->isEnabled());
+    }
+
     void editWithoutChangeStillMarksTheCatalog() {
         TestFolder folder;
         folder.WriteSettings();

@@ -52,6 +52,7 @@ private slots:
     void missingDOSBoxFolderIsToldBeforeShowing();
     void fillListsGroupSortedWithIconsAndGhosts();
     void iconsAreDecodedOncePerFile();
+    void iconFileImagesAreAllRead();
     void selectionEnablesCommands();
     void viewStylesByKeysAndMenu();
     void runsOnlyWithSelection();
@@ -569,6 +570,63 @@ void MainWindowTest::listModelKeepsItsContract() {
     // Unknown image indexes show NOICON rather than nothing.
     QVERIFY(!qvariant_cast<QIcon>(model.index(1, 0).data(Qt::DecorationRole)).isNull());
     QCOMPARE(model.headerData(3, Qt::Horizontal).toString(), QStringLiteral("User Manual"));
+}
+
+
+
+
+namespace {
+
+// An .ico holding a red 16 pixel image first and a blue 32 pixel image second, as icon editors
+// often store them (32-bit colour images with their AND masks).
+QByteArray TwoImageIcon() {
+    struct Image {
+        int side;
+        QRgb colour;
+    };
+    const Image images[] = {{16, qRgb(255, 0, 0)}, {32, qRgb(0, 0, 255)}};
+    auto le16 = [](QByteArray& b, int v) { b.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto le32 = [&](QByteArray& b, int v) { le16(b, v & 0xFFFF); le16(b, (v >> 16) & 0xFFFF); };
+    QByteArray head, data;
+    le16(head, 0);
+    le16(head, 1);
+    le16(head, 2);
+    int offset = 6 + 16 * 2;
+    for (const Image& image : images) {
+        QByteArray dib;
+        le32(dib, 40);
+        le32(dib, image.side);
+        le32(dib, image.side * 2);  // colour image and mask
+        le16(dib, 1);
+        le16(dib, 32);
+        for (int i = 0; i < 6; ++i) le32(dib, 0);
+        for (int i = 0; i < image.side * image.side; ++i) {
+            dib.append(char(qBlue(image.colour))).append(char(qGreen(image.colour)));
+            dib.append(char(qRed(image.colour))).append(char(0xFF));
+        }
+        dib.append(QByteArray(((image.side + 31) / 32) * 4 * image.side, '\0'));
+        head.append(char(image.side)).append(char(image.side)).append('\0').append('\0');
+        le16(head, 1);
+        le16(head, 32);
+        le32(head, int(dib.size()));
+        le32(head, offset);
+        offset += int(dib.size());
+        data += dib;
+    }
+    return head + data;
+}
+
+}  // namespace
+
+void MainWindowTest::iconFileImagesAreAllRead() {
+    // The list takes the icon file's own 32 pixel image for large icons and its 16 pixel image
+    // for small ones, not one image scaled.
+    TestFolder folder;
+    folder.WriteRaw(QStringLiteral("two.ico"), TwoImageIcon());
+    const std::vector<QImage> images = ReadIcoImages(folder.Path(QStringLiteral("two.ico")));
+    QCOMPARE(images.size(), std::size_t(2));
+    QCOMPARE(QColor(PickIconImage(images, 32).pixel(16, 16)), QColor(Qt::blue));
+    QCOMPARE(QColor(PickIconImage(images, 16).pixel(8, 8)), QColor(Qt::red));
 }
 
 QTEST_MAIN(MainWindowTest)
