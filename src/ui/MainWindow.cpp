@@ -27,7 +27,7 @@
 #include "core/IniFile.h"
 #include "core/MessageSink.h"
 #include "core/ResStrs.h"
-#include "shell/SpecialFolders.h"
+#include "shell/SystemFolders.h"
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
 #include "ui/GroupTabBar.h"

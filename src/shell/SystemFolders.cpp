@@ -1,4 +1,4 @@
-#include "shell/SpecialFolders.h"
+#include "shell/SystemFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
