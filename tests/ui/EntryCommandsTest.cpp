@@ -46,21 +46,8 @@ class EntryCommandsTest : public QObject {
     FakeDialogs dialogs_;
     bool dialogLeftOpen_ = false;
 
-    // Acts on the entry dialog once the command has opened it; a dialog the act leaves open is
-    // closed so that a failing test cannot hang.
     void WhenDialogOpens(std::function<void(TfmAddEditEntry&)> act) {
-        QTimer::singleShot(0, this, [this, act]() {
-            auto* dialog = qobject_cast<TfmAddEditEntry*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                dialogLeftOpen_ = true;
-                return;
-            }
-            act(*dialog);
-            if (dialog->isVisible()) {
-                dialogLeftOpen_ = true;
-                dialog->reject();
-            }
-        });
+        WhenModalOpens<TfmAddEditEntry>(this, dialogLeftOpen_, std::move(act));
     }
 
     static void Fill(TfmAddEditEntry& dialog, const Typing& typing) {

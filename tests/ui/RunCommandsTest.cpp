@@ -91,18 +91,7 @@ class RunCommandsTest : public QObject {
 
     template <typename Dialog>
     void WhenDialogOpens(std::function<void(Dialog&)> act) {
-        QTimer::singleShot(0, this, [this, act]() {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                dialogLeftOpen_ = true;
-                return;
-            }
-            act(*dialog);
-            if (dialog->isVisible()) {
-                dialogLeftOpen_ = true;
-                dialog->reject();
-            }
-        });
+        WhenModalOpens<Dialog>(this, dialogLeftOpen_, std::move(act));
     }
 
     // One entry "Keen" in group "Games", listed and selected.

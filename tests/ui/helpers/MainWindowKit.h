@@ -3,10 +3,13 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,3 +68,22 @@ QPoint ItemCentre(const TfmMain& window, int row);
         QVERIFY2(action_->isEnabled(), "action " name " is disabled"); \
         action_->trigger();                                            \
     } while (false)
+
+// Acts on the modal dialog of type Dialog once the command under test has opened it. A dialog
+// that never opened, or that the act leaves open, sets leftOpen (and is closed), so that a
+// failing test cannot hang.
+template <typename Dialog>
+void WhenModalOpens(QObject* context, bool& leftOpen, std::function<void(Dialog&)> act) {
+    QTimer::singleShot(0, context, [&leftOpen, act]() {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            leftOpen = true;
+            return;
+        }
+        act(*dialog);
+        if (dialog->isVisible()) {
+            leftOpen = true;
+            dialog->reject();
+        }
+    });
+}
