@@ -1,14 +1,10 @@
 #include "core/IniFile.h"
 
-#include <atomic>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
+#include "core/FileIO.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -103,59 +99,15 @@ std::size_t FindKey(std::size_t begin, std::size_t end, GetText text, const std:
 }
 
 // Reads the whole file. A missing file reads as empty; false when it exists but cannot be read.
+// A missing file reads as empty; anything else that cannot be read whole is a failure.
 bool ReadAllBytes(const fs::path& path, std::string& bytes) {
     bytes.clear();
     std::error_code ec;
     const fs::file_status st = fs::status(path, ec);
     if (!fs::exists(st)) return true;
     if (!fs::is_regular_file(st)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad()) return false;
-    bytes = std::move(buffer).str();
-    return true;
-}
-
-bool HasOwnerWrite(fs::perms p) { return (p & fs::perms::owner_write) != fs::perms::none; }
-
-// Writes the new content beside the target and renames it over, so a failure part-way leaves
-// the old file whole. A file without write permission is refused like a read-only file would
-// be, even for a user (root) who could write it anyway.
-bool ReplaceFile(const fs::path& target, const std::string& bytes) {
-    std::error_code ec;
-    const fs::file_status st = fs::status(target, ec);
-    const bool existed = fs::exists(st);
-    if (existed) {
-        if (!fs::is_regular_file(st) || !HasOwnerWrite(st.permissions())) return false;
-        std::ofstream probe(target, std::ios::binary | std::ios::app);
-        if (!probe) return false;
-    }
-
-    static std::atomic<unsigned> counter{0};
-    const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    fs::path temp;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 16 && file == nullptr; ++attempt) {
-        temp = target;
-        temp += ".~" + std::to_string(stamp % 1000000007ULL) + "-" + std::to_string(counter++);
-        if (fs::exists(temp, ec)) continue;
-        file = std::fopen(temp.string().c_str(), "wbx");
-        if (file == nullptr && !fs::exists(temp, ec)) return false;  // folder missing or not writable
-    }
-    if (file == nullptr) return false;
-
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    ok = (std::fflush(file) == 0) && ok;
-    ok = (std::fclose(file) == 0) && ok;
-    if (ok && existed) fs::permissions(temp, st.permissions(), fs::perm_options::replace, ec);
-    if (ok) {
-        fs::rename(temp, target, ec);
-        ok = !ec;
-    }
-    if (!ok) fs::remove(temp, ec);
-    return ok;
+    bool opened = false;
+    return ReadFileBytes(path.string(), bytes, ec, opened);
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
@@ -181,7 +133,11 @@ std::string IniFile::ReadString(const std::string& section, const std::string& k
     const std::size_t at = FindKey(header + 1, end, text, keyName);
     if (at == kNone) return def;
     const std::string& line = lines_[at];
-    return Trim(std::string_view(line).substr(line.find('=') + 1));
+    std::string value = Trim(std::string_view(line).substr(line.find('=') + 1));
+    // One pair of matching quotes around a value is not part of it.
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.substr(1, value.size() - 2);
+    return value;
 }
 
 std::int32_t IniFile::ReadInteger(const std::string& section, const std::string& key, std::int32_t def) const {
@@ -203,16 +159,8 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
     if (sectionName.find(']') != std::string::npos) return false;
     if (keyName.find('=') != std::string::npos || keyName[0] == '[') return false;
 
-    fs::path target(path_);
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::weakly_canonical(target, ec);
-        if (ec) return false;
-        target = resolved;
-    }
-
     std::string bytes;
-    if (!ReadAllBytes(target, bytes)) return false;
+    if (!ReadAllBytes(fs::path(path_), bytes)) return false;
     std::vector<RawLine> lines = SplitLines(bytes);
     const auto text = [&lines](std::size_t i) -> const std::string& { return lines[i].text; };
 
@@ -243,7 +191,8 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
         out += line.text;
         out += line.eol;
     }
-    if (!ReplaceFile(target, out)) return false;
+    std::error_code ec;
+    if (!ReplaceFileContent(path_, out, ec)) return false;
 
     // Later reads through this object see what it wrote.
     lines_.clear();

@@ -1,23 +1,13 @@
 #include "core/RunConfig.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <system_error>
 
+#include "core/FileIO.h"
 #include "core/IniFile.h"
 #include "core/ResStrs.h"
 #include "core/TextUtil.h"
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-std::string SystemErrorText(int code) { return std::generic_category().message(code); }
 
 bool IsSeparator(char c, PathStyle style) {
     return style == PathStyle::Windows ? (c == '\\' || c == ':') : c == '/';
@@ -65,22 +55,11 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 bool ReadLinesFromFile(const std::string& path, std::vector<std::string>& lines, std::string& errorText) {
-    errno = 0;
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
-        errorText = SystemErrorText(errno ? errno : ENOENT);
-        return false;
-    }
     std::string content;
-    char buffer[65536];
-    for (;;) {
-        errno = 0;
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-        content.append(buffer, got);
-        if (got < sizeof buffer) break;
-    }
-    if (std::ferror(file.get())) {  // e.g. a folder, which opens but cannot be read
-        errorText = SystemErrorText(errno ? errno : EIO);
+    std::error_code ec;
+    bool opened = false;
+    if (!ReadFileBytes(path, content, ec, opened)) {  // a folder opens but cannot be read
+        errorText = ec.message();
         return false;
     }
     lines = SplitLines(content);
@@ -148,7 +127,8 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
     if (!ReadLinesFromFile(source, lines, errorText))
         throw RunConfigError(FormatText(ResStrs::CannotOpenFile, {source, errorText}));
 
-    const std::vector<std::string> block = MakeConfigBlock(executablePath, parameters, options);
+    // A line break in the path or the parameters would add DOS commands of its own to the block.
+    const std::vector<std::string> block = MakeConfigBlock(SingleLine(executablePath), SingleLine(parameters), options);
     const std::size_t at = ConfigBlockIndex(lines);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
 
@@ -157,31 +137,10 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
         content += line;
         content += "\r\n";
     }
-    {
-        // A read-only destination is refused even where the user could override it (root on
-        // POSIX), as a read-only file is everywhere else.
-        std::error_code ec;
-        const auto status = std::filesystem::status(destination, ec);
-        if (std::filesystem::is_regular_file(status) &&
-            (status.permissions() & std::filesystem::perms::owner_write) == std::filesystem::perms::none)
-            throw RunConfigError(FormatText(ResStrs::CannotCreateFile, {destination, SystemErrorText(EACCES)}));
-        errno = 0;
-        FilePtr file(std::fopen(destination.c_str(), "wb"));
-        if (!file)
-            throw RunConfigError(
-                FormatText(ResStrs::CannotCreateFile, {destination, SystemErrorText(errno ? errno : EACCES)}));
-        errno = 0;
-        bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-                       std::fflush(file.get()) == 0;
-        int writeError = written ? 0 : errno;
-        if (std::fclose(file.release()) != 0 && written) {
-            written = false;
-            writeError = errno;
-        }
-        if (!written)  // e.g. the disk is full: a cut-off copy must not pass for a run configuration
-            throw RunConfigError(
-                FormatText(ResStrs::CannotCreateFile, {destination, SystemErrorText(writeError ? writeError : EIO)}));
-    }
+    // The copy goes in place whole or not at all; a read-only destination is refused.
+    std::error_code writeError;
+    if (!ReplaceFileContent(destination, content, writeError))
+        throw RunConfigError(FormatText(ResStrs::CannotCreateFile, {destination, writeError.message()}));
 
     IniFile ini(destination);
     WriteKey(ini, "sdl", "fullscreen", options.FullScreen ? "true" : "false");

@@ -15,6 +15,10 @@ std::string Trim(std::string_view text);
 // are, so a user's text never acts as a format.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> args);
 
+// The text with every line break (CR LF, LF or a lone CR) turned into one blank. The catalog and
+// the run configuration hold one text per line, so a pasted break must not split a text.
+std::string SingleLine(std::string_view text);
+
 // Upper-case hexadecimal without leading zeros ("0" for zero).
 std::string HexUpper(std::uint32_t value);
 

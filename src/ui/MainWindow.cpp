@@ -27,6 +27,7 @@
 #include "core/IniFile.h"
 #include "core/MessageSink.h"
 #include "core/ResStrs.h"
+#include "core/TextUtil.h"
 #include "shell/SystemFolders.h"
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
@@ -943,7 +944,7 @@ void TfmMain::actEditGroupNameExecute() {
         this, QString::fromLatin1(ResStrs::EditGroupNameCaption), QString::fromLatin1(ResStrs::EditGroupNamePrompt),
         Local(AppCatalog.Groups[static_cast<std::size_t>(group)]), 255);
     if (!name) return;
-    const std::string text = Bytes(*name);  // exactly as typed: no trimming, no checks
+    const std::string text = SingleLine(Bytes(*name));  // as typed: no trimming, no checks
     AppCatalog.RenameGroup(group, text);
     tcMain->setTabText(group, TabCaption(text));
     AppCatalog.CatalogModified = true;

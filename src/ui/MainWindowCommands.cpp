@@ -67,12 +67,12 @@ QStringList GroupNames(const Catalog& catalog) {
 // The record as the dialog holds it: every field trimmed but the description.
 TAppEntry EntryFromDialog(const TfmAddEditEntry& dialog, int groupIndex) {
     TAppEntry entry;
-    entry.Name = Trim(Bytes(dialog.edName->text()));
-    entry.PathToExecutable = Trim(Bytes(dialog.edPathToExecutable->text()));
-    entry.Parameters = Trim(Bytes(dialog.edParameters->text()));
-    entry.PathToIcon = Trim(Bytes(dialog.edPathToIcon->text()));
-    entry.UserManual = Trim(Bytes(dialog.edUserManual->text()));
-    entry.Description = Bytes(dialog.edDescription->text());
+    entry.Name = Trim(SingleLine(Bytes(dialog.edName->text())));
+    entry.PathToExecutable = Trim(SingleLine(Bytes(dialog.edPathToExecutable->text())));
+    entry.Parameters = Trim(SingleLine(Bytes(dialog.edParameters->text())));
+    entry.PathToIcon = Trim(SingleLine(Bytes(dialog.edPathToIcon->text())));
+    entry.UserManual = Trim(SingleLine(Bytes(dialog.edUserManual->text())));
+    entry.Description = SingleLine(Bytes(dialog.edDescription->text()));
     entry.GroupIndex = groupIndex;
     return entry;
 }
@@ -130,7 +130,7 @@ void TfmMain::actAddNewEntryExecute() {
     dialog.SetEditContext(&AppCatalog, EditMode);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = GroupIndexForName(*this, Trim(Bytes(dialog.cmbGroup->currentText())));
+    const int group = GroupIndexForName(*this, Trim(SingleLine(Bytes(dialog.cmbGroup->currentText()))));
     const TAppEntry entry = EntryFromDialog(dialog, group);
     const bool listed = group == CurrentGroupIndex();
     if (const auto existing = AppCatalog.FindEntry(entry.Name)) {
@@ -173,7 +173,7 @@ void TfmMain::actEditEntryExecute() {
     dialog.SetEditContext(&AppCatalog, EditMode);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = GroupIndexForName(*this, Trim(Bytes(dialog.cmbGroup->currentText())));
+    const int group = GroupIndexForName(*this, Trim(SingleLine(Bytes(dialog.cmbGroup->currentText()))));
     const TAppEntry changed = EntryFromDialog(dialog, group);
     AppCatalog.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
     if (group == CurrentGroupIndex()) {

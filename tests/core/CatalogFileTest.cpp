@@ -147,6 +147,20 @@ TEST_F(CatalogFileTest, RoundTripKeepsEveryByteOfEveryField) {
     EXPECT_TRUE(ReadBytes(path) == first);
 }
 
+TEST_F(CatalogFileTest, LineBreaksInTextsCannotSplitTheFile) {
+    Catalog catalog;
+    catalog.Groups = {"Ga\r\nmes", "Tools"};
+    catalog.Entries.push_back({"Do\nom", "C:\\DOOM.EXE", "-a\r-b", "", "", "two\r\nlines", 1});
+    catalog.Entries.push_back({"Keen", "", "", "", "", "", 0});
+    ASSERT_TRUE(WriteCatalog(path, catalog));
+    Catalog back;
+    EXPECT_EQ(ReadCatalog(path, back), CatalogReadResult::Complete);
+    EXPECT_EQ(back.Groups, (std::vector<std::string>{"Ga mes", "Tools"}));
+    ASSERT_EQ(back.Entries.size(), std::size_t(2));
+    EXPECT_EQ(back.Entries[0], (TAppEntry{"Do om", "C:\\DOOM.EXE", "-a -b", "", "", "two lines", 1}));
+    EXPECT_EQ(back.Entries[1].Name, "Keen");
+}
+
 TEST_F(CatalogFileTest, ReadOnlyFileIsNeverReplaced) {
     WriteBytes(path, kExample);
     MakeReadOnly(path);

@@ -149,6 +149,16 @@ TEST_F(IniFileTest, NamesMatchIgnoringAsciiCaseAndBlanks) {
     EXPECT_NE(Get().find("\r\nLEFT=3\r\n# left=99\n"), std::string::npos) << Get();
 }
 
+TEST_F(IniFileTest, OnePairOfMatchingQuotesIsNotPartOfTheValue) {
+    Put("[Preferences]\r\nDOSBoxFolder=\"C:\\DOS Box\"\r\na='x'\r\nb=\"y'\r\nc=\"\r\nd=\"\"z\"\"\r\n");
+    IniFile ini(path_);
+    EXPECT_EQ(ini.ReadString("Preferences", "DOSBoxFolder", "?"), "C:\\DOS Box");
+    EXPECT_EQ(ini.ReadString("Preferences", "a", "?"), "x");
+    EXPECT_EQ(ini.ReadString("Preferences", "b", "?"), "\"y'");
+    EXPECT_EQ(ini.ReadString("Preferences", "c", "?"), "\"");
+    EXPECT_EQ(ini.ReadString("Preferences", "d", "?"), "\"z\"");
+}
+
 TEST_F(IniFileTest, NonAsciiLettersAreNotFolded) {
     Put("[\xe4]\nk=1\n");
     IniFile ini(path_);

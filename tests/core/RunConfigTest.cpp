@@ -223,6 +223,14 @@ std::vector<BuildCase> BuildCases() {
                      "exit\r\n# End Quorvane code\r\n";
     cases.push_back(posix);
 
+    BuildCase breaks{"LineBreaksCannotAddCommands", kSdl + "[autoexec]\r\n", "", Options()};
+    breaks.executable = "D:\\GAMES\\KEEN\\KEEN1.EXE";
+    breaks.parameters = "/nosound\r\nDEL *.*\rexit";
+    breaks.expected = kSdlTrue +
+                      "[autoexec]\r\n\r\n# Begin Quorvane code\r\nmount C \"D:\\GAMES\\KEEN\"\r\nC:\r\n"
+                      "KEEN1.EXE /nosound DEL *.* exit\r\nexit\r\n# End Quorvane code\r\n";
+    cases.push_back(breaks);
+
     BuildCase batch{"BatchFileIsCalled", kSdl + "[autoexec]\r\n", "", Options()};
     batch.executable = "D:\\GAMES\\KEEN\\START.BAT";
     batch.parameters = " 1 ";

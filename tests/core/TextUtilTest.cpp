@@ -20,3 +20,9 @@ TEST(TextUtil, HexUpperHasNoLeadingZeros) {
     EXPECT_EQ(HexUpper(0x5B4), "5B4");
     EXPECT_EQ(HexUpper(0xFFFFFFFFu), "FFFFFFFF");
 }
+
+TEST(TextUtil, SingleLineTurnsEachBreakIntoOneBlank) {
+    EXPECT_EQ(SingleLine("a\r\nb\nc\rd"), "a b c d");
+    EXPECT_EQ(SingleLine("\r\n\r\n"), "  ");
+    EXPECT_EQ(SingleLine("plain"), "plain");
+}

@@ -1,0 +1,171 @@
+#include "core/FileIO.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "core/TextUtil.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The C library's last error; a general input/output error when it left none.
+std::error_code LastError() {
+    const int error = errno;
+    return error != 0 ? std::error_code(error, std::generic_category()) : std::make_error_code(std::errc::io_error);
+}
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+bool IsReadOnlyPath(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec || !fs::exists(status)) return false;
+    return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// Creates a new file of a unique name beside the target; exclusive, so nothing else is overwritten.
+std::FILE* CreateTempBeside(const fs::path& target, fs::path& tempPath, std::error_code& ec) {
+    std::random_device seed;
+    std::mt19937 random(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        fs::path candidate = target;
+        candidate += ".tmp-" + HexUpper(static_cast<std::uint32_t>(random()));
+        if (std::FILE* f = std::fopen(candidate.string().c_str(), "wbx")) {
+            tempPath = candidate;
+            return f;
+        }
+        ec = LastError();
+        if (ec != std::errc::file_exists) return nullptr;
+    }
+    return nullptr;
+}
+
+bool FlushToDisk(std::FILE* f) {
+    if (std::fflush(f) != 0) return false;
+#ifdef _WIN32
+    return _commit(_fileno(f)) == 0;
+#else
+    return fsync(fileno(f)) == 0;
+#endif
+}
+
+// Writes straight into an existing special file; every failure is reported.
+bool WriteInPlace(const fs::path& target, std::string_view content, std::error_code& ec) {
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.string().c_str(), "wb"));
+    if (!file) {
+        ec = LastError();
+        return false;
+    }
+    errno = 0;
+    const bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
+                         std::fflush(file.get()) == 0;
+    if (!written) ec = LastError();
+    const bool closed = std::fclose(file.release()) == 0;
+    if (written && !closed) ec = LastError();
+    return written && closed;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened) {
+    data.clear();
+    opened = false;
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file) {
+        ec = LastError();
+        return false;
+    }
+    opened = true;
+
+    try {
+        std::error_code sizeError;
+        const auto size = fs::file_size(path, sizeError);
+        if (!sizeError) data.reserve(static_cast<std::size_t>(size));
+
+        char buffer[1 << 16];
+        for (;;) {
+            const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+            data.append(buffer, got);
+            if (got < sizeof buffer) break;
+        }
+    } catch (const std::exception&) {  // too large to hold: a read error, not the end of the program
+        ec = std::make_error_code(std::errc::not_enough_memory);
+        return false;
+    }
+    if (std::ferror(file.get())) {
+        ec = LastError();
+        return false;
+    }
+    return true;
+}
+
+bool IsReadOnlyFile(const std::string& path) { return IsReadOnlyPath(fs::path(path)); }
+
+bool ReplaceFileContent(const std::string& path, std::string_view content, std::error_code& ec) {
+    fs::path target(path);
+    ec.clear();
+    // Replace the file a link points to, not the link.
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec) return false;
+        target = resolved;
+    }
+
+    if (IsReadOnlyPath(target)) {
+        ec = std::make_error_code(std::errc::permission_denied);
+        return false;
+    }
+
+    // Only a regular file is ever replaced: a folder is refused, and a device or pipe is written
+    // to as it is (renaming over it would put a plain file in its place).
+    ec.clear();
+    const fs::file_status status = fs::status(target, ec);
+    ec.clear();
+    if (fs::is_directory(status)) {
+        ec = std::make_error_code(std::errc::is_a_directory);
+        return false;
+    }
+    if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(target, content, ec);
+
+    fs::path tempPath;
+    std::FILE* file = CreateTempBeside(target, tempPath, ec);
+    if (!file) {
+        if (!ec) ec = std::make_error_code(std::errc::file_exists);  // every name taken
+        return false;
+    }
+
+    // The new file takes over the old one's permissions before any content goes in.
+    std::error_code permissionError;
+    const fs::file_status old = fs::status(target, permissionError);
+    if (!permissionError && fs::exists(old)) fs::permissions(tempPath, old.permissions(), permissionError);
+
+    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size() && FlushToDisk(file);
+    if (!ok) ec = LastError();
+    if (std::fclose(file) != 0) {
+        if (ok) ec = LastError();
+        ok = false;
+    }
+
+    if (ok) fs::rename(tempPath, target, ec);
+    if (!ok || ec) {
+        std::error_code ignored;
+        fs::remove(tempPath, ignored);
+        if (!ec) ec = std::make_error_code(std::errc::io_error);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+// Whole-file reading and safe whole-file replacement, shared by the catalog, the settings file
+// and the run configuration. No file stays open beyond one call.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// Reads the whole file. `opened` tells whether it could be opened at all. Returns false on an
+// error (ec tells which); after a read error `data` holds what was read before it.
+bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened);
+
+// True when a file exists at the path and its owner may not write it.
+bool IsReadOnlyFile(const std::string& path);
+
+// Puts `content` in place of the file at `path` without ever leaving a half-written file there:
+// a new file is written and synced beside it, takes over the old file's permissions, and is
+// renamed over it. A read-only file is never replaced (permission_denied), even for a user who
+// could override the permission; a link is kept and the file it names is replaced.
+bool ReplaceFileContent(const std::string& path, std::string_view content, std::error_code& ec);
