@@ -1,18 +1,11 @@
 #include "core/DosboxLauncher.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "core/FileLocations.h"
 #include "core/ResStrs.h"
 #include "core/RunConfig.h"
 #include "core/TextUtil.h"
 
 namespace {
-
-bool IsFile(const std::string& path) {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
-}
 
 RunConfigOptions MakeOptions(const DosboxLaunchInputs& inputs) {
     RunConfigOptions options;
@@ -50,7 +43,7 @@ std::string QueryConfigPath(const DosboxLaunchInputs& inputs, const std::string&
         messages.ShowMessage(MessageKind::Error, FormatText(ResStrs::CannotReadDOSBoxOutput, {outputFile}));
         return {};
     }
-    if (!IsFile(lines.front())) {
+    if (!FileExists(lines.front())) {
         messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxConfigMissing);
         return {};
     }
@@ -86,14 +79,14 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
     const std::string folderConfig = folder + "dosbox.conf";
 
     std::string source;
-    if (IsFile(folderConfig)) {
+    if (FileExists(folderConfig)) {
         BuildRunConfig(folderConfig, runConfigFile, executablePath, parameters, MakeOptions(inputs));
-        if (!IsFile(program)) {
+        if (!FileExists(program)) {
             messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxExeMissing);
             return false;
         }
     } else {
-        if (!IsFile(program)) {
+        if (!FileExists(program)) {
             messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxExeMissing);
             return false;
         }
@@ -108,7 +101,7 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
 bool RunDosbox(const DosboxLaunchInputs& inputs, DetachedStarter& starter, MessageSink& messages) {
     const std::string folder = DosboxFolderPath(inputs.Settings.DOSBoxFolder, inputs.Style);
     const std::string program = folder + inputs.DosboxProgramName;
-    if (!IsFile(program)) {
+    if (!FileExists(program)) {
         messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxExeMissing);
         return false;
     }

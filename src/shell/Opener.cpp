@@ -5,11 +5,7 @@
 #include <QProcess>
 #include <QString>
 
-namespace {
-
-QString Local(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
-
-}  // namespace
+#include "shell/LocalText.h"
 
 QUrl DocumentUrl(const std::string& pathOrAddress) {
     const QString text = Local(pathOrAddress);

@@ -7,19 +7,21 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <filesystem>
 #include <string>
-#include <system_error>
+#include <vector>
 
 #include "core/Catalog.h"
+#include "core/FileLocations.h"
 #include "core/ResStrs.h"
 #include "core/TextUtil.h"
 #include "ui/DialogService.h"
+#include "ui/EntryList.h"
+#include "ui/FormScale.h"
+#include "ui/UiText.h"
 
 // NOICON lives in the resources of a static library: make sure they are linked and registered.
 static void InitNoIconResource() { Q_INIT_RESOURCE(quorvane); }
@@ -27,26 +29,6 @@ static void InitNoIconResource() { Q_INIT_RESOURCE(quorvane); }
 namespace {
 
 const char* const RequiredHint = "This field is required";
-
-std::string ToBytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
-QString FromBytes(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
-
-// A folder of that path does not count.
-bool IsExistingFile(const std::string& path) {
-    if (path.empty()) return false;
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
-
-// The form was laid out for an 8-point font 13 pixels high; sizes follow the font in use.
-class Scale {
-public:
-    explicit Scale(const QWidget* widget) : height_(widget->fontMetrics().height()) {}
-    int operator()(int pixels) const { return (pixels * height_ + 6) / 13; }
-
-private:
-    int height_;
-};
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy, bool required) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
@@ -69,7 +51,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, int minimumWidth, bool re
     return edit;
 }
 
-QPushButton* MakeBrowseButton(QWidget* parent, const char* name, const char* hint, const Scale& px) {
+QPushButton* MakeBrowseButton(QWidget* parent, const char* name, const char* hint, const FormScale& px) {
     auto* button = new QPushButton(QStringLiteral("..."), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromLatin1(hint));
@@ -78,7 +60,7 @@ QPushButton* MakeBrowseButton(QWidget* parent, const char* name, const char* hin
 }
 
 // A label with its field below it, the field indented a little under the caption.
-QVBoxLayout* LabelledRow(QLabel* label, std::initializer_list<QWidget*> fields, const Scale& px, bool stretch) {
+QVBoxLayout* LabelledRow(QLabel* label, std::initializer_list<QWidget*> fields, const FormScale& px, bool stretch) {
     auto* block = new QVBoxLayout;
     block->setSpacing(px(4));
     block->addWidget(label);
@@ -106,25 +88,10 @@ QPixmap NoIconPixmap(qreal devicePixelRatio) {
 
 QPixmap LoadIconFilePixmap(const QString& path, qreal devicePixelRatio) {
     if (!QFileInfo(path).isFile()) return {};
-    QImageReader reader(path, "ico");
-    reader.setAutoDetectImageFormat(false);  // whatever the file is called, only .ico content counts
-    const int wanted = qRound(32 * devicePixelRatio);
-    // Of a multi-image icon, take the smallest image at least as large as wanted, else the largest.
-    QImage best;
-    const int count = qMax(1, reader.imageCount());
-    for (int i = 0; i < count; ++i) {
-        if (i > 0 && !reader.jumpToImage(i)) break;
-        const QImage image = reader.read();
-        if (image.isNull()) break;
-        const int side = qMax(image.width(), image.height());
-        const int bestSide = best.isNull() ? 0 : qMax(best.width(), best.height());
-        const bool better = best.isNull() || (side >= wanted ? (bestSide < wanted || side < bestSide) : (bestSide < wanted && side > bestSide));
-        if (better) best = image;
-    }
-    if (best.isNull()) return {};
-    if (best.size() != QSize(wanted, wanted))
-        best = best.scaled(wanted, wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap pixmap = QPixmap::fromImage(best);
+    // The same reading and choice of image as the entry list, so both show the same picture.
+    const QImage image = PickIconImage(ReadIcoImages(path), qRound(32 * devicePixelRatio));
+    if (image.isNull()) return {};
+    QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
@@ -132,7 +99,7 @@ QPixmap LoadIconFilePixmap(const QString& path, qreal devicePixelRatio) {
 TfmAddEditEntry::TfmAddEditEntry(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("fmAddEditEntry"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
-    const Scale px(this);
+    const FormScale px(this);
 
     edName = MakeEdit(this, "edName", px(257), true);
     laName = MakeLabel(this, "laName", "&Name:", edName, true);
@@ -259,7 +226,15 @@ void TfmAddEditEntry::LoadGroupList(const QStringList& groups) {
     cmbGroup->setEditText(text);
 }
 
-void TfmAddEditEntry::ShowNoIcon() { imgIcon->setPixmap(NoIconPixmap(devicePixelRatioF())); }
+void TfmAddEditEntry::ShowNoIcon() {
+    // Drawn once, not on every change of the icon path; again only when the screen's ratio changes.
+    const qreal ratio = devicePixelRatioF();
+    if (noIcon_.isNull() || noIconRatio_ != ratio) {
+        noIcon_ = NoIconPixmap(ratio);
+        noIconRatio_ = ratio;
+    }
+    imgIcon->setPixmap(noIcon_);
+}
 
 QString TfmAddEditEntry::ExecutableFilter() {
 #ifdef _WIN32
@@ -306,9 +281,10 @@ void TfmAddEditEntry::btBrowseIconClick() { BrowseInto(edPathToIcon, IconFilter(
 void TfmAddEditEntry::btBrowseManualClick() { BrowseInto(edUserManual, ManualFilter(), QString()); }
 
 void TfmAddEditEntry::btOkClick() {
-    const std::string path = Trim(ToBytes(edPathToExecutable->text()));
-    if (!IsExistingFile(path)) {
-        ShowWarning(this, FromBytes(FormatText(ResStrs::ExecutableMissing, {path})));
+    // Read as the stored record will hold them, so the checks judge what is stored.
+    const std::string path = FieldText(edPathToExecutable->text());
+    if (!FileExists(path)) {
+        ShowWarning(this, Local(FormatText(ResStrs::ExecutableMissing, {path})));
         edPathToExecutable->setFocus();
         return;
     }
@@ -316,14 +292,14 @@ void TfmAddEditEntry::btOkClick() {
         accept();
         return;
     }
-    const std::string name = Trim(ToBytes(edName->text()));
+    const std::string name = FieldText(edName->text());
     if (catalog_ == nullptr || !catalog_->FindEntry(name)) {
         accept();
         return;
     }
     const QMessageBox::StandardButton answer =
         Dialogs().Message(this, QMessageBox::Question, QString::fromLatin1(ResStrs::CaptionConfirmation),
-                          FromBytes(FormatText(ResStrs::ConfirmOverwriteEntry, {name})),
+                          Local(FormatText(ResStrs::ConfirmOverwriteEntry, {name})),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         accept();

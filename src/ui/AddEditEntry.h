@@ -74,4 +74,6 @@ private:
 
     const Catalog* catalog_ = nullptr;
     bool editMode_ = false;
+    QPixmap noIcon_;  // the NOICON placeholder as last drawn, for noIconRatio_
+    qreal noIconRatio_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/ResStrs.h"
+#include "shell/LocalText.h"
 
 namespace {
 
@@ -101,4 +102,13 @@ void ShowApplicationError(QWidget* owner, const QString& text) {
     if (!shown.isEmpty() && shown.back().unicode() > u'.') shown += QLatin1Char('.');
     Dialogs().Message(owner, QMessageBox::Critical, QString::fromLatin1(ResStrs::AppTitle), shown, QMessageBox::Ok,
                       QMessageBox::Ok);
+}
+
+void DialogMessageSink::ShowMessage(MessageKind kind, const std::string& text) {
+    const QString message = Local(text);
+    switch (kind) {
+    case MessageKind::Information: ShowInformation(owner_, message); break;
+    case MessageKind::Warning: ShowWarning(owner_, message); break;
+    case MessageKind::Error: ShowError(owner_, message); break;
+    }
 }

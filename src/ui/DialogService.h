@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QString>
 #include <optional>
+#include <string>
+
+#include "core/MessageSink.h"
 
 class QWidget;
 
@@ -43,3 +46,13 @@ bool AskConfirmation(QWidget* owner, const QString& text);
 // The application-wide error handler: caption the application title, a full stop appended when
 // the text's last character has a code above that of the full stop.
 void ShowApplicationError(QWidget* owner, const QString& text);
+
+// Shows the messages of core code in the boxes above, owned by the given window (may be null).
+class DialogMessageSink final : public MessageSink {
+public:
+    explicit DialogMessageSink(QWidget* owner) : owner_(owner) {}
+    void ShowMessage(MessageKind kind, const std::string& text) override;
+
+private:
+    QWidget* owner_;
+};

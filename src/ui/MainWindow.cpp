@@ -32,6 +32,7 @@
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
 #include "ui/GroupTabBar.h"
+#include "ui/UiText.h"
 
 namespace {
 
@@ -43,28 +44,8 @@ const char* const ColumnWidthKeys[EntryColumnCount] = {"00", "01", "02", "03", "
 // Qt's own limit for a widget's size and position.
 constexpr std::int64_t GeometryLimit = 16777215;
 
-QString Local(const std::string& text) { return QString::fromLocal8Bit(text); }
-std::string Bytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
 // Tab captions are plain text: an ampersand is no mnemonic.
 QString TabCaption(const std::string& name) { return Local(name).replace(QLatin1Char('&'), QLatin1String("&&")); }
-
-// Sends the catalog check's messages to message boxes of the given owner (none at start-up).
-class DialogMessageSink final : public MessageSink {
-public:
-    explicit DialogMessageSink(QWidget* owner) : owner_(owner) {}
-    void ShowMessage(MessageKind kind, const std::string& text) override {
-        const QString message = Local(text);
-        switch (kind) {
-        case MessageKind::Information: ShowInformation(owner_, message); break;
-        case MessageKind::Warning: ShowWarning(owner_, message); break;
-        case MessageKind::Error: ShowError(owner_, message); break;
-        }
-    }
-
-private:
-    QWidget* owner_;
-};
 
 // The cool bar: a strip with edge lines at its top and bottom that holds the tool bar.
 class CoolBar final : public QFrame {

@@ -19,27 +19,9 @@
 #include "ui/AddEditEntry.h"
 #include "ui/DialogService.h"
 #include "ui/Settings.h"
+#include "ui/UiText.h"
 
 namespace {
-
-QString Local(const std::string& text) { return QString::fromLocal8Bit(text.data(), qsizetype(text.size())); }
-std::string Bytes(const QString& text) { return text.toLocal8Bit().toStdString(); }
-
-// The launch messages: ErrorBoxes owned by the main window.
-class ErrorBoxSink final : public MessageSink {
-public:
-    explicit ErrorBoxSink(QWidget* owner) : owner_(owner) {}
-    void ShowMessage(MessageKind kind, const std::string& text) override {
-        switch (kind) {
-        case MessageKind::Information: ShowInformation(owner_, Local(text)); break;
-        case MessageKind::Warning: ShowWarning(owner_, Local(text)); break;
-        case MessageKind::Error: ShowError(owner_, Local(text)); break;
-        }
-    }
-
-private:
-    QWidget* owner_;
-};
 
 // The real starters serve whenever no other has been set.
 DetachedStarter& StarterOf(const TfmMain& window) {
@@ -67,11 +49,11 @@ QStringList GroupNames(const Catalog& catalog) {
 // The record as the dialog holds it: every field trimmed but the description.
 TAppEntry EntryFromDialog(const TfmAddEditEntry& dialog, int groupIndex) {
     TAppEntry entry;
-    entry.Name = Trim(SingleLine(Bytes(dialog.edName->text())));
-    entry.PathToExecutable = Trim(SingleLine(Bytes(dialog.edPathToExecutable->text())));
-    entry.Parameters = Trim(SingleLine(Bytes(dialog.edParameters->text())));
-    entry.PathToIcon = Trim(SingleLine(Bytes(dialog.edPathToIcon->text())));
-    entry.UserManual = Trim(SingleLine(Bytes(dialog.edUserManual->text())));
+    entry.Name = FieldText(dialog.edName->text());
+    entry.PathToExecutable = FieldText(dialog.edPathToExecutable->text());
+    entry.Parameters = FieldText(dialog.edParameters->text());
+    entry.PathToIcon = FieldText(dialog.edPathToIcon->text());
+    entry.UserManual = FieldText(dialog.edUserManual->text());
     entry.Description = SingleLine(Bytes(dialog.edDescription->text()));
     entry.GroupIndex = groupIndex;
     return entry;
@@ -130,7 +112,7 @@ void TfmMain::actAddNewEntryExecute() {
     dialog.SetEditContext(&AppCatalog, EditMode);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = GroupIndexForName(*this, Trim(SingleLine(Bytes(dialog.cmbGroup->currentText()))));
+    const int group = GroupIndexForName(*this, FieldText(dialog.cmbGroup->currentText()));
     const TAppEntry entry = EntryFromDialog(dialog, group);
     const bool listed = group == CurrentGroupIndex();
     if (const auto existing = AppCatalog.FindEntry(entry.Name)) {
@@ -173,7 +155,7 @@ void TfmMain::actEditEntryExecute() {
     dialog.SetEditContext(&AppCatalog, EditMode);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = GroupIndexForName(*this, Trim(SingleLine(Bytes(dialog.cmbGroup->currentText()))));
+    const int group = GroupIndexForName(*this, FieldText(dialog.cmbGroup->currentText()));
     const TAppEntry changed = EntryFromDialog(dialog, group);
     AppCatalog.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
     if (group == CurrentGroupIndex()) {
@@ -203,15 +185,14 @@ void TfmMain::actSettingsExecute() {
     dialog.SetValues(DOSBoxSettings);
     if (dialog.exec() != QDialog::Accepted) return;
     const DOSBoxSettingsValues values = dialog.Values();
-    ClearReadOnlyAttribute(Locations.SettingsFile);
-    SaveDOSBoxSettings(Locations.SettingsFile, values);  // a failed write is not reported
+    SaveDOSBoxSettings(Locations.SettingsFile, values);  // clears read-only first; a failed write is not reported
     DOSBoxSettings = values;  // applied for this run even when the write failed
 }
 
 void TfmMain::actRunApplicationExecute() {
     const std::optional<ListItemTexts> selected = SelectedItemTexts();
     if (!selected) return;
-    ErrorBoxSink errors(this);
+    DialogMessageSink errors(this);
     try {
         RunApplication(LaunchInputs(*this), selected->SubItems[0], selected->SubItems[1], StarterOf(*this),
                        RunnerOf(*this), errors);
@@ -222,7 +203,7 @@ void TfmMain::actRunApplicationExecute() {
 }
 
 void TfmMain::miDOSBoxClick() {
-    ErrorBoxSink errors(this);
+    DialogMessageSink errors(this);
     try {
         RunDosbox(LaunchInputs(*this), StarterOf(*this), errors);
     } catch (const std::exception& error) {

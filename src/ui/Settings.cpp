@@ -13,19 +13,12 @@
 #include <QTabWidget>
 
 #include "core/ResStrs.h"
+#include "core/TextUtil.h"
 #include "ui/DialogService.h"
+#include "ui/FormScale.h"
+#include "ui/UiText.h"
 
 namespace {
-
-// The form was laid out for an 8-point font 13 pixels high; sizes follow the font in use.
-class Scale {
-public:
-    explicit Scale(const QWidget* widget) : height_(widget->fontMetrics().height()) {}
-    int operator()(int pixels) const { return (pixels * height_ + 6) / 13; }
-
-private:
-    int height_;
-};
 
 QCheckBox* MakeCheckBox(QWidget* parent, const char* name, const char* caption) {
     auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
@@ -39,7 +32,7 @@ TfmSettings::TfmSettings(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("fmSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
-    const Scale px(this);
+    const FormScale px(this);
 
     pnBottom = new QWidget(this);
     pnBottom->setObjectName(QStringLiteral("pnBottom"));
@@ -158,7 +151,7 @@ void TfmSettings::SetValues(const DOSBoxSettingsValues& values) {
         for (char letter = 'A'; letter <= 'Y'; ++letter) cmbDriveLetter->addItem(QString(QLatin1Char(letter)));
         cmbDriveLetter->setUpdatesEnabled(true);
     }
-    edFolderPath->setText(QString::fromLocal8Bit(values.DOSBoxFolder.data(), qsizetype(values.DOSBoxFolder.size())));
+    edFolderPath->setText(Local(values.DOSBoxFolder));
     driveLetter_ = values.DriveLetter;
     cmbDriveLetter->setCurrentIndex(cmbDriveLetter->findText(QString(QLatin1Char(values.DriveLetter))));
     cbFullScreen->setChecked(values.FullScreen);
@@ -169,7 +162,8 @@ void TfmSettings::SetValues(const DOSBoxSettingsValues& values) {
 
 DOSBoxSettingsValues TfmSettings::Values() const {
     DOSBoxSettingsValues values;
-    values.DOSBoxFolder = edFolderPath->text().toLocal8Bit().toStdString();
+    // A pasted line break would make the settings file refuse the whole save: a blank instead.
+    values.DOSBoxFolder = SingleLine(Bytes(edFolderPath->text()));
     const QString letter = cmbDriveLetter->currentText();
     values.DriveLetter = letter.isEmpty() ? driveLetter_ : letter.at(0).toLatin1();
     values.FullScreen = cbFullScreen->isChecked();

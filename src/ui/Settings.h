@@ -23,7 +23,7 @@ public:
 
     // Copies the options into the controls (the drive-letter list is filled here).
     void SetValues(const DOSBoxSettingsValues& values);
-    // The options as the controls hold them; the folder exactly as typed.
+    // The options as the controls hold them; the folder as typed, line breaks turned into blanks.
     DOSBoxSettingsValues Values() const;
 
     QWidget* pnBottom = nullptr;

@@ -219,6 +219,27 @@ private slots:
         }
     }
 
+    void pastedLineBreakFindsTheStoredName() {
+        // The name is stored with its line break as a blank, so "Ke\nen" would overwrite "Ke en":
+        // the check must ask first.
+        Catalog catalog;
+        catalog.Groups = {"Games"};
+        catalog.Entries = {TAppEntry{"Ke en", "", "", "", "", "", 0}};
+        answers_.QueueMessage(QMessageBox::No);
+        TfmAddEditEntry dialog;
+        dialog.SetEditContext(&catalog, false);
+        dialog.edName->setText(QStringLiteral(" Ke\nen\r\n"));
+        dialog.cmbGroup->setEditText(QStringLiteral("Games"));
+        dialog.edPathToExecutable->setText(Path(QStringLiteral("GAME.EXE")));
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.btOk->click();
+        QCOMPARE(answers_.calls.size(), 1);
+        QCOMPARE(answers_.calls.first().text,
+                 QStringLiteral("Entry with the name 'Ke en' already exists. Do you want to overwrite it?"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
+    }
+
     void cancelAndEscCloseWithoutChecks_data() {
         QTest::addColumn<bool>("useEsc");
         QTest::newRow("Cancel button") << false;

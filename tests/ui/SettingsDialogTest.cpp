@@ -78,6 +78,9 @@ private slots:
                                dialog.cbAutoClose})
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         QVERIFY(Same(dialog.Values(), Make("  /games/dosbox ", 'D', false, false, true, false)));
+        // The settings file refuses a line break, and with it the whole save: it becomes a blank.
+        dialog.edFolderPath->setText(QStringLiteral("/games\ndos\r\nbox"));
+        QCOMPARE(dialog.Values().DOSBoxFolder, std::string("/games dos box"));
         QSignalSpy finished(&dialog, &QDialog::finished);
         QTest::keyClick(dialog.edFolderPath, Qt::Key_Return);
         QCOMPARE(finished.count(), 1);
