@@ -27,9 +27,9 @@ constexpr int EntryCount = 10000;
 
 struct Fixture {
     QTemporaryDir dir;
-    std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindow> window;
 
-    std::string Path(const char* name) const { return (dir.path() + QLatin1Char('/') + QLatin1String(name)).toStdString(); }
+    std::string path(const char* name) const { return (dir.path() + QLatin1Char('/') + QLatin1String(name)).toStdString(); }
 
     Fixture() {
         qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
@@ -37,50 +37,50 @@ struct Fixture {
         for (int i = 0; i < 10; ++i) {
             QImage image(32, 32, QImage::Format_ARGB32);
             image.fill(QColor::fromHsv(i * 36, 200, 200));
-            QImageWriter(QString::fromStdString(Path(("icon" + std::to_string(i) + ".ico").c_str())), "ico").write(image);
+            QImageWriter(QString::fromStdString(path(("icon" + std::to_string(i) + ".ico").c_str())), "ico").write(image);
         }
-        std::ofstream(Path("game.exe")).put('x');
+        std::ofstream(path("game.exe")).put('x');
         Catalog catalog;
-        catalog.Groups = {"Big", "Small"};
+        catalog.groups = {"Big", "Small"};
         for (int i = 0; i < EntryCount; ++i) {
-            TAppEntry e;
-            e.Name = "Entry " + std::to_string((i * 7919) % EntryCount);
+            CatalogEntry e;
+            e.name = "Entry " + std::to_string((i * 7919) % EntryCount);
             // every entry its own executable path, most of them missing: each is looked at
-            e.PathToExecutable = i % 3 ? Path("game.exe") : Path(("missing" + std::to_string(i) + ".exe").c_str());
-            e.Parameters = "-p" + std::to_string(i % 17);
-            e.PathToIcon = i % 5 ? Path(("icon" + std::to_string(i % 10) + ".ico").c_str()) : std::string();
-            e.Description = "Description of entry " + std::to_string(i);
-            e.GroupIndex = 0;
-            catalog.Entries.push_back(e);
+            e.pathToExecutable = i % 3 ? path("game.exe") : path(("missing" + std::to_string(i) + ".exe").c_str());
+            e.parameters = "-p" + std::to_string(i % 17);
+            e.pathToIcon = i % 5 ? path(("icon" + std::to_string(i % 10) + ".ico").c_str()) : std::string();
+            e.description = "Description of entry " + std::to_string(i);
+            e.groupIndex = 0;
+            catalog.entries.push_back(e);
         }
         for (int i = 0; i < 5; ++i) {
-            TAppEntry e;
-            e.Name = "small " + std::to_string(i);
-            e.GroupIndex = 1;
-            catalog.Entries.push_back(e);
+            CatalogEntry e;
+            e.name = "small " + std::to_string(i);
+            e.groupIndex = 1;
+            catalog.entries.push_back(e);
         }
-        WriteCatalog(Path("apps.txt"), catalog);
-        std::ofstream(Path("Quorvane.ini"), std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << dir.path().toStdString()
+        WriteCatalog(path("apps.txt"), catalog);
+        std::ofstream(path("Quorvane.ini"), std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << dir.path().toStdString()
                                                               << "\r\n";
         FileLocations l;
-        l.ProgramFolder = dir.path().toStdString();
-        l.SettingsFile = Path("Quorvane.ini");
-        l.CatalogFile = Path("apps.txt");
-        l.DataFolder = l.ProgramFolder + "/";
-        window = std::make_unique<TfmMain>(l);
+        l.programFolder = dir.path().toStdString();
+        l.settingsFile = path("Quorvane.ini");
+        l.catalogFile = path("apps.txt");
+        l.dataFolder = l.programFolder + "/";
+        window = std::make_unique<MainWindow>(l);
         window->show();
         QApplication::processEvents();
     }
 };
 
-std::unique_ptr<Fixture> shared;
+std::unique_ptr<Fixture> sharedFixture;
 
-Fixture& Shared() {
-    if (!shared) shared = std::make_unique<Fixture>();
-    return *shared;
+Fixture& shared() {
+    if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
+    return *sharedFixture;
 }
 
-long ResidentKilobytes() {
+long residentKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
@@ -89,10 +89,10 @@ long ResidentKilobytes() {
 }
 
 void BM_ReadCatalog(benchmark::State& state) {
-    Fixture& f = Shared();
+    Fixture& f = shared();
     for (auto _ : state) {
         Catalog catalog;
-        benchmark::DoNotOptimize(ReadCatalog(f.Path("apps.txt"), catalog));
+        benchmark::DoNotOptimize(ReadCatalog(f.path("apps.txt"), catalog));
     }
     state.SetItemsProcessed(state.iterations() * EntryCount);
 }
@@ -100,28 +100,28 @@ BENCHMARK(BM_ReadCatalog)->Unit(benchmark::kMillisecond);
 
 // One fill of the big group and the repaint that follows, in the given view style.
 void BM_FillEntryList(benchmark::State& state) {
-    Fixture& f = Shared();
-    QAction* const views[] = {f.window->actLargeIcons, f.window->actSmallIcons, f.window->actList,
-                              f.window->actDetails};
+    Fixture& f = shared();
+    QAction* const views[] = {f.window->largeIconsAction, f.window->smallIconsAction, f.window->listAction,
+                              f.window->detailsAction};
     views[state.range(0)]->trigger();
     for (auto _ : state) {
-        f.window->FillEntryList(0);
-        f.window->CurrentListView()->viewport()->repaint();
+        f.window->fillEntryList(0);
+        f.window->currentListView()->viewport()->repaint();
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * EntryCount);
-    state.counters["items"] = f.window->ListItemCount();
-    state.counters["images"] = f.window->ImageCount();
+    state.counters["items"] = f.window->listItemCount();
+    state.counters["images"] = f.window->imageCount();
 }
 BENCHMARK(BM_FillEntryList)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_SortByColumn(benchmark::State& state) {
-    Fixture& f = Shared();
-    f.window->actDetails->trigger();
-    f.window->FillEntryList(0);
+    Fixture& f = shared();
+    f.window->detailsAction->trigger();
+    f.window->fillEntryList(0);
     int column = 0;
     for (auto _ : state) {
-        f.window->lvMainColumnClick(column);
+        f.window->onHeaderClicked(column);
         column = (column + 1) % 5;
     }
     state.SetItemsProcessed(state.iterations() * EntryCount);
@@ -130,19 +130,19 @@ BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond);
 
 // Switching between the small group and the big one 1,000 times; memory before and after.
 void BM_TabSwitchMemory(benchmark::State& state) {
-    Fixture& f = Shared();
-    QTabBar* tabs = f.window->tcMain;
+    Fixture& f = shared();
+    QTabBar* tabs = f.window->groupTabs;
     tabs->setCurrentIndex(1);
     tabs->setCurrentIndex(0);
     QApplication::processEvents();
-    const long before = ResidentKilobytes();
+    const long before = residentKilobytes();
     for (auto _ : state) {
         for (int i = 0; i < 1000; ++i) tabs->setCurrentIndex(i % 2 ? 0 : 1);
         QApplication::processEvents();
     }
     state.counters["rss_before_kb"] = static_cast<double>(before);
-    state.counters["rss_after_kb"] = static_cast<double>(ResidentKilobytes());
-    state.counters["images"] = f.window->ImageCount();
+    state.counters["rss_after_kb"] = static_cast<double>(residentKilobytes());
+    state.counters["images"] = f.window->imageCount();
 }
 BENCHMARK(BM_TabSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -154,6 +154,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    shared.reset();  // the window goes before the application
+    sharedFixture.reset();  // the window goes before the application
     return 0;
 }

@@ -77,6 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(WriteCatalog(output, catalog), "write succeeds");
     Catalog back;
     Check(ReadCatalog(output, back) == CatalogReadResult::Complete, "written file reads whole");
-    Check(back.Groups == catalog.Groups && back.Entries == catalog.Entries, "round trip keeps the catalog");
+    Check(back.groups == catalog.groups && back.entries == catalog.entries, "round trip keeps the catalog");
     return 0;
 }

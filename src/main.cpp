@@ -1,11 +1,11 @@
 #include <QApplication>
 
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    return RunQuorvane(app);
+    return runQuorvane(app);
 }

@@ -4,56 +4,56 @@
 #include <iterator>
 
 std::optional<std::size_t> Catalog::FindGroup(const std::string& name) const {
-    const auto it = std::find(Groups.begin(), Groups.end(), name);
-    if (it == Groups.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - Groups.begin());
+    const auto it = std::find(groups.begin(), groups.end(), name);
+    if (it == groups.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - groups.begin());
 }
 
 std::optional<std::size_t> Catalog::FindEntry(const std::string& name) const {
-    const auto it = std::find_if(Entries.begin(), Entries.end(), [&](const TAppEntry& e) { return e.Name == name; });
-    if (it == Entries.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - Entries.begin());
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const CatalogEntry& e) { return e.name == name; });
+    if (it == entries.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - entries.begin());
 }
 
 std::size_t Catalog::AddGroup(const std::string& name) {
-    Groups.push_back(name);
-    return Groups.size() - 1;
+    groups.push_back(name);
+    return groups.size() - 1;
 }
 
-void Catalog::AddEntry(const TAppEntry& entry) { Entries.push_back(entry); }
+void Catalog::AddEntry(const CatalogEntry& entry) { entries.push_back(entry); }
 
-void Catalog::ChangeEntry(std::size_t position, const TAppEntry& entry) {
-    if (position < Entries.size()) Entries[position] = entry;
+void Catalog::ChangeEntry(std::size_t position, const CatalogEntry& entry) {
+    if (position < entries.size()) entries[position] = entry;
 }
 
 void Catalog::DeleteEntry(std::size_t position) {
-    if (position < Entries.size()) Entries.erase(Entries.begin() + static_cast<std::ptrdiff_t>(position));
+    if (position < entries.size()) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
-std::vector<const TAppEntry*> Catalog::EntriesOfGroup(std::int32_t groupIndex) const {
-    std::vector<const TAppEntry*> result;
-    for (const TAppEntry& e : Entries)
-        if (e.GroupIndex == groupIndex) result.push_back(&e);
+std::vector<const CatalogEntry*> Catalog::EntriesOfGroup(std::int32_t groupIndex) const {
+    std::vector<const CatalogEntry*> result;
+    for (const CatalogEntry& e : entries)
+        if (e.groupIndex == groupIndex) result.push_back(&e);
     return result;
 }
 
 void Catalog::MoveGroup(int from, int to) {
     if (!IsValidGroup(from) || !IsValidGroup(to) || from == to) return;
 
-    std::string name = std::move(Groups[static_cast<std::size_t>(from)]);
-    Groups.erase(Groups.begin() + from);
-    Groups.insert(Groups.begin() + to, std::move(name));
+    std::string name = std::move(groups[static_cast<std::size_t>(from)]);
+    groups.erase(groups.begin() + from);
+    groups.insert(groups.begin() + to, std::move(name));
 
     // Indexes outside the span between from and to (negative ones and those beyond the last
     // group included) are untouched, so entries of no group keep their index.
-    for (TAppEntry& e : Entries) {
-        const std::int32_t b = e.GroupIndex;
+    for (CatalogEntry& e : entries) {
+        const std::int32_t b = e.groupIndex;
         if (b == from)
-            e.GroupIndex = to;
+            e.groupIndex = to;
         else if (from < to && from < b && b <= to)
-            e.GroupIndex = b - 1;
+            e.groupIndex = b - 1;
         else if (from > to && to <= b && b < from)
-            e.GroupIndex = b + 1;
+            e.groupIndex = b + 1;
     }
 }
 
@@ -62,24 +62,24 @@ void Catalog::DeleteGroup(int g) {
 
     // One compacting pass: the same outcome as removing the group's records one by one, with the
     // survivors kept in their relative order, but linear in the number of records.
-    auto out = Entries.begin();
-    for (auto it = Entries.begin(); it != Entries.end(); ++it) {
-        if (it->GroupIndex == g) continue;
-        if (it->GroupIndex > g) --it->GroupIndex;
+    auto out = entries.begin();
+    for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->groupIndex == g) continue;
+        if (it->groupIndex > g) --it->groupIndex;
         if (out != it) *out = std::move(*it);
         ++out;
     }
-    Entries.erase(out, Entries.end());
+    entries.erase(out, entries.end());
 
-    Groups.erase(Groups.begin() + g);
+    groups.erase(groups.begin() + g);
 }
 
 void Catalog::RenameGroup(int g, const std::string& name) {
-    if (IsValidGroup(g)) Groups[static_cast<std::size_t>(g)] = name;
+    if (IsValidGroup(g)) groups[static_cast<std::size_t>(g)] = name;
 }
 
 void Catalog::ReleaseCatalog() {
     // swap with empties so the memory itself is given back, not only the elements
-    std::vector<std::string>().swap(Groups);
-    std::vector<TAppEntry>().swap(Entries);
+    std::vector<std::string>().swap(groups);
+    std::vector<CatalogEntry>().swap(entries);
 }

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-struct TAppEntry {
-    std::string Name;
-    std::string PathToExecutable;
-    std::string Parameters;
-    std::string PathToIcon;
-    std::string UserManual;
-    std::string Description;
-    std::int32_t GroupIndex = 0;
+struct CatalogEntry {
+    std::string name;
+    std::string pathToExecutable;
+    std::string parameters;
+    std::string pathToIcon;
+    std::string userManual;
+    std::string description;
+    std::int32_t groupIndex = 0;
 
-    bool operator==(const TAppEntry&) const = default;
+    bool operator==(const CatalogEntry&) const = default;
 };
 
 // Groups[i] is the group with index i and the caption of tab i. Entries is in catalog order
@@ -24,9 +24,9 @@ struct TAppEntry {
 // after every change and never cleared.
 class Catalog {
 public:
-    std::vector<std::string> Groups;
-    std::vector<TAppEntry> Entries;
-    bool CatalogModified = false;
+    std::vector<std::string> groups;
+    std::vector<CatalogEntry> entries;
+    bool modified = false;
 
     // Exact, case-sensitive, whole-text lookups; the first match in order wins.
     std::optional<std::size_t> FindGroup(const std::string& name) const;
@@ -35,14 +35,14 @@ public:
     // Appends a group name; returns its index (the old count).
     std::size_t AddGroup(const std::string& name);
     // Appends a record at the end of Entries.
-    void AddEntry(const TAppEntry& entry);
+    void AddEntry(const CatalogEntry& entry);
     // Overwrites all seven fields of the record at a position; the position does not change.
-    void ChangeEntry(std::size_t position, const TAppEntry& entry);
+    void ChangeEntry(std::size_t position, const CatalogEntry& entry);
     // Removes the record at a position; later records move up by one.
     void DeleteEntry(std::size_t position);
 
     // Every record whose GroupIndex equals the index, in catalog order.
-    std::vector<const TAppEntry*> EntriesOfGroup(std::int32_t groupIndex) const;
+    std::vector<const CatalogEntry*> EntriesOfGroup(std::int32_t groupIndex) const;
 
     // Moves group `from` so that it stands at index `to`, renumbering GroupIndex so that every
     // entry stays with the group of the same name. Both must be valid indexes.
@@ -55,5 +55,5 @@ public:
     // Empties the catalog: groups and records are released.
     void ReleaseCatalog();
 
-    bool IsValidGroup(std::int64_t g) const { return g >= 0 && g < static_cast<std::int64_t>(Groups.size()); }
+    bool IsValidGroup(std::int64_t g) const { return g >= 0 && g < static_cast<std::int64_t>(groups.size()); }
 };

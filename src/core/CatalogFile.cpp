@@ -8,7 +8,7 @@
 
 #include "core/CatalogReader.h"
 #include "core/FileIO.h"
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace {
@@ -19,43 +19,43 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 enum class Layout { Version0, Version1, Version2 };
 
-std::string ErrorText(const std::error_code& ec) {
+std::string errorText(const std::error_code& ec) {
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
         ec == std::errc::read_only_file_system)
-        return ResStrs::FileAccessDenied;
+        return Texts::FileAccessDenied;
     return ec.message();
 }
 
 // Reads the group names and the records that follow the group count. False when an integer field
 // is invalid; the record being read is then dropped.
 bool ReadGroupsAndEntries(CatalogReader& reader, std::int32_t groupCount, Layout layout,
-                          std::vector<std::string>& groups, std::vector<TAppEntry>& entries) {
+                          std::vector<std::string>& groups, std::vector<CatalogEntry>& entries) {
     // A count beyond the lines present would otherwise add empty names by the billion; names past
     // the end of the file are not taken.
     for (std::int32_t i = 0; i < groupCount && !reader.AtEnd(); ++i) groups.push_back(reader.ReadText());
 
     while (!reader.AtEnd()) {
-        TAppEntry entry;
-        entry.Name = reader.ReadText();
-        entry.PathToExecutable = reader.ReadText();
-        if (layout != Layout::Version0) entry.Parameters = reader.ReadText();
-        entry.PathToIcon = reader.ReadText();
-        if (layout == Layout::Version2) entry.UserManual = reader.ReadText();
-        entry.Description = reader.ReadText();
+        CatalogEntry entry;
+        entry.name = reader.ReadText();
+        entry.pathToExecutable = reader.ReadText();
+        if (layout != Layout::Version0) entry.parameters = reader.ReadText();
+        entry.pathToIcon = reader.ReadText();
+        if (layout == Layout::Version2) entry.userManual = reader.ReadText();
+        entry.description = reader.ReadText();
         const std::optional<std::int32_t> groupIndex = reader.ReadInteger();
         if (!groupIndex) return false;
-        entry.GroupIndex = *groupIndex;
+        entry.groupIndex = *groupIndex;
         entries.push_back(std::move(entry));
     }
     return true;
 }
 
-std::string FormatCatalog(const std::vector<std::string>& groups, const std::vector<TAppEntry>& entries) {
+std::string FormatCatalog(const std::vector<std::string>& groups, const std::vector<CatalogEntry>& entries) {
     std::size_t size = 64;
     for (const std::string& g : groups) size += g.size() + 2;
-    for (const TAppEntry& e : entries)
-        size += e.Name.size() + e.PathToExecutable.size() + e.Parameters.size() + e.PathToIcon.size() +
-                e.UserManual.size() + e.Description.size() + 7 * 2 + 11;
+    for (const CatalogEntry& e : entries)
+        size += e.name.size() + e.pathToExecutable.size() + e.parameters.size() + e.pathToIcon.size() +
+                e.userManual.size() + e.description.size() + 7 * 2 + 11;
 
     std::string out;
     out.reserve(size);
@@ -70,14 +70,14 @@ std::string FormatCatalog(const std::vector<std::string>& groups, const std::vec
     line(kHeader);
     line(std::to_string(groups.size()));
     for (const std::string& g : groups) line(g);
-    for (const TAppEntry& e : entries) {
-        line(e.Name);
-        line(e.PathToExecutable);
-        line(e.Parameters);
-        line(e.PathToIcon);
-        line(e.UserManual);
-        line(e.Description);
-        line(std::to_string(e.GroupIndex));
+    for (const CatalogEntry& e : entries) {
+        line(e.name);
+        line(e.pathToExecutable);
+        line(e.parameters);
+        line(e.pathToIcon);
+        line(e.userManual);
+        line(e.description);
+        line(std::to_string(e.groupIndex));
     }
     return out;
 }
@@ -95,35 +95,35 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
     reader.ReadText();  // the header; the version check has examined it
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
     if (!groupCount) return CatalogReadResult::Partial;
-    const std::size_t entriesBefore = catalog.Entries.size();
-    if (!ReadGroupsAndEntries(reader, *groupCount, Layout::Version2, catalog.Groups, catalog.Entries))
+    const std::size_t entriesBefore = catalog.entries.size();
+    if (!ReadGroupsAndEntries(reader, *groupCount, Layout::Version2, catalog.groups, catalog.entries))
         return CatalogReadResult::Partial;
     if (readWhole) return CatalogReadResult::Complete;
     // A read error cut the data short: the record being read then is dropped, what came before
     // it is kept, and the file must not be replaced.
-    if (catalog.Entries.size() > entriesBefore) catalog.Entries.pop_back();
+    if (catalog.entries.size() > entriesBefore) catalog.entries.pop_back();
     return CatalogReadResult::Partial;
 }
 
 bool WriteCatalog(const std::string& path, const Catalog& catalog) {
     std::error_code ignored;
-    return ReplaceFileContent(path, FormatCatalog(catalog.Groups, catalog.Entries), ignored);
+    return ReplaceFileContent(path, FormatCatalog(catalog.groups, catalog.entries), ignored);
 }
 
 bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
     const auto readFailed = [&messages](const std::string& why) {
-        messages.ShowMessage(MessageKind::Error, FormatText(ResStrs::ErrorReadingDatabase, {why}));
+        messages.ShowMessage(MessageKind::Error, FormatText(Texts::ErrorReadingDatabase, {why}));
         return false;
     };
     const auto invalidFormat = [&messages] {
-        messages.ShowMessage(MessageKind::Error, ResStrs::InvalidDatabaseFormat);
+        messages.ShowMessage(MessageKind::Error, Texts::InvalidDatabaseFormat);
         return false;
     };
 
     std::string data;
     std::error_code ec;
     bool opened = false;
-    if (!ReadFileBytes(path, data, ec, opened)) return readFailed(ErrorText(ec));
+    if (!ReadFileBytes(path, data, ec, opened)) return readFailed(errorText(ec));
 
     CatalogReader reader(data);
     const std::string firstLine = reader.ReadText();
@@ -139,7 +139,7 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
         oldVersion = 1;
         layout = Layout::Version1;
         const std::optional<std::int32_t> count = reader.ReadInteger();
-        if (!count) return readFailed(ResStrs::InvalidNumericInput);
+        if (!count) return readFailed(Texts::InvalidNumericInput);
         groupCount = *count;
     } else {
         const std::optional<std::int32_t> count = ParseInteger(firstLine);
@@ -148,16 +148,16 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
     }
 
     std::vector<std::string> groups;
-    std::vector<TAppEntry> entries;
+    std::vector<CatalogEntry> entries;
     if (!ReadGroupsAndEntries(reader, groupCount, layout, groups, entries))
-        return readFailed(ResStrs::InvalidNumericInput);
+        return readFailed(Texts::InvalidNumericInput);
 
     std::error_code writeError;
     if (!ReplaceFileContent(path, FormatCatalog(groups, entries), writeError)) {
-        messages.ShowMessage(MessageKind::Error, FormatText(ResStrs::ErrorWritingDatabase, {ErrorText(writeError)}));
+        messages.ShowMessage(MessageKind::Error, FormatText(Texts::ErrorWritingDatabase, {errorText(writeError)}));
         return false;
     }
     messages.ShowMessage(MessageKind::Information,
-                         FormatText(ResStrs::DatabaseUpdated, {std::to_string(oldVersion), "2"}));
+                         FormatText(Texts::DatabaseUpdated, {std::to_string(oldVersion), "2"}));
     return true;
 }

@@ -1,7 +1,7 @@
 #include "core/DosboxLauncher.h"
 
 #include "core/FileLocations.h"
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "core/RunConfig.h"
 #include "core/TextUtil.h"
 
@@ -9,13 +9,13 @@ namespace {
 
 RunConfigOptions MakeOptions(const DosboxLaunchInputs& inputs) {
     RunConfigOptions options;
-    options.DriveLetter = inputs.Settings.DriveLetter;
-    options.AutoClose = inputs.Settings.AutoClose;
-    options.FullScreen = inputs.Settings.FullScreen;
-    options.KeepFullscreenAspect = inputs.Settings.KeepFullscreenAspect;
-    options.ScreenWidth = inputs.ScreenWidth;
-    options.ScreenHeight = inputs.ScreenHeight;
-    options.Style = inputs.Style;
+    options.driveLetter = inputs.settings.driveLetter;
+    options.autoClose = inputs.settings.autoClose;
+    options.fullScreen = inputs.settings.fullScreen;
+    options.keepFullscreenAspect = inputs.settings.keepFullscreenAspect;
+    options.screenWidth = inputs.screenWidth;
+    options.screenHeight = inputs.screenHeight;
+    options.style = inputs.style;
     return options;
 }
 
@@ -23,28 +23,28 @@ RunConfigOptions MakeOptions(const DosboxLaunchInputs& inputs) {
 // there is none.
 std::string QueryConfigPath(const DosboxLaunchInputs& inputs, const std::string& program, ConsoleRunner& runner,
                             MessageSink& messages) {
-    const std::string outputFile = QueryOutputFilePath(inputs.DataFolder);
-    const ConsoleRunResult result = runner.Run(program, {"-printconf", "-noconsole"}, inputs.DataFolder,
-                                               inputs.RedirectQueryOutput ? outputFile : std::string(),
-                                               inputs.QueryTimeLimitMs);
-    if (!result.Success) {
+    const std::string outputFile = QueryOutputFilePath(inputs.dataFolder);
+    const ConsoleRunResult result = runner.Run(program, {"-printconf", "-noconsole"}, inputs.dataFolder,
+                                               inputs.redirectQueryOutput ? outputFile : std::string(),
+                                               inputs.queryTimeLimitMs);
+    if (!result.success) {
         messages.ShowMessage(MessageKind::Error,
-                             FormatText(ResStrs::QueryFailedToRun, {HexUpper(result.ErrorCode), result.ErrorText}));
+                             FormatText(Texts::QueryFailedToRun, {HexUpper(result.errorCode), result.errorText}));
         return {};
     }
-    if (result.ExitCode != 0) {
+    if (result.exitCode != 0) {
         messages.ShowMessage(MessageKind::Error,
-                             FormatText(ResStrs::QueryNonZeroExit, {std::to_string(result.ExitCode)}));
+                             FormatText(Texts::QueryNonZeroExit, {std::to_string(result.exitCode)}));
         return {};
     }
     std::vector<std::string> lines;
     std::string errorText;
     if (!ReadLinesFromFile(outputFile, lines, errorText) || lines.empty()) {
-        messages.ShowMessage(MessageKind::Error, FormatText(ResStrs::CannotReadDOSBoxOutput, {outputFile}));
+        messages.ShowMessage(MessageKind::Error, FormatText(Texts::CannotReadDOSBoxOutput, {outputFile}));
         return {};
     }
     if (!FileExists(lines.front())) {
-        messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxConfigMissing);
+        messages.ShowMessage(MessageKind::Error, Texts::DOSBoxConfigMissing);
         return {};
     }
     return lines.front();
@@ -73,40 +73,40 @@ std::vector<std::string> LaunchArguments(bool hideConsole, const std::string& ru
 bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
                     const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
                     MessageSink& messages) {
-    const std::string folder = DosboxFolderPath(inputs.Settings.DOSBoxFolder, inputs.Style);
-    const std::string program = folder + inputs.DosboxProgramName;
-    const std::string runConfigFile = RunConfigFilePath(inputs.DataFolder);
+    const std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
+    const std::string program = folder + inputs.dosboxProgramName;
+    const std::string runConfigFile = RunConfigFilePath(inputs.dataFolder);
     const std::string folderConfig = folder + "dosbox.conf";
 
     std::string source;
     if (FileExists(folderConfig)) {
         BuildRunConfig(folderConfig, runConfigFile, executablePath, parameters, MakeOptions(inputs));
         if (!FileExists(program)) {
-            messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxExeMissing);
+            messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
             return false;
         }
     } else {
         if (!FileExists(program)) {
-            messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxExeMissing);
+            messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
             return false;
         }
         source = QueryConfigPath(inputs, program, runner, messages);
         if (source.empty()) return false;
         BuildRunConfig(source, runConfigFile, executablePath, parameters, MakeOptions(inputs));
     }
-    starter.StartDetached(program, LaunchArguments(inputs.Settings.HideConsole, runConfigFile), inputs.DataFolder);
+    starter.StartDetached(program, LaunchArguments(inputs.settings.hideConsole, runConfigFile), inputs.dataFolder);
     return true;
 }
 
 bool RunDosbox(const DosboxLaunchInputs& inputs, DetachedStarter& starter, MessageSink& messages) {
-    const std::string folder = DosboxFolderPath(inputs.Settings.DOSBoxFolder, inputs.Style);
-    const std::string program = folder + inputs.DosboxProgramName;
+    const std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
+    const std::string program = folder + inputs.dosboxProgramName;
     if (!FileExists(program)) {
-        messages.ShowMessage(MessageKind::Error, ResStrs::DOSBoxExeMissing);
+        messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
         return false;
     }
     std::vector<std::string> arguments;
-    if (inputs.Settings.HideConsole) arguments.emplace_back("-noconsole");
+    if (inputs.settings.hideConsole) arguments.emplace_back("-noconsole");
     starter.StartDetached(program, arguments, folder);
     return true;
 }

@@ -25,18 +25,18 @@ constexpr const char* NativeDosboxProgramName() {
 inline constexpr int kConfigQueryTimeLimitMs = 30000;
 
 struct DosboxLaunchInputs {
-    DOSBoxSettingsValues Settings;
-    std::string DataFolder;  // ends with a separator
-    unsigned ScreenWidth = 0;
-    unsigned ScreenHeight = 0;
-    PathStyle Style = NativePathStyle();
-    std::string DosboxProgramName = NativeDosboxProgramName();
-    int QueryTimeLimitMs = kConfigQueryTimeLimitMs;
+    DosboxSettings settings;
+    std::string dataFolder;  // ends with a separator
+    unsigned screenWidth = 0;
+    unsigned screenHeight = 0;
+    PathStyle style = NativePathStyle();
+    std::string dosboxProgramName = NativeDosboxProgramName();
+    int queryTimeLimitMs = kConfigQueryTimeLimitMs;
     // DOSBox writes stdout.txt itself on Windows; elsewhere its standard output is sent there.
 #ifdef _WIN32
-    bool RedirectQueryOutput = false;
+    bool redirectQueryOutput = false;
 #else
-    bool RedirectQueryOutput = true;
+    bool redirectQueryOutput = true;
 #endif
 };
 

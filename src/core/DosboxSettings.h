@@ -3,20 +3,20 @@
 
 #include <string>
 
-struct DOSBoxSettingsValues {
-    std::string DOSBoxFolder;
-    char DriveLetter = 'C';  // always one of "A" to "Y"
-    bool FullScreen = true;
-    bool KeepFullscreenAspect = true;
-    bool HideConsole = false;
-    bool AutoClose = true;
+struct DosboxSettings {
+    std::string dosboxFolder;
+    char driveLetter = 'C';  // always one of "A" to "Y"
+    bool fullScreen = true;
+    bool keepFullscreenAspect = true;
+    bool hideConsole = false;
+    bool autoClose = true;
 };
 
 // Fills the settings from section "Preferences" of the settings file when it exists; otherwise
 // they keep their defaults. Returns true when the DOSBox folder does not name an existing folder
 // (the caller then shows the information box).
-bool LoadDOSBoxSettings(const std::string& settingsFile, DOSBoxSettingsValues& settings);
+bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& settings);
 
 // Writes the six keys in their order after clearing the file's read-only state. The first
 // failing write ends the sequence; returns whether all were written.
-bool SaveDOSBoxSettings(const std::string& settingsFile, const DOSBoxSettingsValues& settings);
+bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& settings);

@@ -53,37 +53,37 @@ std::string AppDataSubfolder(const std::string& appData, char sep) {
 }  // namespace
 
 FileLocations ResolveFileLocations(const FileLocationInputs& inputs) {
-    const PathStyle style = inputs.Style;
+    const PathStyle style = inputs.style;
     const char sep = Separator(style);
-    const std::string exeFolder = inputs.ExecutablePath.substr(0, FolderPartLength(inputs.ExecutablePath, style));
+    const std::string exeFolder = inputs.executablePath.substr(0, FolderPartLength(inputs.executablePath, style));
 
     FileLocations out;
 
     // Windows folders ignore letter case, so the current folder's spelling is kept when it is the
     // same folder. POSIX names are case-sensitive: there only the same text is the same folder.
-    const std::string a = WithoutSeparator(inputs.CurrentFolder, sep);
+    const std::string a = WithoutSeparator(inputs.currentFolder, sep);
     const std::string b = WithoutSeparator(exeFolder, sep);
     const bool same = style == PathStyle::Windows ? UpperAscii(a) == UpperAscii(b) : a == b;
-    out.ProgramFolder = same ? a : b;
+    out.programFolder = same ? a : b;
 
-    const std::string current = WithSeparator(inputs.CurrentFolder, sep);
+    const std::string current = WithSeparator(inputs.currentFolder, sep);
 
     if (FileExists(current + "Quorvane.ini"))
-        out.SettingsFile = current + "Quorvane.ini";
-    else if (const std::string sibling = SiblingIniFile(inputs.ExecutablePath, style); FileExists(sibling))
-        out.SettingsFile = sibling;
+        out.settingsFile = current + "Quorvane.ini";
+    else if (const std::string sibling = SiblingIniFile(inputs.executablePath, style); FileExists(sibling))
+        out.settingsFile = sibling;
     else
-        out.SettingsFile = AppDataSubfolder(inputs.AppDataFolder, sep) + "Quorvane.ini";
+        out.settingsFile = AppDataSubfolder(inputs.appDataFolder, sep) + "Quorvane.ini";
 
     if (FileExists(current + "apps.txt"))
-        out.CatalogFile = current + "apps.txt";
+        out.catalogFile = current + "apps.txt";
     else if (FileExists(exeFolder + "apps.txt"))
-        out.CatalogFile = exeFolder + "apps.txt";
+        out.catalogFile = exeFolder + "apps.txt";
     else
-        out.CatalogFile = AppDataSubfolder(inputs.AppDataFolder, sep) + "apps.txt";
+        out.catalogFile = AppDataSubfolder(inputs.appDataFolder, sep) + "apps.txt";
 
-    const std::size_t lastSep = out.CatalogFile.find_last_of(sep);
-    out.DataFolder = lastSep == std::string::npos ? std::string() : out.CatalogFile.substr(0, lastSep + 1);
+    const std::size_t lastSep = out.catalogFile.find_last_of(sep);
+    out.dataFolder = lastSep == std::string::npos ? std::string() : out.catalogFile.substr(0, lastSep + 1);
     return out;
 }
 

@@ -6,17 +6,17 @@
 #include "core/PathStyle.h"
 
 struct FileLocationInputs {
-    std::string CurrentFolder;   // the process's current folder
-    std::string ExecutablePath;  // full path of the program's executable file
-    std::string AppDataFolder;   // the per-user application-data folder; empty when unknown
-    PathStyle Style = NativePathStyle();
+    std::string currentFolder;   // the process's current folder
+    std::string executablePath;  // full path of the program's executable file
+    std::string appDataFolder;   // the per-user application-data folder; empty when unknown
+    PathStyle style = NativePathStyle();
 };
 
 struct FileLocations {
-    std::string ProgramFolder;  // never ends with a separator (a drive root is "C:")
-    std::string SettingsFile;
-    std::string CatalogFile;
-    std::string DataFolder;     // always ends with a separator
+    std::string programFolder;  // never ends with a separator (a drive root is "C:")
+    std::string settingsFile;
+    std::string catalogFile;
+    std::string dataFolder;     // always ends with a separator
 };
 
 // Resolves the four locations in their order. Reaching the application-data rule creates the

@@ -16,10 +16,10 @@ public:
 };
 
 struct ConsoleRunResult {
-    bool Success = false;        // started, awaited and its exit code read
-    std::uint32_t ExitCode = 0;  // after success
-    std::uint32_t ErrorCode = 0; // after failure
-    std::string ErrorText;       // after failure: no trailing blanks, line breaks or full stops
+    bool success = false;        // started, awaited and its exit code read
+    std::uint32_t exitCode = 0;  // after success
+    std::uint32_t errorCode = 0; // after failure
+    std::string errorText;       // after failure: no trailing blanks, line breaks or full stops
 };
 
 // Runs a console program hidden and waits for it, at most timeLimitMs; a process running past the

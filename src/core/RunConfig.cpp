@@ -4,7 +4,7 @@
 
 #include "core/FileIO.h"
 #include "core/IniFile.h"
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace {
@@ -31,7 +31,7 @@ bool IsBatchFile(const std::string& fileName) {
 
 void WriteKey(IniFile& ini, const char* section, const char* key, const std::string& value) {
     if (!ini.WriteString(section, key, value))
-        throw RunConfigError(FormatText(ResStrs::UnableToWriteTo, {ini.Path()}));
+        throw RunConfigError(FormatText(Texts::UnableToWriteTo, {ini.Path()}));
 }
 
 }  // namespace
@@ -93,15 +93,15 @@ std::string StartCommand(const std::string& executablePath, const std::string& p
 
 std::vector<std::string> MakeConfigBlock(const std::string& executablePath, const std::string& parameters,
                                          const RunConfigOptions& options) {
-    const std::string letter(1, options.DriveLetter);
+    const std::string letter(1, options.driveLetter);
     std::vector<std::string> block{
         "",
         "# Begin Quorvane code",
-        "mount " + letter + " \"" + ExecutableFolder(executablePath, options.Style) + "\"",
+        "mount " + letter + " \"" + ExecutableFolder(executablePath, options.style) + "\"",
         letter + ":",
-        StartCommand(executablePath, parameters, options.AutoClose, options.Style),
+        StartCommand(executablePath, parameters, options.autoClose, options.style),
     };
-    if (options.AutoClose) block.emplace_back("exit");
+    if (options.autoClose) block.emplace_back("exit");
     block.emplace_back("# End Quorvane code");
     return block;
 }
@@ -125,7 +125,7 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
     std::vector<std::string> lines;
     std::string errorText;
     if (!ReadLinesFromFile(source, lines, errorText))
-        throw RunConfigError(FormatText(ResStrs::CannotOpenFile, {source, errorText}));
+        throw RunConfigError(FormatText(Texts::CannotOpenFile, {source, errorText}));
 
     // A line break in the path or the parameters would add DOS commands of its own to the block.
     const std::vector<std::string> block = MakeConfigBlock(SingleLine(executablePath), SingleLine(parameters), options);
@@ -140,13 +140,13 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
     // The copy goes in place whole or not at all; a read-only destination is refused.
     std::error_code writeError;
     if (!ReplaceFileContent(destination, content, writeError))
-        throw RunConfigError(FormatText(ResStrs::CannotCreateFile, {destination, writeError.message()}));
+        throw RunConfigError(FormatText(Texts::CannotCreateFile, {destination, writeError.message()}));
 
     IniFile ini(destination);
-    WriteKey(ini, "sdl", "fullscreen", options.FullScreen ? "true" : "false");
-    if (options.KeepFullscreenAspect) {
+    WriteKey(ini, "sdl", "fullscreen", options.fullScreen ? "true" : "false");
+    if (options.keepFullscreenAspect) {
         WriteKey(ini, "sdl", "fullresolution",
-                 std::to_string(options.ScreenWidth) + "x" + std::to_string(options.ScreenHeight));
+                 std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight));
         WriteKey(ini, "sdl", "output", "overlay");
         WriteKey(ini, "render", "aspect", "true");
     }

@@ -18,13 +18,13 @@ public:
 };
 
 struct RunConfigOptions {
-    char DriveLetter = 'C';
-    bool AutoClose = true;
-    bool FullScreen = true;
-    bool KeepFullscreenAspect = true;
-    unsigned ScreenWidth = 0;   // the primary screen, in pixels
-    unsigned ScreenHeight = 0;
-    PathStyle Style = NativePathStyle();
+    char driveLetter = 'C';
+    bool autoClose = true;
+    bool fullScreen = true;
+    bool keepFullscreenAspect = true;
+    unsigned screenWidth = 0;   // the primary screen, in pixels
+    unsigned screenHeight = 0;
+    PathStyle style = NativePathStyle();
 };
 
 // Splits text into lines: a line ends at CR LF, a lone LF or a lone CR; a last line without a

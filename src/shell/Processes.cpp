@@ -39,9 +39,9 @@ std::string CleanErrorText(const std::string& text) {
 
 ConsoleRunResult Failure(std::uint32_t code, const std::string& text) {
     ConsoleRunResult result;
-    result.Success = false;
-    result.ErrorCode = code;
-    result.ErrorText = CleanErrorText(text);
+    result.success = false;
+    result.errorCode = code;
+    result.errorText = CleanErrorText(text);
     return result;
 }
 
@@ -147,11 +147,11 @@ ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vec
     }
 
     ConsoleRunResult result;
-    result.Success = true;
-    result.ExitCode = static_cast<std::uint32_t>(process.exitCode());
+    result.success = true;
+    result.exitCode = static_cast<std::uint32_t>(process.exitCode());
 #ifndef Q_OS_WIN
     // Ended by a signal: report it the way a POSIX shell does.
-    if (process.exitStatus() == QProcess::CrashExit) result.ExitCode += 128;
+    if (process.exitStatus() == QProcess::CrashExit) result.exitCode += 128;
 #endif
     return result;
 }

@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "shell/LocalText.h"
 
 namespace {
 
 class RealDialogs final : public DialogService {
 public:
-    QMessageBox::StandardButton Message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+    QMessageBox::StandardButton message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override {
         QMessageBox box(icon, caption, text, buttons, owner);
@@ -26,7 +26,7 @@ public:
         return static_cast<QMessageBox::StandardButton>(result);
     }
 
-    std::optional<QString> InputText(QWidget* owner, const QString& caption, const QString& prompt,
+    std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                      const QString& initial, int maxLength) override {
         QInputDialog dialog(owner);
         dialog.setWindowTitle(caption);
@@ -49,7 +49,7 @@ public:
         return dialog.textValue();
     }
 
-    std::optional<QString> OpenFile(QWidget* owner, const QString& initialPath, const QString& filter,
+    std::optional<QString> openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                     const QString& defaultSuffix) override {
         QFileDialog dialog(owner, QString(), initialPath, filter);
         dialog.setFileMode(QFileDialog::ExistingFile);
@@ -59,7 +59,7 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
-    std::optional<QString> ChooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override {
+    std::optional<QString> chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override {
         QFileDialog dialog(owner, QString(prompt).remove(QLatin1Char('&')), startFolder);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly, true);
@@ -73,42 +73,42 @@ DialogService* current = &realDialogs;
 
 }  // namespace
 
-DialogService& Dialogs() { return *current; }
+DialogService& dialogs() { return *current; }
 
-void SetDialogs(DialogService* service) { current = service ? service : &realDialogs; }
+void setDialogs(DialogService* service) { current = service ? service : &realDialogs; }
 
-void ShowInformation(QWidget* owner, const QString& text) {
-    Dialogs().Message(owner, QMessageBox::Information, QString::fromLatin1(ResStrs::CaptionInformation), text,
+void showInformation(QWidget* owner, const QString& text) {
+    dialogs().message(owner, QMessageBox::Information, QString::fromLatin1(Texts::CaptionInformation), text,
                       QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void ShowError(QWidget* owner, const QString& text) {
-    Dialogs().Message(owner, QMessageBox::Critical, QString::fromLatin1(ResStrs::CaptionError), text,
+void showError(QWidget* owner, const QString& text) {
+    dialogs().message(owner, QMessageBox::Critical, QString::fromLatin1(Texts::CaptionError), text,
                       QMessageBox::Ok, QMessageBox::Ok);
 }
 
-void ShowWarning(QWidget* owner, const QString& text) {
-    Dialogs().Message(owner, QMessageBox::Warning, QString::fromLatin1(ResStrs::CaptionWarning), text,
+void showWarning(QWidget* owner, const QString& text) {
+    dialogs().message(owner, QMessageBox::Warning, QString::fromLatin1(Texts::CaptionWarning), text,
                       QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool AskConfirmation(QWidget* owner, const QString& text) {
-    return Dialogs().Message(owner, QMessageBox::Question, QString::fromLatin1(ResStrs::CaptionConfirmation), text,
+bool askConfirmation(QWidget* owner, const QString& text) {
+    return dialogs().message(owner, QMessageBox::Question, QString::fromLatin1(Texts::CaptionConfirmation), text,
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
-void ShowApplicationError(QWidget* owner, const QString& text) {
+void showApplicationError(QWidget* owner, const QString& text) {
     QString shown = text;
     if (!shown.isEmpty() && shown.back().unicode() > u'.') shown += QLatin1Char('.');
-    Dialogs().Message(owner, QMessageBox::Critical, QString::fromLatin1(ResStrs::AppTitle), shown, QMessageBox::Ok,
+    dialogs().message(owner, QMessageBox::Critical, QString::fromLatin1(Texts::AppTitle), shown, QMessageBox::Ok,
                       QMessageBox::Ok);
 }
 
 void DialogMessageSink::ShowMessage(MessageKind kind, const std::string& text) {
     const QString message = Local(text);
     switch (kind) {
-    case MessageKind::Information: ShowInformation(owner_, message); break;
-    case MessageKind::Warning: ShowWarning(owner_, message); break;
-    case MessageKind::Error: ShowError(owner_, message); break;
+    case MessageKind::Information: showInformation(owner_, message); break;
+    case MessageKind::Warning: showWarning(owner_, message); break;
+    case MessageKind::Error: showError(owner_, message); break;
     }
 }

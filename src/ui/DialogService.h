@@ -16,36 +16,36 @@ public:
     virtual ~DialogService() = default;
 
     // A modal message box. owner may be null (a box without owner window).
-    virtual QMessageBox::StandardButton Message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+    virtual QMessageBox::StandardButton message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                                                 const QString& text, QMessageBox::StandardButtons buttons,
                                                 QMessageBox::StandardButton defaultButton) = 0;
 
     // The one-line input box: empty result on Cancel, Esc or close.
-    virtual std::optional<QString> InputText(QWidget* owner, const QString& caption, const QString& prompt,
+    virtual std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                              const QString& initial, int maxLength) = 0;
 
     // An open-file dialog; filter in Qt form ("Icon Files (*.ico);;All Files (*)"). Empty on cancel.
-    virtual std::optional<QString> OpenFile(QWidget* owner, const QString& initialPath, const QString& filter,
+    virtual std::optional<QString> openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                             const QString& defaultSuffix) = 0;
 
     // The folder chooser; startFolder empty for none. Empty on cancel.
-    virtual std::optional<QString> ChooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) = 0;
+    virtual std::optional<QString> chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) = 0;
 };
 
 // The service in use: the real dialogs unless a test has put its own in place.
-DialogService& Dialogs();
+DialogService& dialogs();
 // Puts a service in place (null restores the real dialogs). The caller keeps ownership.
-void SetDialogs(DialogService* service);
+void setDialogs(DialogService* service);
 
 // Convenience wrappers with the program's captions and icons.
-void ShowInformation(QWidget* owner, const QString& text);
-void ShowError(QWidget* owner, const QString& text);  // the ErrorBox: caption "Error"
-void ShowWarning(QWidget* owner, const QString& text);
+void showInformation(QWidget* owner, const QString& text);
+void showError(QWidget* owner, const QString& text);  // the ErrorBox: caption "Error"
+void showWarning(QWidget* owner, const QString& text);
 // Yes and No, Yes the default; true only for Yes.
-bool AskConfirmation(QWidget* owner, const QString& text);
+bool askConfirmation(QWidget* owner, const QString& text);
 // The application-wide error handler: caption the application title, a full stop appended when
 // the text's last character has a code above that of the full stop.
-void ShowApplicationError(QWidget* owner, const QString& text);
+void showApplicationError(QWidget* owner, const QString& text);
 
 // Shows the messages of core code in the boxes above, owned by the given window (may be null).
 class DialogMessageSink final : public MessageSink {

@@ -13,7 +13,7 @@ namespace {
 
 const char* const ColumnCaptions[EntryColumnCount] = {"Name", "Path", "Parameters", "User Manual", "Description"};
 
-QPixmap RenderResource(const QString& path, int size, qreal ratio) {
+QPixmap renderResource(const QString& path, int size, qreal ratio) {
     QImageReader reader(path);
     const int pixels = qRound(size * ratio);
     reader.setScaledSize(QSize(pixels, pixels));
@@ -37,17 +37,17 @@ int EntryListModel::columnCount(const QModelIndex& parent) const { return parent
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= EntryColumnCount) return {};
-    const EntryListRow& row = Row(index.row());
+    const EntryListRow& row = rowAt(index.row());
     switch (role) {
     case Qt::DisplayRole:
-        return QString::fromLocal8Bit(row.Texts[static_cast<std::size_t>(index.column())]);
+        return QString::fromLocal8Bit(row.texts[static_cast<std::size_t>(index.column())]);
     case Qt::DecorationRole:
-        if (index.column() == 0) return icons_.Icon(row.Image, row.Ghosted);
+        if (index.column() == 0) return icons_.icon(row.image, row.ghosted);
         return {};
     case ImageIndexRole:
-        return row.Image;
+        return row.image;
     case GhostedRole:
-        return row.Ghosted;
+        return row.ghosted;
     default:
         return {};
     }
@@ -64,26 +64,26 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void EntryListModel::Reset(std::vector<EntryListRow> rows) {
+void EntryListModel::resetRows(std::vector<EntryListRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
-void EntryListModel::Append(EntryListRow row) {
+void EntryListModel::appendRow(EntryListRow row) {
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
     rows_.push_back(std::move(row));
     endInsertRows();
 }
 
-void EntryListModel::Set(int row, EntryListRow value) {
+void EntryListModel::setRow(int row, EntryListRow value) {
     if (row < 0 || row >= rowCount()) return;
     rows_[static_cast<std::size_t>(row)] = std::move(value);
     emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
 }
 
-void EntryListModel::Remove(int row) {
+void EntryListModel::removeRowAt(int row) {
     if (row < 0 || row >= rowCount()) return;
     beginRemoveRows(QModelIndex(), row, row);
     rows_.erase(rows_.begin() + row);
@@ -99,12 +99,12 @@ EntrySortProxy::EntrySortProxy(QObject* parent) : QSortFilterProxyModel(parent) 
 bool EntrySortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const auto* model = static_cast<const EntryListModel*>(sourceModel());
     const int column = left.column();
-    return CompareListText(model->Text(left.row(), column), model->Text(right.row(), column)) < 0;
+    return CompareListText(model->textAt(left.row(), column), model->textAt(right.row(), column)) < 0;
 }
 
 // ---- icons ------------------------------------------------------------------------------------
 
-std::vector<QImage> ReadIcoImages(const QString& path) {
+std::vector<QImage> readIcoImages(const QString& path) {
     QImageReader reader(path, "ico");
     reader.setDecideFormatFromContent(false);
     std::vector<QImage> images;
@@ -119,7 +119,7 @@ std::vector<QImage> ReadIcoImages(const QString& path) {
     return images;
 }
 
-QImage PickIconImage(const std::vector<QImage>& images, int size) {
+QImage pickIconImage(const std::vector<QImage>& images, int size) {
     auto score = [size](const QImage& image) {
         const int side = std::max(image.width(), image.height());
         // exact first, then the smallest larger image, then the largest smaller one
@@ -142,16 +142,16 @@ EntryIconStore::EntryIconStore() {
     // The 16 pixel look for small sizes, the 32 pixel look for large ones and high-DPI screens.
     const QString small = QStringLiteral(":/icons/noicon16.svg");
     const QString large = QStringLiteral(":/icons/noicon.svg");
-    noIcon_.addPixmap(RenderResource(small, 16, 1.0));
-    noIcon_.addPixmap(RenderResource(large, 32, 1.0));
-    noIcon_.addPixmap(RenderResource(large, 64, 1.0));
+    noIcon_.addPixmap(renderResource(small, 16, 1.0));
+    noIcon_.addPixmap(renderResource(large, 32, 1.0));
+    noIcon_.addPixmap(renderResource(large, 64, 1.0));
 }
 
-void EntryIconStore::AddNoIcon() {
+void EntryIconStore::addNoIcon() {
     if (icons_.empty()) icons_.push_back({noIcon_, {}});
 }
 
-int EntryIconStore::Load(const std::string& path) {
+int EntryIconStore::load(const std::string& path) {
     if (path.empty() || icons_.empty()) return 0;
     const QString name = QString::fromLocal8Bit(path);
     const QFileInfo info(name);
@@ -160,12 +160,12 @@ int EntryIconStore::Load(const std::string& path) {
     const qint64 time = info.lastModified().toMSecsSinceEpoch();
 
     auto cached = cache_.constFind(name);
-    if (cached != cache_.constEnd() && cached->Size == size && cached->Time == time) return cached->Index;
+    if (cached != cache_.constEnd() && cached->size == size && cached->time == time) return cached->index;
 
     int index = 0;
-    const std::vector<QImage> images = ReadIcoImages(name);
-    const QImage large = PickIconImage(images, 32);
-    const QImage small = PickIconImage(images, 16);
+    const std::vector<QImage> images = readIcoImages(name);
+    const QImage large = pickIconImage(images, 32);
+    const QImage small = pickIconImage(images, 16);
     if (!large.isNull() && !small.isNull()) {
         QIcon icon;
         icon.addPixmap(QPixmap::fromImage(small));
@@ -173,22 +173,22 @@ int EntryIconStore::Load(const std::string& path) {
         // high-DPI screens get a sharper image when the file has one
         const bool hasLarger = std::any_of(images.begin(), images.end(),
                                            [](const QImage& i) { return std::max(i.width(), i.height()) >= 64; });
-        if (hasLarger) icon.addPixmap(QPixmap::fromImage(PickIconImage(images, 64)));
+        if (hasLarger) icon.addPixmap(QPixmap::fromImage(pickIconImage(images, 64)));
         icons_.push_back({icon, {}});
-        index = Count() - 1;
+        index = count() - 1;
     }
     cache_.insert(name, {size, time, index});
     return index;
 }
 
-QIcon EntryIconStore::Icon(int index, bool ghosted) const {
+QIcon EntryIconStore::icon(int index, bool ghosted) const {
     if (icons_.empty()) return noIcon_;
-    if (index < 0 || index >= Count()) index = 0;
-    const Image& image = icons_[static_cast<std::size_t>(index)];
-    if (!ghosted) return image.Normal;
-    if (image.Ghost.isNull()) {
+    if (index < 0 || index >= count()) index = 0;
+    const StoredIcon& image = icons_[static_cast<std::size_t>(index)];
+    if (!ghosted) return image.normal;
+    if (image.ghosted.isNull()) {
         for (int side : {16, 32, 64})
-            image.Ghost.addPixmap(image.Normal.pixmap(QSize(side, side), 1.0, QIcon::Disabled));
+            image.ghosted.addPixmap(image.normal.pixmap(QSize(side, side), 1.0, QIcon::Disabled));
     }
-    return image.Ghost;
+    return image.ghosted;
 }

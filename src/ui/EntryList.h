@@ -16,9 +16,9 @@ inline constexpr int EntryColumnCount = 5;
 
 // One list item: the caption and four sub-items as bytes, the image index and the ghosted state.
 struct EntryListRow {
-    std::array<std::string, EntryColumnCount> Texts;
-    int Image = 0;
-    bool Ghosted = false;
+    std::array<std::string, EntryColumnCount> texts;
+    int image = 0;
+    bool ghosted = false;
 };
 
 class EntryIconStore;
@@ -38,14 +38,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    const EntryListRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
-    const std::string& Text(int row, int column) const {
-        return rows_[static_cast<std::size_t>(row)].Texts[static_cast<std::size_t>(column)];
+    const EntryListRow& rowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    const std::string& textAt(int row, int column) const {
+        return rows_[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
     }
-    void Reset(std::vector<EntryListRow> rows);
-    void Append(EntryListRow row);
-    void Set(int row, EntryListRow value);
-    void Remove(int row);
+    void resetRows(std::vector<EntryListRow> rows);
+    void appendRow(EntryListRow row);
+    void setRow(int row, EntryListRow value);
+    void removeRowAt(int row);
 
 private:
     const EntryIconStore& icons_;
@@ -69,29 +69,29 @@ protected:
 class EntryIconStore {
 public:
     EntryIconStore();
-    void AddNoIcon();
-    int Load(const std::string& path);
-    int Count() const { return static_cast<int>(icons_.size()); }
+    void addNoIcon();
+    int load(const std::string& path);
+    int count() const { return static_cast<int>(icons_.size()); }
     // The icon of an index (NOICON for an unknown index); ghosted ones are the dimmed look.
-    QIcon Icon(int index, bool ghosted = false) const;
-    QIcon NoIcon() const { return noIcon_; }
+    QIcon icon(int index, bool ghosted = false) const;
+    QIcon noIcon() const { return noIcon_; }
 
 private:
-    struct Image {
-        QIcon Normal;
-        mutable QIcon Ghost;  // made on first use
+    struct StoredIcon {
+        QIcon normal;
+        mutable QIcon ghosted;  // made on first use
     };
     struct CacheEntry {
-        qint64 Size = -1;
-        qint64 Time = 0;
-        int Index = 0;
+        qint64 size = -1;
+        qint64 time = 0;
+        int index = 0;
     };
-    std::vector<Image> icons_;
+    std::vector<StoredIcon> icons_;
     QHash<QString, CacheEntry> cache_;
     QIcon noIcon_;
 };
 
 // The images of an .ico file (whatever its name says); empty when it is no readable icon file.
-std::vector<QImage> ReadIcoImages(const QString& path);
+std::vector<QImage> readIcoImages(const QString& path);
 // The image for a square size: the one of that size, else the closest (larger first), scaled.
-QImage PickIconImage(const std::vector<QImage>& images, int size);
+QImage pickIconImage(const std::vector<QImage>& images, int size);

@@ -10,7 +10,7 @@ GroupTabBar::GroupTabBar(QWidget* parent) : QTabBar(parent) {
     setDocumentMode(false);
 }
 
-int GroupTabBar::DropTarget(const QPoint& pos) const {
+int GroupTabBar::dropTarget(const QPoint& pos) const {
     if (!rect().contains(pos)) return -1;
     const int tab = tabAt(pos);
     return tab >= 0 && tab != currentIndex() ? tab : -1;
@@ -32,7 +32,7 @@ void GroupTabBar::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (!dragging_ && (std::abs(pos.x() - pressPos_.x()) >= DragThreshold || std::abs(pos.y() - pressPos_.y()) >= DragThreshold))
         dragging_ = true;
-    if (dragging_) setCursor(DropTarget(pos) >= 0 ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
+    if (dragging_) setCursor(dropTarget(pos) >= 0 ? Qt::DragMoveCursor : Qt::ForbiddenCursor);
 }
 
 void GroupTabBar::mouseReleaseEvent(QMouseEvent* event) {
@@ -40,12 +40,12 @@ void GroupTabBar::mouseReleaseEvent(QMouseEvent* event) {
     if (!pending_ || event->buttons() != Qt::NoButton) return;
     const bool dropped = dragging_;
     const int from = currentIndex();
-    const int to = DropTarget(event->position().toPoint());
-    EndDrag();
+    const int to = dropTarget(event->position().toPoint());
+    endDrag();
     if (dropped && from >= 0 && to >= 0) emit tabDropped(from, to);
 }
 
-void GroupTabBar::EndDrag() {
+void GroupTabBar::endDrag() {
     pending_ = false;
     dragging_ = false;
     unsetCursor();

@@ -11,9 +11,9 @@ public:
     static constexpr int DragThreshold = 5;  // pixels the mouse moves before a drag starts
 
     explicit GroupTabBar(QWidget* parent = nullptr);
-    bool Dragging() const { return dragging_; }
+    bool dragging() const { return dragging_; }
     // The tab a drop at a point would move the current tab to; -1 when the drop is refused.
-    int DropTarget(const QPoint& pos) const;
+    int dropTarget(const QPoint& pos) const;
 
 signals:
     // The current tab was dropped onto the tab `to`.
@@ -25,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void EndDrag();
+    void endDrag();
 
     bool pending_ = false;
     bool dragging_ = false;

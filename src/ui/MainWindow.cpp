@@ -26,7 +26,7 @@
 #include "core/CatalogFile.h"
 #include "core/IniFile.h"
 #include "core/MessageSink.h"
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "shell/SystemFolders.h"
 #include "ui/DialogService.h"
@@ -45,12 +45,12 @@ const char* const ColumnWidthKeys[EntryColumnCount] = {"00", "01", "02", "03", "
 constexpr std::int64_t GeometryLimit = 16777215;
 
 // Tab captions are plain text: an ampersand is no mnemonic.
-QString TabCaption(const std::string& name) { return Local(name).replace(QLatin1Char('&'), QLatin1String("&&")); }
+QString tabCaption(const std::string& name) { return Local(name).replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 // The cool bar: a strip with edge lines at its top and bottom that holds the tool bar.
-class CoolBar final : public QFrame {
+class ToolBarArea final : public QFrame {
 public:
-    explicit CoolBar(QWidget* parent) : QFrame(parent) {}
+    explicit ToolBarArea(QWidget* parent) : QFrame(parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
@@ -80,39 +80,39 @@ private:
     QListView* view_;
 };
 
-int ClampInt(std::int64_t value, std::int64_t low, std::int64_t high) {
+int clampInt(std::int64_t value, std::int64_t low, std::int64_t high) {
     return static_cast<int>(std::clamp(value, low, high));
 }
 
 }  // namespace
 
 // The resources live in a static library: make sure the linker keeps them.
-static void InitResources() { Q_INIT_RESOURCE(quorvane); }
+static void initResources() { Q_INIT_RESOURCE(quorvane); }
 
 // ---- construction ---------------------------------------------------------------------------
 
-TfmMain::TfmMain(const FileLocations& locations, QWidget* parent) : QMainWindow(parent), Locations(locations) {
-    InitResources();
-    setObjectName(QStringLiteral("fmMain"));
-    setWindowTitle(QString::fromLatin1(ResStrs::AppTitle));
+MainWindow::MainWindow(const FileLocations& locations, QWidget* parent) : QMainWindow(parent), locations_(locations) {
+    initResources();
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QString::fromLatin1(Texts::AppTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
     resize(DefaultWidth, DefaultHeight);
 
     icons_ = new EntryIconStore();
-    CreateActions();
-    CreateWidgets();
-    CreateMenus();
-    FormCreate();
+    createActions();
+    createWidgets();
+    createMenus();
+    startUp();
 }
 
-TfmMain::~TfmMain() {
-    FormDestroy();
+MainWindow::~MainWindow() {
+    shutDown();
     // The views ask the model for icons until they are gone, so they go before the icons.
     delete takeCentralWidget();
     delete icons_;
 }
 
-static QAction* MakeAction(QObject* owner, const char* name, const char* caption, const char* hint) {
+static QAction* makeAction(QObject* owner, const char* name, const char* caption, const char* hint) {
     auto* action = new QAction(QString::fromLatin1(caption), owner);
     action->setObjectName(QString::fromLatin1(name));
     const QString text = QString::fromLatin1(hint);
@@ -123,266 +123,266 @@ static QAction* MakeAction(QObject* owner, const char* name, const char* caption
     return action;
 }
 
-void TfmMain::CreateActions() {
+void MainWindow::createActions() {
     auto icon = [](const char* file) { return QIcon(QStringLiteral(":/icons/") + QLatin1String(file)); };
 
-    actAddNewEntry = MakeAction(this, "actAddNewEntry", "&Add New Entry...", "Add New Entry|Add a new application entry");
-    actAddNewEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    actAddNewEntry->setIcon(icon("addentry.svg"));
-    actEditEntry = MakeAction(this, "actEditEntry", "&Edit Entry...", "Edit Entry|Edit the application entry");
-    actEditEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    actEditEntry->setIcon(icon("editentry.svg"));
-    actDeleteEntry = MakeAction(this, "actDeleteEntry", "&Delete Entry", "Delete Entry|Delete the application entry");
-    actDeleteEntry->setShortcut(QKeySequence(Qt::Key_Delete));
-    actDeleteEntry->setIcon(icon("deleteentry.svg"));
-    actRunApplication =
-        MakeAction(this, "actRunApplication", "&Run Application", "Run Application|Run the selected application");
-    actRunApplication->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    actRunApplication->setIcon(icon("run.svg"));
-    QFont bold = actRunApplication->font();
+    addEntryAction = makeAction(this, "addEntryAction", "&Add New Entry...", "Add New Entry|Add a new application entry");
+    addEntryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    addEntryAction->setIcon(icon("addentry.svg"));
+    editEntryAction = makeAction(this, "editEntryAction", "&Edit Entry...", "Edit Entry|Edit the application entry");
+    editEntryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    editEntryAction->setIcon(icon("editentry.svg"));
+    deleteEntryAction = makeAction(this, "deleteEntryAction", "&Delete Entry", "Delete Entry|Delete the application entry");
+    deleteEntryAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteEntryAction->setIcon(icon("deleteentry.svg"));
+    runAction =
+        makeAction(this, "runAction", "&Run Application", "Run Application|Run the selected application");
+    runAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    runAction->setIcon(icon("run.svg"));
+    QFont bold = runAction->font();
     bold.setBold(true);
-    actRunApplication->setFont(bold);  // the default item of its menus
+    runAction->setFont(bold);  // the default item of its menus
 
-    actLargeIcons =
-        MakeAction(this, "actLargeIcons", "Lar&ge Icons", "Large Icons|Use large icons for the applications list");
-    actLargeIcons->setShortcut(QKeySequence(Qt::Key_F9));
-    actLargeIcons->setIcon(icon("largeicons.svg"));
-    actSmallIcons =
-        MakeAction(this, "actSmallIcons", "S&mall Icons", "Small Icons|Use small icons for the applications list");
-    actSmallIcons->setShortcut(QKeySequence(Qt::Key_F10));
-    actSmallIcons->setIcon(icon("smallicons.svg"));
-    actList = MakeAction(this, "actList", "&List", "List|Show applications in a list");
-    actList->setShortcut(QKeySequence(Qt::Key_F11));
-    actList->setIcon(icon("list.svg"));
-    actDetails = MakeAction(this, "actDetails", "&Details", "Details|Show detailed information about applications");
-    actDetails->setShortcut(QKeySequence(Qt::Key_F12));
-    actDetails->setIcon(icon("details.svg"));
+    largeIconsAction =
+        makeAction(this, "largeIconsAction", "Lar&ge Icons", "Large Icons|Use large icons for the applications list");
+    largeIconsAction->setShortcut(QKeySequence(Qt::Key_F9));
+    largeIconsAction->setIcon(icon("largeicons.svg"));
+    smallIconsAction =
+        makeAction(this, "smallIconsAction", "S&mall Icons", "Small Icons|Use small icons for the applications list");
+    smallIconsAction->setShortcut(QKeySequence(Qt::Key_F10));
+    smallIconsAction->setIcon(icon("smallicons.svg"));
+    listAction = makeAction(this, "listAction", "&List", "List|Show applications in a list");
+    listAction->setShortcut(QKeySequence(Qt::Key_F11));
+    listAction->setIcon(icon("list.svg"));
+    detailsAction = makeAction(this, "detailsAction", "&Details", "Details|Show detailed information about applications");
+    detailsAction->setShortcut(QKeySequence(Qt::Key_F12));
+    detailsAction->setIcon(icon("details.svg"));
     viewGroup_ = new QActionGroup(this);
     viewGroup_->setExclusive(true);
-    for (QAction* a : {actLargeIcons, actSmallIcons, actList, actDetails}) {
+    for (QAction* a : {largeIconsAction, smallIconsAction, listAction, detailsAction}) {
         a->setCheckable(true);
         viewGroup_->addAction(a);
     }
-    actLargeIcons->setChecked(true);
+    largeIconsAction->setChecked(true);
 
-    actEditGroupName =
-        MakeAction(this, "actEditGroupName", "Edit &Group Name...", "Edit Group Name|Edit the name of the current group");
-    actDeleteGroup = MakeAction(this, "actDeleteGroup", "Dele&te Group",
+    renameGroupAction =
+        makeAction(this, "renameGroupAction", "Edit &Group Name...", "Edit Group Name|Edit the name of the current group");
+    deleteGroupAction = makeAction(this, "deleteGroupAction", "Dele&te Group",
                                 "Delete Group|Delete the current group completely with all of its items");
-    actSettings = MakeAction(this, "actSettings", "&Settings...", "Define the program settings");
+    settingsAction = makeAction(this, "settingsAction", "&Settings...", "Define the program settings");
 
-    miExit = MakeAction(this, "miExit", "E&xit", "Quit the application");
-    miExit->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
-    miToolbar = MakeAction(this, "miToolbar", "&Toolbar", "Show or hide the toolbar");
-    miStatusBar = MakeAction(this, "miStatusBar", "&Status Bar", "Show or hide the status bar");
-    for (QAction* a : {miToolbar, miStatusBar}) {
+    exitAction = makeAction(this, "exitAction", "E&xit", "Quit the application");
+    exitAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    showToolBarAction = makeAction(this, "showToolBarAction", "&Toolbar", "Show or hide the toolbar");
+    showStatusBarAction = makeAction(this, "showStatusBarAction", "&Status Bar", "Show or hide the status bar");
+    for (QAction* a : {showToolBarAction, showStatusBarAction}) {
         a->setCheckable(true);
         a->setChecked(true);
     }
-    miOpenManual = MakeAction(this, "miOpenManual", "&Open Manual", "Open a user manual for the selected application");
-    miDOSBox = MakeAction(this, "miDOSBox", "&DOSBox", "Run DOSBox in the default state");
-    miContents = MakeAction(this, "miContents", "&Contents", "Display the table of contents for the program help");
-    miContents->setShortcut(QKeySequence(Qt::Key_F1));
-    miCompanyHomePage =
-        MakeAction(this, "miCompanyHomePage", "&Velmora Software Home Page", "Visit the company's home page");
-    miProgramHomePage = MakeAction(this, "miProgramHomePage", "&Quorvane Home Page", "Visit the program home page");
-    miAbout = MakeAction(this, "miAbout", "&About Quorvane",
+    openManualAction = makeAction(this, "openManualAction", "&Open Manual", "Open a user manual for the selected application");
+    runDosboxAction = makeAction(this, "runDosboxAction", "&DOSBox", "Run DOSBox in the default state");
+    contentsAction = makeAction(this, "contentsAction", "&Contents", "Display the table of contents for the program help");
+    contentsAction->setShortcut(QKeySequence(Qt::Key_F1));
+    companyHomePageAction =
+        makeAction(this, "companyHomePageAction", "&Velmora Software Home Page", "Visit the company's home page");
+    programHomePageAction = makeAction(this, "programHomePageAction", "&Quorvane Home Page", "Visit the program home page");
+    aboutAction = makeAction(this, "aboutAction", "&About Quorvane",
                          "Display the program information, version number, and copyright");
-    pmiHideToolbar = MakeAction(this, "pmiHideToolbar", "&Hide Toolbar", "Hide the toolbar");
+    hideToolBarAction = makeAction(this, "hideToolBarAction", "&Hide Toolbar", "Hide the toolbar");
 
-    for (QAction* a : {actEditEntry, actDeleteEntry, actRunApplication, actEditGroupName, actDeleteGroup, miOpenManual})
+    for (QAction* a : {editEntryAction, deleteEntryAction, runAction, renameGroupAction, deleteGroupAction, openManualAction})
         a->setEnabled(false);
 
     // Shortcuts work anywhere in the window while their action is enabled.
-    addActions({actAddNewEntry, actEditEntry, actDeleteEntry, actRunApplication, actLargeIcons, actSmallIcons, actList,
-                actDetails, miExit, miContents});
+    addActions({addEntryAction, editEntryAction, deleteEntryAction, runAction, largeIconsAction, smallIconsAction, listAction,
+                detailsAction, exitAction, contentsAction});
 
-    connect(actAddNewEntry, &QAction::triggered, this, &TfmMain::actAddNewEntryExecute);
-    connect(actEditEntry, &QAction::triggered, this, &TfmMain::actEditEntryExecute);
-    connect(actDeleteEntry, &QAction::triggered, this, &TfmMain::actDeleteEntryExecute);
-    connect(actRunApplication, &QAction::triggered, this, &TfmMain::actRunApplicationExecute);
-    connect(actSettings, &QAction::triggered, this, &TfmMain::actSettingsExecute);
-    connect(miDOSBox, &QAction::triggered, this, &TfmMain::miDOSBoxClick);
-    connect(miOpenManual, &QAction::triggered, this, &TfmMain::miOpenManualClick);
-    connect(miContents, &QAction::triggered, this, &TfmMain::miContentsClick);
-    connect(miCompanyHomePage, &QAction::triggered, this, &TfmMain::miCompanyHomePageClick);
-    connect(miProgramHomePage, &QAction::triggered, this, &TfmMain::miProgramHomePageClick);
-    connect(miAbout, &QAction::triggered, this, &TfmMain::miAboutClick);
+    connect(addEntryAction, &QAction::triggered, this, &MainWindow::addEntry);
+    connect(editEntryAction, &QAction::triggered, this, &MainWindow::editEntry);
+    connect(deleteEntryAction, &QAction::triggered, this, &MainWindow::deleteEntry);
+    connect(runAction, &QAction::triggered, this, &MainWindow::runEntry);
+    connect(settingsAction, &QAction::triggered, this, &MainWindow::editSettings);
+    connect(runDosboxAction, &QAction::triggered, this, &MainWindow::runDosbox);
+    connect(openManualAction, &QAction::triggered, this, &MainWindow::openManual);
+    connect(contentsAction, &QAction::triggered, this, &MainWindow::showReadMe);
+    connect(companyHomePageAction, &QAction::triggered, this, &MainWindow::openCompanyHomePage);
+    connect(programHomePageAction, &QAction::triggered, this, &MainWindow::openProgramHomePage);
+    connect(aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
-    connect(actLargeIcons, &QAction::triggered, this, &TfmMain::actLargeIconsExecute);
-    connect(actSmallIcons, &QAction::triggered, this, &TfmMain::actSmallIconsExecute);
-    connect(actList, &QAction::triggered, this, &TfmMain::actListExecute);
-    connect(actDetails, &QAction::triggered, this, &TfmMain::actDetailsExecute);
-    connect(actEditGroupName, &QAction::triggered, this, &TfmMain::actEditGroupNameExecute);
-    connect(actDeleteGroup, &QAction::triggered, this, &TfmMain::actDeleteGroupExecute);
-    connect(miToolbar, &QAction::triggered, this, &TfmMain::miToolbarClick);
-    connect(miStatusBar, &QAction::triggered, this, &TfmMain::miStatusBarClick);
-    connect(pmiHideToolbar, &QAction::triggered, this, &TfmMain::pmiHideToolbarClick);
-    connect(miExit, &QAction::triggered, this, &TfmMain::miExitClick);
+    connect(largeIconsAction, &QAction::triggered, this, &MainWindow::showLargeIcons);
+    connect(smallIconsAction, &QAction::triggered, this, &MainWindow::showSmallIcons);
+    connect(listAction, &QAction::triggered, this, &MainWindow::showList);
+    connect(detailsAction, &QAction::triggered, this, &MainWindow::showDetails);
+    connect(renameGroupAction, &QAction::triggered, this, &MainWindow::renameGroup);
+    connect(deleteGroupAction, &QAction::triggered, this, &MainWindow::deleteGroup);
+    connect(showToolBarAction, &QAction::triggered, this, &MainWindow::toggleToolBar);
+    connect(showStatusBarAction, &QAction::triggered, this, &MainWindow::toggleStatusBar);
+    connect(hideToolBarAction, &QAction::triggered, this, &MainWindow::hideToolBar);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
 }
 
-void TfmMain::CreateMenus() {
+void MainWindow::createMenus() {
     QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("mmMain"));
+    bar->setObjectName(QStringLiteral("menuBar"));
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("miFile"));
-    file->addAction(miExit);
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(exitAction);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
-    edit->setObjectName(QStringLiteral("miEdit"));
-    edit->addActions({actAddNewEntry, actEditEntry, actDeleteEntry});
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction});
     edit->addSeparator();
-    edit->addActions({actEditGroupName, actDeleteGroup});
+    edit->addActions({renameGroupAction, deleteGroupAction});
     edit->addSeparator();
-    edit->addAction(actSettings);
+    edit->addAction(settingsAction);
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
-    view->setObjectName(QStringLiteral("miView"));
-    view->addActions({miToolbar, miStatusBar});
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addActions({showToolBarAction, showStatusBarAction});
     view->addSeparator();
-    view->addActions({actLargeIcons, actSmallIcons, actList, actDetails});
+    view->addActions({largeIconsAction, smallIconsAction, listAction, detailsAction});
 
     QMenu* run = bar->addMenu(QStringLiteral("&Run"));
-    run->setObjectName(QStringLiteral("miRun"));
-    run->addActions({actRunApplication, miOpenManual});
+    run->setObjectName(QStringLiteral("runMenu"));
+    run->addActions({runAction, openManualAction});
     run->addSeparator();
-    run->addAction(miDOSBox);
+    run->addAction(runDosboxAction);
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("miHelp"));
-    help->addAction(miContents);
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(contentsAction);
     help->addSeparator();
-    help->addActions({miCompanyHomePage, miProgramHomePage});
+    help->addActions({companyHomePageAction, programHomePageAction});
     help->addSeparator();
-    help->addAction(miAbout);
+    help->addAction(aboutAction);
 
-    pmMain = new QMenu(this);
-    pmMain->setObjectName(QStringLiteral("pmMain"));
-    pmMain->addAction(actRunApplication);
-    pmMain->addSeparator();
-    pmMain->addActions({actAddNewEntry, actEditEntry, actDeleteEntry});
+    entryMenu = new QMenu(this);
+    entryMenu->setObjectName(QStringLiteral("entryMenu"));
+    entryMenu->addAction(runAction);
+    entryMenu->addSeparator();
+    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction});
 
-    pmCoolBar = new QMenu(this);
-    pmCoolBar->setObjectName(QStringLiteral("pmCoolBar"));
-    pmCoolBar->addAction(pmiHideToolbar);
+    toolBarMenu = new QMenu(this);
+    toolBarMenu->setObjectName(QStringLiteral("toolBarMenu"));
+    toolBarMenu->addAction(hideToolBarAction);
 }
 
-void TfmMain::CreateWidgets() {
+void MainWindow::createWidgets() {
     auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("fmMainClient"));
+    central->setObjectName(QStringLiteral("clientStack"));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    cbrMain = new CoolBar(central);
-    cbrMain->setObjectName(QStringLiteral("cbrMain"));
-    cbrMain->setMinimumHeight(22);
-    cbrMain->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(cbrMain, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { pmCoolBar->popup(cbrMain->mapToGlobal(pos)); });
-    auto* coolLayout = new QHBoxLayout(cbrMain);
+    toolBarArea = new ToolBarArea(central);
+    toolBarArea->setObjectName(QStringLiteral("toolBarArea"));
+    toolBarArea->setMinimumHeight(22);
+    toolBarArea->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(toolBarArea, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { toolBarMenu->popup(toolBarArea->mapToGlobal(pos)); });
+    auto* coolLayout = new QHBoxLayout(toolBarArea);
     coolLayout->setContentsMargins(2, 2, 2, 2);
     coolLayout->setSpacing(0);
 
-    tbMain = new QToolBar(cbrMain);
-    tbMain->setObjectName(QStringLiteral("tbMain"));
-    tbMain->setIconSize(QSize(16, 16));
-    tbMain->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbMain->setMovable(false);
-    tbMain->setFloatable(false);
-    tbMain->setContextMenuPolicy(Qt::NoContextMenu);
-    tbMain->setStyleSheet(QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; }"));
+    toolBar = new QToolBar(toolBarArea);
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setContextMenuPolicy(Qt::NoContextMenu);
+    toolBar->setStyleSheet(QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; }"));
     auto addButton = [this](QAction* action, const char* name) {
-        tbMain->addAction(action);
-        auto* button = qobject_cast<QToolButton*>(tbMain->widgetForAction(action));
+        toolBar->addAction(action);
+        auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
         button->setObjectName(QString::fromLatin1(name));
         button->setFixedSize(23, 22);
         button->setAutoRaise(true);
         return button;
     };
     auto addSeparator = [this](const char* name) {
-        auto* gap = new QWidget(tbMain);
+        auto* gap = new QWidget(toolBar);
         gap->setObjectName(QString::fromLatin1(name));
         gap->setFixedSize(8, 22);
-        tbMain->addWidget(gap);
+        toolBar->addWidget(gap);
     };
-    addButton(actAddNewEntry, "tbtAddNewEntry");
-    addButton(actEditEntry, "tbtEditEntry");
-    addButton(actDeleteEntry, "tbtDeleteEntry");
-    addSeparator("tbtSeparator1");
-    addButton(actRunApplication, "tbtRunApplication");
-    addSeparator("tbtSeparator2");
-    viewButtons_[0] = addButton(actLargeIcons, "tbtLargeIcons");
-    viewButtons_[1] = addButton(actSmallIcons, "tbtSmallIcons");
-    viewButtons_[2] = addButton(actList, "tbtList");
-    viewButtons_[3] = addButton(actDetails, "tbtDetails");
-    coolLayout->addWidget(tbMain);
+    addButton(addEntryAction, "addEntryButton");
+    addButton(editEntryAction, "editEntryButton");
+    addButton(deleteEntryAction, "deleteEntryButton");
+    addSeparator("toolBarSeparator1");
+    addButton(runAction, "runButton");
+    addSeparator("toolBarSeparator2");
+    viewButtons_[0] = addButton(largeIconsAction, "largeIconsButton");
+    viewButtons_[1] = addButton(smallIconsAction, "smallIconsButton");
+    viewButtons_[2] = addButton(listAction, "listButton");
+    viewButtons_[3] = addButton(detailsAction, "detailsButton");
+    coolLayout->addWidget(toolBar);
     coolLayout->addStretch(1);
-    layout->addWidget(cbrMain);
+    layout->addWidget(toolBarArea);
 
-    bevTop = new QWidget(central);
-    bevTop->setObjectName(QStringLiteral("bevTop"));
-    bevTop->setFixedHeight(2);
-    layout->addWidget(bevTop);
+    toolBarSpacer = new QWidget(central);
+    toolBarSpacer->setObjectName(QStringLiteral("toolBarSpacer"));
+    toolBarSpacer->setFixedHeight(2);
+    layout->addWidget(toolBarSpacer);
 
     client_ = new QStackedWidget(central);
-    client_->setObjectName(QStringLiteral("fmMainClientArea"));
+    client_->setObjectName(QStringLiteral("clientArea"));
     layout->addWidget(client_, 1);
 
-    pnMain = new QLabel(QString::fromLatin1(ResStrs::NoEntriesToDisplay), client_);
-    pnMain->setObjectName(QStringLiteral("pnMain"));
-    pnMain->setAlignment(Qt::AlignCenter);
-    client_->addWidget(pnMain);
+    emptyCatalogLabel = new QLabel(QString::fromLatin1(Texts::NoEntriesToDisplay), client_);
+    emptyCatalogLabel->setObjectName(QStringLiteral("emptyCatalogLabel"));
+    emptyCatalogLabel->setAlignment(Qt::AlignCenter);
+    client_->addWidget(emptyCatalogLabel);
 
     tabPage_ = new QWidget(client_);
-    tabPage_->setObjectName(QStringLiteral("tcMainPage"));
+    tabPage_->setObjectName(QStringLiteral("groupPage"));
     auto* tabLayout = new QVBoxLayout(tabPage_);
     tabLayout->setContentsMargins(2, 2, 2, 2);
     tabLayout->setSpacing(0);
-    tcMain = new GroupTabBar(tabPage_);
-    tcMain->setObjectName(QStringLiteral("tcMain"));
-    tabLayout->addWidget(tcMain);
-    connect(tcMain, &QTabBar::currentChanged, this, &TfmMain::tcMainChange);
-    connect(tcMain, &GroupTabBar::tabDropped, this, &TfmMain::tcMainDragDrop);
+    groupTabs = new GroupTabBar(tabPage_);
+    groupTabs->setObjectName(QStringLiteral("groupTabs"));
+    tabLayout->addWidget(groupTabs);
+    connect(groupTabs, &QTabBar::currentChanged, this, &MainWindow::onGroupTabChanged);
+    connect(groupTabs, &GroupTabBar::tabDropped, this, &MainWindow::onGroupTabMoved);
 
-    lvMain = new QStackedWidget(tabPage_);
-    lvMain->setObjectName(QStringLiteral("lvMain"));
-    tabLayout->addWidget(lvMain, 1);
+    entryViews = new QStackedWidget(tabPage_);
+    entryViews->setObjectName(QStringLiteral("entryViews"));
+    tabLayout->addWidget(entryViews, 1);
     client_->addWidget(tabPage_);
-    client_->setCurrentWidget(pnMain);
-    tcMain->hide();
+    client_->setCurrentWidget(emptyCatalogLabel);
+    groupTabs->hide();
 
     model_ = new EntryListModel(*icons_, this);
     proxy_ = new EntrySortProxy(this);
     proxy_->setSourceModel(model_);
 
-    lvMainIcons = new QListView(lvMain);
-    lvMainIcons->setObjectName(QStringLiteral("lvMainIcons"));
-    lvMainIcons->setModel(proxy_);
-    lvMainIcons->setMovement(QListView::Static);
-    lvMainIcons->setResizeMode(QListView::Adjust);
-    lvMainIcons->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvMainIcons->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvMainIcons->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvMainIcons->setUniformItemSizes(true);
-    lvMainIcons->setItemDelegate(new GridItemDelegate(lvMainIcons));
-    lvMainIcons->setLayoutMode(QListView::Batched);
-    lvMainIcons->setBatchSize(1000);
+    iconView = new QListView(entryViews);
+    iconView->setObjectName(QStringLiteral("iconView"));
+    iconView->setModel(proxy_);
+    iconView->setMovement(QListView::Static);
+    iconView->setResizeMode(QListView::Adjust);
+    iconView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    iconView->setSelectionMode(QAbstractItemView::SingleSelection);
+    iconView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    iconView->setUniformItemSizes(true);
+    iconView->setItemDelegate(new GridItemDelegate(iconView));
+    iconView->setLayoutMode(QListView::Batched);
+    iconView->setBatchSize(1000);
 
-    lvMainDetails = new QTreeView(lvMain);
-    lvMainDetails->setObjectName(QStringLiteral("lvMainDetails"));
-    lvMainDetails->setModel(proxy_);
-    lvMainDetails->setRootIsDecorated(false);
-    lvMainDetails->setItemsExpandable(false);
-    lvMainDetails->setUniformRowHeights(true);
-    lvMainDetails->setAllColumnsShowFocus(true);
-    lvMainDetails->setSortingEnabled(false);
-    lvMainDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvMainDetails->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvMainDetails->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvMainDetails->setIconSize(QSize(16, 16));
-    QHeaderView* header = lvMainDetails->header();
+    detailsView = new QTreeView(entryViews);
+    detailsView->setObjectName(QStringLiteral("detailsView"));
+    detailsView->setModel(proxy_);
+    detailsView->setRootIsDecorated(false);
+    detailsView->setItemsExpandable(false);
+    detailsView->setUniformRowHeights(true);
+    detailsView->setAllColumnsShowFocus(true);
+    detailsView->setSortingEnabled(false);
+    detailsView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    detailsView->setSelectionMode(QAbstractItemView::SingleSelection);
+    detailsView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    detailsView->setIconSize(QSize(16, 16));
+    QHeaderView* header = detailsView->header();
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);
     header->setSortIndicatorShown(false);
@@ -390,86 +390,86 @@ void TfmMain::CreateWidgets() {
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < EntryColumnCount; ++c) header->resizeSection(c, DefaultColumnWidths[c]);
-    connect(header, &QHeaderView::sectionClicked, this, &TfmMain::lvMainColumnClick);
+    connect(header, &QHeaderView::sectionClicked, this, &MainWindow::onHeaderClicked);
 
     selection_ = new QItemSelectionModel(proxy_, this);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(lvMainIcons),
-                                    static_cast<QAbstractItemView*>(lvMainDetails)}) {
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconView),
+                                    static_cast<QAbstractItemView*>(detailsView)}) {
         QItemSelectionModel* own = view->selectionModel();
         view->setSelectionModel(selection_);
         delete own;
         view->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(view, &QWidget::customContextMenuRequested, this,
-                [this, view](const QPoint& pos) { pmMain->popup(view->viewport()->mapToGlobal(pos)); });
+                [this, view](const QPoint& pos) { entryMenu->popup(view->viewport()->mapToGlobal(pos)); });
         view->viewport()->installEventFilter(this);
-        lvMain->addWidget(view);
+        entryViews->addWidget(view);
     }
-    connect(selection_, &QItemSelectionModel::selectionChanged, this, &TfmMain::lvMainSelectItem);
-    ApplyViewStyle(0);
+    connect(selection_, &QItemSelectionModel::selectionChanged, this, &MainWindow::updateSelectionCommands);
+    applyViewStyle(0);
 
     setCentralWidget(central);
 
-    stbMain = new QStatusBar(this);
-    stbMain->setObjectName(QStringLiteral("stbMain"));
-    stbMain->setSizeGripEnabled(true);
-    setStatusBar(stbMain);
+    statusBarWidget = new QStatusBar(this);
+    statusBarWidget->setObjectName(QStringLiteral("statusBarWidget"));
+    statusBarWidget->setSizeGripEnabled(true);
+    setStatusBar(statusBarWidget);
 }
 
 // The window's own context menu would list the bars; the cool bar has its own.
-QMenu* TfmMain::createPopupMenu() { return nullptr; }
+QMenu* MainWindow::createPopupMenu() { return nullptr; }
 
 // ---- start-up and shut-down ---------------------------------------------------------------
 
-void TfmMain::FormCreate() {
-    LoadWindowPreferences();
+void MainWindow::startUp() {
+    loadWindowPreferences();
 
-    if (LoadDOSBoxSettings(Locations.SettingsFile, DOSBoxSettings))
-        ShowInformation(this, QString::fromLatin1(ResStrs::DOSBoxFolderMissing));
+    if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
+        showInformation(this, QString::fromLatin1(Texts::DOSBoxFolderMissing));
 
-    AppCatalog.ReleaseCatalog();
-    AppCatalog.CatalogModified = false;
+    catalog_.ReleaseCatalog();
+    catalog_.modified = false;
 
-    if (FileExists(Locations.CatalogFile)) {
+    if (FileExists(locations_.catalogFile)) {
         DialogMessageSink ownerless(nullptr);
-        if (!CheckCatalogVersion(Locations.CatalogFile, ownerless)) {
+        if (!CheckCatalogVersion(locations_.catalogFile, ownerless)) {
             startupRefused_ = true;
             return;
         }
         // A catalog that was not read whole must never be written over at exit.
-        const CatalogReadResult read = ReadCatalog(Locations.CatalogFile, AppCatalog);
+        const CatalogReadResult read = ReadCatalog(locations_.catalogFile, catalog_);
         catalogPartial_ = read != CatalogReadResult::Complete;
     }
 
-    if (!AppCatalog.Groups.empty()) {
-        SetTabsFromGroups();
-        ShowGroupTabs();
+    if (!catalog_.groups.empty()) {
+        setTabsFromGroups();
+        showGroupTabs();
     }
 
-    icons_->AddNoIcon();
-    FillEntryList(0);
+    icons_->addNoIcon();
+    fillEntryList(0);
 }
 
-void TfmMain::FormDestroy() {
+void MainWindow::shutDown() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (AppCatalog.CatalogModified && !catalogPartial_) WriteCatalog(Locations.CatalogFile, AppCatalog);
-    AppCatalog.ReleaseCatalog();
-    ClearReadOnlyAttribute(Locations.SettingsFile);
-    SaveWindowPreferences();
+    if (catalog_.modified && !catalogPartial_) WriteCatalog(locations_.catalogFile, catalog_);
+    catalog_.ReleaseCatalog();
+    ClearReadOnlyAttribute(locations_.settingsFile);
+    saveWindowPreferences();
 }
 
-int RunQuorvane(QApplication& app) {
+int runQuorvane(QApplication& app) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
     FileLocationInputs inputs;
-    inputs.CurrentFolder = CurrentFolderPath();
-    inputs.ExecutablePath = ExecutableFilePath();
-    inputs.AppDataFolder = SpecialFolderPath(CSIDL_APPDATA);
+    inputs.currentFolder = CurrentFolderPath();
+    inputs.executablePath = ExecutableFilePath();
+    inputs.appDataFolder = SpecialFolderPath(CSIDL_APPDATA);
     const FileLocations locations = ResolveFileLocations(inputs);
 
     int exitCode = 0;
     {
-        TfmMain window(locations);
-        if (!window.StartupRefused()) {
+        MainWindow window(locations);
+        if (!window.startupRefused()) {
             window.show();
             exitCode = app.exec();
         }
@@ -479,7 +479,7 @@ int RunQuorvane(QApplication& app) {
 
 // ---- window preferences ---------------------------------------------------------------------
 
-void TfmMain::LoadWindowPreferences() {
+void MainWindow::loadWindowPreferences() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(DefaultWidth, DefaultHeight);
     const QSize desktop = screen ? screen->virtualSize().expandedTo(screenSize) : screenSize;
@@ -489,53 +489,53 @@ void TfmMain::LoadWindowPreferences() {
         // huge stored value must not make a huge window buffer); positions are handed over
         // unchanged within Qt's coordinate range. The position is the frame's, as pos() reports
         // it, so that a saved place comes back to the same place.
-        const int w = ClampInt(width, 1, 2 * std::max(desktop.width(), DefaultWidth));
-        const int h = ClampInt(height, 1, 2 * std::max(desktop.height(), DefaultHeight));
+        const int w = clampInt(width, 1, 2 * std::max(desktop.width(), DefaultWidth));
+        const int h = clampInt(height, 1, 2 * std::max(desktop.height(), DefaultHeight));
         resize(w, h);
-        move(ClampInt(left, -GeometryLimit, GeometryLimit), ClampInt(top, -GeometryLimit, GeometryLimit));
+        move(clampInt(left, -GeometryLimit, GeometryLimit), clampInt(top, -GeometryLimit, GeometryLimit));
         restored_ = QRect(pos(), size());
     };
 
-    if (!FileExists(Locations.SettingsFile)) {
+    if (!FileExists(locations_.settingsFile)) {
         place((screenSize.width() - DefaultWidth) / 2, (screenSize.height() - DefaultHeight) / 2, DefaultWidth,
               DefaultHeight);
         return;
     }
 
-    const IniFile ini(Locations.SettingsFile);
+    const IniFile ini(locations_.settingsFile);
     const std::int64_t width = ini.ReadInteger(PreferencesSection, "Width", DefaultWidth);
     const std::int64_t height = ini.ReadInteger(PreferencesSection, "Height", DefaultHeight);
     // The defaults centre the stored size, not the form's; computed wide so no value overflows.
     const std::int64_t defaultLeft = (screenSize.width() - width) / 2;
     const std::int64_t defaultTop = (screenSize.height() - height) / 2;
-    const std::int64_t left = ini.ReadInteger(PreferencesSection, "Left", ClampInt(defaultLeft, INT32_MIN, INT32_MAX));
-    const std::int64_t top = ini.ReadInteger(PreferencesSection, "Top", ClampInt(defaultTop, INT32_MIN, INT32_MAX));
+    const std::int64_t left = ini.ReadInteger(PreferencesSection, "Left", clampInt(defaultLeft, INT32_MIN, INT32_MAX));
+    const std::int64_t top = ini.ReadInteger(PreferencesSection, "Top", clampInt(defaultTop, INT32_MIN, INT32_MAX));
     place(left, top, width, height);
 
     if (ini.ReadBool(PreferencesSection, "Maximized", false)) setWindowState(windowState() | Qt::WindowMaximized);
 
-    QHeaderView* header = lvMainDetails->header();
+    QHeaderView* header = detailsView->header();
     for (int c = 0; c < EntryColumnCount; ++c) {
         const int width = ini.ReadInteger(PreferencesSection, ColumnWidthKeys[c], DefaultColumnWidths[c]);
         header->resizeSection(c, std::clamp(width, 0, header->maximumSectionSize()));
     }
 
-    ViewStyleIndex = ini.ReadInteger(PreferencesSection, "IconsView", 0);
-    QAction* const views[] = {actLargeIcons, actSmallIcons, actList, actDetails};
-    if (ViewStyleIndex >= 0 && ViewStyleIndex <= 3) {
-        const int chosen = ViewStyleIndex;
-        ViewStyleIndex = 0;
+    viewStyle_ = ini.ReadInteger(PreferencesSection, "IconsView", 0);
+    QAction* const views[] = {largeIconsAction, smallIconsAction, listAction, detailsAction};
+    if (viewStyle_ >= 0 && viewStyle_ <= 3) {
+        const int chosen = viewStyle_;
+        viewStyle_ = 0;
         views[chosen]->trigger();
     }
 
-    if (!ini.ReadBool(PreferencesSection, "ShowToolbar", true)) miToolbar->trigger();
-    if (!ini.ReadBool(PreferencesSection, "ShowStatusBar", true)) miStatusBar->trigger();
+    if (!ini.ReadBool(PreferencesSection, "ShowToolbar", true)) showToolBarAction->trigger();
+    if (!ini.ReadBool(PreferencesSection, "ShowStatusBar", true)) showStatusBarAction->trigger();
 }
 
-void TfmMain::SaveWindowPreferences() {
-    IniFile ini(Locations.SettingsFile);
-    const QRect normal = RestoredGeometry();
-    const QHeaderView* header = lvMainDetails->header();
+void MainWindow::saveWindowPreferences() {
+    IniFile ini(locations_.settingsFile);
+    const QRect normal = restoredGeometry();
+    const QHeaderView* header = detailsView->header();
 
     // The first failing write ends the save; what was written before it stays.
     if (!ini.WriteInteger(PreferencesSection, "Left", normal.left())) return;
@@ -545,49 +545,49 @@ void TfmMain::SaveWindowPreferences() {
     if (!ini.WriteBool(PreferencesSection, "Maximized", isMaximized())) return;
     for (int c = 0; c < EntryColumnCount; ++c)
         if (!ini.WriteInteger(PreferencesSection, ColumnWidthKeys[c], header->sectionSize(c))) return;
-    if (!ini.WriteInteger(PreferencesSection, "IconsView", ViewStyleIndex)) return;
-    if (!ini.WriteBool(PreferencesSection, "ShowToolbar", miToolbar->isChecked())) return;
-    ini.WriteBool(PreferencesSection, "ShowStatusBar", miStatusBar->isChecked());
+    if (!ini.WriteInteger(PreferencesSection, "IconsView", viewStyle_)) return;
+    if (!ini.WriteBool(PreferencesSection, "ShowToolbar", showToolBarAction->isChecked())) return;
+    ini.WriteBool(PreferencesSection, "ShowStatusBar", showStatusBarAction->isChecked());
 }
 
-QRect TfmMain::RestoredGeometry() const {
+QRect MainWindow::restoredGeometry() const {
     if (!isMaximized() && !isMinimized() && !isFullScreen()) return QRect(pos(), size());
     return restored_;
 }
 
 // The restored rectangle is remembered while the window is in its normal state, so that a
 // maximized window still knows where it goes back to.
-void TfmMain::moveEvent(QMoveEvent* event) {
+void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     if (windowState() == Qt::WindowNoState) restored_ = QRect(pos(), size());
 }
 
-void TfmMain::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (windowState() == Qt::WindowNoState) restored_ = QRect(pos(), size());
 }
 
 // ---- view styles and bars -------------------------------------------------------------------
 
-QToolButton* TfmMain::ViewToolButton(int index) const {
+QToolButton* MainWindow::viewToolButton(int index) const {
     return index >= 0 && index < 4 ? viewButtons_[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void TfmMain::SwitchViewStyle(QToolButton* button, QAction* menuItem, int index) {
+void MainWindow::switchViewStyle(QToolButton* button, QAction* menuItem, int index) {
     // The view buttons and menu items share the view actions, which form one radio group: the
     // check on the chosen one releases the button and clears the mark of the previous view.
     menuItem->setChecked(true);
     if (button) button->setChecked(true);
-    ApplyViewStyle(index);
-    ViewStyleIndex = index;
+    applyViewStyle(index);
+    viewStyle_ = index;
 }
 
-void TfmMain::ApplyViewStyle(int index) {
+void MainWindow::applyViewStyle(int index) {
     if (index == 3) {
-        lvMain->setCurrentWidget(lvMainDetails);
+        entryViews->setCurrentWidget(detailsView);
         return;
     }
-    QListView* view = lvMainIcons;
+    QListView* view = iconView;
     view->setUpdatesEnabled(false);
     if (index == 0) {
         view->setViewMode(QListView::IconMode);
@@ -601,7 +601,7 @@ void TfmMain::ApplyViewStyle(int index) {
         view->setViewMode(QListView::ListMode);
         view->setFlow(index == 1 ? QListView::LeftToRight : QListView::TopToBottom);
         view->setIconSize(QSize(16, 16));
-        view->setGridSize(QSize(SmallItemWidth(), 20));
+        view->setGridSize(QSize(smallItemWidth(), 20));
         view->setSpacing(0);
         view->setWordWrap(false);
         view->setTextElideMode(Qt::ElideRight);
@@ -610,127 +610,127 @@ void TfmMain::ApplyViewStyle(int index) {
     view->setMovement(QListView::Static);
     view->setResizeMode(QListView::Adjust);
     view->setUpdatesEnabled(true);
-    lvMain->setCurrentWidget(view);
+    entryViews->setCurrentWidget(view);
 }
 
 // Small icons and list share one column width, wide enough for the longest caption (within
 // bounds), as the list control does.
-int TfmMain::SmallItemWidth() const {
-    const QFontMetrics metrics(lvMainIcons->font());
+int MainWindow::smallItemWidth() const {
+    const QFontMetrics metrics(iconView->font());
     int widest = 0;
     for (int row = 0; row < model_->rowCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(Local(model_->Text(row, 0))));
+        widest = std::max(widest, metrics.horizontalAdvance(Local(model_->textAt(row, 0))));
     return std::clamp(widest + 48, 100, 320);  // icon, margins and a gap
 }
 
-void TfmMain::UpdateSmallItemWidth() {
-    if (ViewStyleIndex != 1 && ViewStyleIndex != 2) return;
-    const int width = SmallItemWidth();
-    if (lvMainIcons->gridSize().width() != width) lvMainIcons->setGridSize(QSize(width, 20));
+void MainWindow::updateSmallItemWidth() {
+    if (viewStyle_ != 1 && viewStyle_ != 2) return;
+    const int width = smallItemWidth();
+    if (iconView->gridSize().width() != width) iconView->setGridSize(QSize(width, 20));
 }
 
-void TfmMain::actLargeIconsExecute() { SwitchViewStyle(viewButtons_[0], actLargeIcons, 0); }
-void TfmMain::actSmallIconsExecute() { SwitchViewStyle(viewButtons_[1], actSmallIcons, 1); }
-void TfmMain::actListExecute() { SwitchViewStyle(viewButtons_[2], actList, 2); }
-void TfmMain::actDetailsExecute() { SwitchViewStyle(viewButtons_[3], actDetails, 3); }
+void MainWindow::showLargeIcons() { switchViewStyle(viewButtons_[0], largeIconsAction, 0); }
+void MainWindow::showSmallIcons() { switchViewStyle(viewButtons_[1], smallIconsAction, 1); }
+void MainWindow::showList() { switchViewStyle(viewButtons_[2], listAction, 2); }
+void MainWindow::showDetails() { switchViewStyle(viewButtons_[3], detailsAction, 3); }
 
-void TfmMain::miToolbarClick() { cbrMain->setVisible(miToolbar->isChecked()); }
+void MainWindow::toggleToolBar() { toolBarArea->setVisible(showToolBarAction->isChecked()); }
 
-void TfmMain::miStatusBarClick() { stbMain->setVisible(miStatusBar->isChecked()); }
+void MainWindow::toggleStatusBar() { statusBarWidget->setVisible(showStatusBarAction->isChecked()); }
 
-void TfmMain::pmiHideToolbarClick() { miToolbar->trigger(); }
+void MainWindow::hideToolBar() { showToolBarAction->trigger(); }
 
-void TfmMain::miExitClick() { close(); }
+void MainWindow::exitProgram() { close(); }
 
-QAbstractItemView* TfmMain::CurrentListView() const {
-    return lvMain->currentWidget() == lvMainDetails ? static_cast<QAbstractItemView*>(lvMainDetails)
-                                                    : static_cast<QAbstractItemView*>(lvMainIcons);
+QAbstractItemView* MainWindow::currentListView() const {
+    return entryViews->currentWidget() == detailsView ? static_cast<QAbstractItemView*>(detailsView)
+                                                    : static_cast<QAbstractItemView*>(iconView);
 }
 
 // ---- entry list -----------------------------------------------------------------------------
 
-void TfmMain::FillEntryList(int groupIndex) {
-    lvMainIcons->setUpdatesEnabled(false);
-    lvMainDetails->setUpdatesEnabled(false);
+void MainWindow::fillEntryList(int groupIndex) {
+    iconView->setUpdatesEnabled(false);
+    detailsView->setUpdatesEnabled(false);
 
     // Within one fill a path is looked at once, however many entries share it.
     std::unordered_map<std::string, int> iconOfPath;
     std::unordered_map<std::string, bool> fileAtPath;
     std::vector<EntryListRow> rows;
-    for (const TAppEntry& e : AppCatalog.Entries) {
-        if (e.GroupIndex != groupIndex) continue;
+    for (const CatalogEntry& e : catalog_.entries) {
+        if (e.groupIndex != groupIndex) continue;
         EntryListRow row;
-        row.Texts = {e.Name, e.PathToExecutable, e.Parameters, e.UserManual, e.Description};
-        auto icon = iconOfPath.find(e.PathToIcon);
-        if (icon == iconOfPath.end()) icon = iconOfPath.emplace(e.PathToIcon, LoadEntryIcon(e.PathToIcon)).first;
-        row.Image = icon->second;
-        auto exists = fileAtPath.find(e.PathToExecutable);
+        row.texts = {e.name, e.pathToExecutable, e.parameters, e.userManual, e.description};
+        auto icon = iconOfPath.find(e.pathToIcon);
+        if (icon == iconOfPath.end()) icon = iconOfPath.emplace(e.pathToIcon, loadEntryIcon(e.pathToIcon)).first;
+        row.image = icon->second;
+        auto exists = fileAtPath.find(e.pathToExecutable);
         if (exists == fileAtPath.end())
-            exists = fileAtPath.emplace(e.PathToExecutable, FileExists(e.PathToExecutable)).first;
-        row.Ghosted = !exists->second;
+            exists = fileAtPath.emplace(e.pathToExecutable, FileExists(e.pathToExecutable)).first;
+        row.ghosted = !exists->second;
         rows.push_back(std::move(row));
     }
-    model_->Reset(std::move(rows));
-    SortEntryList();
-    UpdateSmallItemWidth();
+    model_->resetRows(std::move(rows));
+    sortEntryList();
+    updateSmallItemWidth();
 
-    lvMainIcons->setUpdatesEnabled(true);
-    lvMainDetails->setUpdatesEnabled(true);
-    lvMainSelectItem();
+    iconView->setUpdatesEnabled(true);
+    detailsView->setUpdatesEnabled(true);
+    updateSelectionCommands();
 }
 
-int TfmMain::LoadEntryIcon(const std::string& path) { return icons_->Load(path); }
+int MainWindow::loadEntryIcon(const std::string& path) { return icons_->load(path); }
 
-QIcon TfmMain::EntryIcon(int imageIndex) const { return icons_->Icon(imageIndex); }
+QIcon MainWindow::entryIcon(int imageIndex) const { return icons_->icon(imageIndex); }
 
-QIcon TfmMain::NoIcon() const { return icons_->NoIcon(); }
+QIcon MainWindow::noIcon() const { return icons_->noIcon(); }
 
-int TfmMain::ImageCount() const { return icons_->Count(); }
+int MainWindow::imageCount() const { return icons_->count(); }
 
-void TfmMain::SortEntryList() { proxy_->sort(SortColumn, SortDescending ? Qt::DescendingOrder : Qt::AscendingOrder); }
+void MainWindow::sortEntryList() { proxy_->sort(sortColumn_, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder); }
 
-int TfmMain::ListItemCount() const { return proxy_->rowCount(); }
+int MainWindow::listItemCount() const { return proxy_->rowCount(); }
 
-static int SourceRow(const QSortFilterProxyModel* proxy, int row) {
+static int sourceRow(const QSortFilterProxyModel* proxy, int row) {
     return proxy->mapToSource(proxy->index(row, 0)).row();
 }
 
-ListItemTexts TfmMain::ListItem(int row) const {
+ListItemTexts MainWindow::listItem(int row) const {
     ListItemTexts texts;
-    if (row < 0 || row >= ListItemCount()) return texts;
-    const EntryListRow& item = model_->Row(SourceRow(proxy_, row));
-    texts.Caption = item.Texts[0];
-    for (std::size_t i = 0; i < 4; ++i) texts.SubItems[i] = item.Texts[i + 1];
+    if (row < 0 || row >= listItemCount()) return texts;
+    const EntryListRow& item = model_->rowAt(sourceRow(proxy_, row));
+    texts.caption = item.texts[0];
+    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = item.texts[i + 1];
     return texts;
 }
 
-int TfmMain::ListItemImage(int row) const {
-    return row >= 0 && row < ListItemCount() ? model_->Row(SourceRow(proxy_, row)).Image : -1;
+int MainWindow::listItemImage(int row) const {
+    return row >= 0 && row < listItemCount() ? model_->rowAt(sourceRow(proxy_, row)).image : -1;
 }
 
-bool TfmMain::ListItemGhosted(int row) const {
-    return row >= 0 && row < ListItemCount() && model_->Row(SourceRow(proxy_, row)).Ghosted;
+bool MainWindow::listItemGhosted(int row) const {
+    return row >= 0 && row < listItemCount() && model_->rowAt(sourceRow(proxy_, row)).ghosted;
 }
 
-int TfmMain::FindListItem(const std::string& caption) const {
-    for (int row = 0; row < ListItemCount(); ++row)
-        if (model_->Row(SourceRow(proxy_, row)).Texts[0] == caption) return row;
+int MainWindow::findListItem(const std::string& caption) const {
+    for (int row = 0; row < listItemCount(); ++row)
+        if (model_->rowAt(sourceRow(proxy_, row)).texts[0] == caption) return row;
     return -1;
 }
 
-int TfmMain::SelectedRow() const {
+int MainWindow::selectedRow() const {
     const QModelIndexList selected = selection_->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.constFirst().row();
 }
 
-std::optional<ListItemTexts> TfmMain::SelectedItemTexts() const {
-    const int row = SelectedRow();
+std::optional<ListItemTexts> MainWindow::selectedItemTexts() const {
+    const int row = selectedRow();
     if (row < 0) return std::nullopt;
-    return ListItem(row);
+    return listItem(row);
 }
 
-void TfmMain::SelectRow(int row) {
-    if (row < 0 || row >= ListItemCount()) {
+void MainWindow::selectRow(int row) {
+    if (row < 0 || row >= listItemCount()) {
         selection_->clearSelection();
         return;
     }
@@ -738,88 +738,88 @@ void TfmMain::SelectRow(int row) {
     selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-static EntryListRow MakeRow(const ListItemTexts& texts, int imageIndex, bool ghosted) {
+static EntryListRow makeRow(const ListItemTexts& texts, int imageIndex, bool ghosted) {
     EntryListRow row;
-    row.Texts[0] = texts.Caption;
-    for (std::size_t i = 0; i < 4; ++i) row.Texts[i + 1] = texts.SubItems[i];
-    row.Image = imageIndex;
-    row.Ghosted = ghosted;
+    row.texts[0] = texts.caption;
+    for (std::size_t i = 0; i < 4; ++i) row.texts[i + 1] = texts.subItems[i];
+    row.image = imageIndex;
+    row.ghosted = ghosted;
     return row;
 }
 
-void TfmMain::AddListItem(const ListItemTexts& texts, int imageIndex, bool ghosted) {
+void MainWindow::addListItem(const ListItemTexts& texts, int imageIndex, bool ghosted) {
     // The item is complete before the list sorts it into place.
-    model_->Append(MakeRow(texts, imageIndex, ghosted));
-    SortEntryList();
-    UpdateSmallItemWidth();
+    model_->appendRow(makeRow(texts, imageIndex, ghosted));
+    sortEntryList();
+    updateSmallItemWidth();
 }
 
-void TfmMain::UpdateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted) {
-    if (row < 0 || row >= ListItemCount()) return;
-    const int source = SourceRow(proxy_, row);
-    if (model_->Row(source).Texts[0] != texts.Caption) {
+void MainWindow::updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted) {
+    if (row < 0 || row >= listItemCount()) return;
+    const int source = sourceRow(proxy_, row);
+    if (model_->rowAt(source).texts[0] != texts.caption) {
         // A new caption re-sorts the list at once, while the item's sub-items are still the old
         // ones; changed sub-items wait for the next sort.
-        EntryListRow renamed = model_->Row(source);
-        renamed.Texts[0] = texts.Caption;
-        model_->Set(source, std::move(renamed));
-        SortEntryList();
-        UpdateSmallItemWidth();
+        EntryListRow renamed = model_->rowAt(source);
+        renamed.texts[0] = texts.caption;
+        model_->setRow(source, std::move(renamed));
+        sortEntryList();
+        updateSmallItemWidth();
     }
-    model_->Set(source, MakeRow(texts, imageIndex, ghosted));
-    lvMainSelectItem();
+    model_->setRow(source, makeRow(texts, imageIndex, ghosted));
+    updateSelectionCommands();
 }
 
-void TfmMain::UpdateSelectedItem(const ListItemTexts& texts, int imageIndex, bool ghosted) {
-    UpdateListItem(SelectedRow(), texts, imageIndex, ghosted);
+void MainWindow::updateSelectedItem(const ListItemTexts& texts, int imageIndex, bool ghosted) {
+    updateListItem(selectedRow(), texts, imageIndex, ghosted);
 }
 
-void TfmMain::DeleteListItem(int row) {
-    if (row < 0 || row >= ListItemCount()) return;
-    const int selected = SelectedRow();
-    model_->Remove(SourceRow(proxy_, row));
+void MainWindow::deleteListItem(int row) {
+    if (row < 0 || row >= listItemCount()) return;
+    const int selected = selectedRow();
+    model_->removeRowAt(sourceRow(proxy_, row));
     // The view would move the selection to a neighbour of a removed current item; after a
     // removal only an item that was selected before stays selected.
-    if (selected == row || selected < 0) SelectRow(-1);
-    lvMainSelectItem();
+    if (selected == row || selected < 0) selectRow(-1);
+    updateSelectionCommands();
 }
 
-void TfmMain::DeleteSelectedItem() { DeleteListItem(SelectedRow()); }
+void MainWindow::deleteSelectedItem() { deleteListItem(selectedRow()); }
 
-void TfmMain::lvMainSelectItem() {
-    const int row = SelectedRow();
+void MainWindow::updateSelectionCommands() {
+    const int row = selectedRow();
     const bool selected = row >= 0;
-    actEditEntry->setEnabled(selected);
-    actDeleteEntry->setEnabled(selected);
-    actRunApplication->setEnabled(selected);
-    miOpenManual->setEnabled(selected && !ListItem(row).SubItems[2].empty());
+    editEntryAction->setEnabled(selected);
+    deleteEntryAction->setEnabled(selected);
+    runAction->setEnabled(selected);
+    openManualAction->setEnabled(selected && !listItem(row).subItems[2].empty());
 }
 
-void TfmMain::lvMainDblClick() {
-    if (SelectedRow() >= 0) actRunApplication->trigger();
+void MainWindow::onEntryActivated() {
+    if (selectedRow() >= 0) runAction->trigger();
 }
 
-void TfmMain::lvMainColumnClick(int column) {
+void MainWindow::onHeaderClicked(int column) {
     if (column < 0 || column >= EntryColumnCount) return;
-    if (column == SortColumn) {
-        SortDescending = !SortDescending;
+    if (column == sortColumn_) {
+        sortDescending_ = !sortDescending_;
     } else {
-        SortColumn = column;
-        SortDescending = false;
+        sortColumn_ = column;
+        sortDescending_ = false;
     }
-    SortEntryList();
+    sortEntryList();
 }
 
-bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonDblClick &&
-        (watched == lvMainIcons->viewport() || watched == lvMainDetails->viewport()) &&
+        (watched == iconView->viewport() || watched == detailsView->viewport()) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // The view handles the click first (a double click on another item selects it), then
         // the selection decides.
         watched->removeEventFilter(this);
         QCoreApplication::sendEvent(watched, event);
         watched->installEventFilter(this);
-        lvMainDblClick();
+        onEntryActivated();
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -827,106 +827,106 @@ bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- group tabs -----------------------------------------------------------------------------
 
-int TfmMain::CurrentGroupIndex() const { return tcMain->count() > 0 ? tcMain->currentIndex() : -1; }
+int MainWindow::currentGroupIndex() const { return groupTabs->count() > 0 ? groupTabs->currentIndex() : -1; }
 
-int TfmMain::GroupTabCount() const { return tcMain->count(); }
+int MainWindow::groupTabCount() const { return groupTabs->count(); }
 
-QString TfmMain::GroupTabText(int index) const {
-    return tcMain->tabText(index).replace(QLatin1String("&&"), QLatin1String("&"));
+QString MainWindow::groupTabText(int index) const {
+    return groupTabs->tabText(index).replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-bool TfmMain::GroupTabsVisible() const { return client_->currentWidget() == tabPage_ && !tcMain->isHidden(); }
+bool MainWindow::groupTabsVisible() const { return client_->currentWidget() == tabPage_ && !groupTabs->isHidden(); }
 
-void TfmMain::SetGroupTabsVisible(bool visible) {
-    tcMain->setVisible(visible);
-    client_->setCurrentWidget(visible ? tabPage_ : static_cast<QWidget*>(pnMain));
+void MainWindow::setGroupTabsVisible(bool visible) {
+    groupTabs->setVisible(visible);
+    client_->setCurrentWidget(visible ? tabPage_ : static_cast<QWidget*>(emptyCatalogLabel));
 }
 
-void TfmMain::ShowGroupTabs() {
-    SetGroupTabsVisible(true);
-    actEditGroupName->setEnabled(true);
-    actDeleteGroup->setEnabled(true);
+void MainWindow::showGroupTabs() {
+    setGroupTabsVisible(true);
+    renameGroupAction->setEnabled(true);
+    deleteGroupAction->setEnabled(true);
 }
 
-void TfmMain::AddGroupTab(const std::string& name) {
+void MainWindow::addGroupTab(const std::string& name) {
     quietTabChange_ = true;
-    tcMain->addTab(TabCaption(name));
+    groupTabs->addTab(tabCaption(name));
     quietTabChange_ = false;
 }
 
-void TfmMain::SetTabsFromGroups() {
-    const int current = tcMain->currentIndex();
+void MainWindow::setTabsFromGroups() {
+    const int current = groupTabs->currentIndex();
     quietTabChange_ = true;
-    while (tcMain->count() > static_cast<int>(AppCatalog.Groups.size())) tcMain->removeTab(tcMain->count() - 1);
-    for (std::size_t i = 0; i < AppCatalog.Groups.size(); ++i) {
-        const QString caption = TabCaption(AppCatalog.Groups[i]);
-        if (static_cast<int>(i) < tcMain->count())
-            tcMain->setTabText(static_cast<int>(i), caption);
+    while (groupTabs->count() > static_cast<int>(catalog_.groups.size())) groupTabs->removeTab(groupTabs->count() - 1);
+    for (std::size_t i = 0; i < catalog_.groups.size(); ++i) {
+        const QString caption = tabCaption(catalog_.groups[i]);
+        if (static_cast<int>(i) < groupTabs->count())
+            groupTabs->setTabText(static_cast<int>(i), caption);
         else
-            tcMain->addTab(caption);
+            groupTabs->addTab(caption);
     }
-    if (current >= 0 && current < tcMain->count()) tcMain->setCurrentIndex(current);
+    if (current >= 0 && current < groupTabs->count()) groupTabs->setCurrentIndex(current);
     quietTabChange_ = false;
 }
 
-void TfmMain::SetCurrentTabQuietly(int index) {
+void MainWindow::setCurrentTabQuietly(int index) {
     quietTabChange_ = true;
-    tcMain->setCurrentIndex(index);
+    groupTabs->setCurrentIndex(index);
     quietTabChange_ = false;
 }
 
-void TfmMain::tcMainChange(int index) {
+void MainWindow::onGroupTabChanged(int index) {
     if (quietTabChange_ || index < 0) return;
-    FillEntryList(index);
+    fillEntryList(index);
 }
 
-void TfmMain::tcMainDragDrop(int from, int to) {
-    if (from != tcMain->currentIndex() || from == to || !AppCatalog.IsValidGroup(from) || !AppCatalog.IsValidGroup(to))
+void MainWindow::onGroupTabMoved(int from, int to) {
+    if (from != groupTabs->currentIndex() || from == to || !catalog_.IsValidGroup(from) || !catalog_.IsValidGroup(to))
         return;
-    AppCatalog.MoveGroup(from, to);
-    SetTabsFromGroups();
+    catalog_.MoveGroup(from, to);
+    setTabsFromGroups();
     // The list already shows the moved group's entries.
-    SetCurrentTabQuietly(to);
-    AppCatalog.CatalogModified = true;
+    setCurrentTabQuietly(to);
+    catalog_.modified = true;
 }
 
-void TfmMain::actDeleteGroupExecute() {
-    const int group = CurrentGroupIndex();
-    if (!AppCatalog.IsValidGroup(group)) return;
-    const bool hasEntries = std::any_of(AppCatalog.Entries.begin(), AppCatalog.Entries.end(),
-                                        [group](const TAppEntry& e) { return e.GroupIndex == group; });
-    if (hasEntries && !AskConfirmation(this, QString::fromLatin1(ResStrs::ConfirmDeleteGroup))) return;
+void MainWindow::deleteGroup() {
+    const int group = currentGroupIndex();
+    if (!catalog_.IsValidGroup(group)) return;
+    const bool hasEntries = std::any_of(catalog_.entries.begin(), catalog_.entries.end(),
+                                        [group](const CatalogEntry& e) { return e.groupIndex == group; });
+    if (hasEntries && !askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteGroup))) return;
 
-    const int countBefore = static_cast<int>(AppCatalog.Groups.size());
-    AppCatalog.DeleteGroup(group);
-    model_->Reset({});
-    lvMainSelectItem();
+    const int countBefore = static_cast<int>(catalog_.groups.size());
+    catalog_.DeleteGroup(group);
+    model_->resetRows({});
+    updateSelectionCommands();
 
     const int next = group == countBefore - 1 ? group - 1 : group;
     quietTabChange_ = true;
-    tcMain->removeTab(group);
+    groupTabs->removeTab(group);
     quietTabChange_ = false;
 
-    if (AppCatalog.Groups.empty()) {
-        SetGroupTabsVisible(false);
-        actEditGroupName->setEnabled(false);
-        actDeleteGroup->setEnabled(false);
+    if (catalog_.groups.empty()) {
+        setGroupTabsVisible(false);
+        renameGroupAction->setEnabled(false);
+        deleteGroupAction->setEnabled(false);
     } else {
-        SetCurrentTabQuietly(next);
-        FillEntryList(next);
+        setCurrentTabQuietly(next);
+        fillEntryList(next);
     }
-    AppCatalog.CatalogModified = true;
+    catalog_.modified = true;
 }
 
-void TfmMain::actEditGroupNameExecute() {
-    const int group = CurrentGroupIndex();
-    if (!AppCatalog.IsValidGroup(group)) return;
-    const std::optional<QString> name = Dialogs().InputText(
-        this, QString::fromLatin1(ResStrs::EditGroupNameCaption), QString::fromLatin1(ResStrs::EditGroupNamePrompt),
-        Local(AppCatalog.Groups[static_cast<std::size_t>(group)]), 255);
+void MainWindow::renameGroup() {
+    const int group = currentGroupIndex();
+    if (!catalog_.IsValidGroup(group)) return;
+    const std::optional<QString> name = dialogs().inputText(
+        this, QString::fromLatin1(Texts::EditGroupNameCaption), QString::fromLatin1(Texts::EditGroupNamePrompt),
+        Local(catalog_.groups[static_cast<std::size_t>(group)]), 255);
     if (!name) return;
     const std::string text = SingleLine(Bytes(*name));  // as typed: no trimming, no checks
-    AppCatalog.RenameGroup(group, text);
-    tcMain->setTabText(group, TabCaption(text));
-    AppCatalog.CatalogModified = true;
+    catalog_.RenameGroup(group, text);
+    groupTabs->setTabText(group, tabCaption(text));
+    catalog_.modified = true;
 }

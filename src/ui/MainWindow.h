@@ -36,166 +36,166 @@ class GroupTabBar;
 // The texts of one list item: the caption (the entry's Name) and the four sub-items
 // PathToExecutable, Parameters, UserManual, Description.
 struct ListItemTexts {
-    std::string Caption;
-    std::array<std::string, 4> SubItems;
+    std::string caption;
+    std::array<std::string, 4> subItems;
 
     bool operator==(const ListItemTexts&) const = default;
 };
 
-class TfmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // Runs the start-up sequence with the given file locations (resolved by RunQuorvane, or made
     // up by tests so that nothing touches the real home folder).
-    explicit TfmMain(const FileLocations& locations, QWidget* parent = nullptr);
-    // Runs the shut-down sequence (once) unless FormDestroy already ran.
-    ~TfmMain() override;
+    explicit MainWindow(const FileLocations& locations, QWidget* parent = nullptr);
+    // Runs the shut-down sequence (once) unless shutDown already ran.
+    ~MainWindow() override;
 
     // True when the catalog check refused the catalog file: the window must not be shown.
-    bool StartupRefused() const { return startupRefused_; }
+    bool startupRefused() const { return startupRefused_; }
     // True when the catalog file was read only in part; it is then never written back.
-    bool CatalogReadPartially() const { return catalogPartial_; }
+    bool catalogReadPartially() const { return catalogPartial_; }
     // The shut-down sequence; runs at most once.
-    void FormDestroy();
+    void shutDown();
 
-    // ---- shared program state ---------------------------------------------------------------
-    Catalog AppCatalog;
-    FileLocations Locations;          // ProgramFolder, SettingsFile, CatalogFile, DataFolder
-    DOSBoxSettingsValues DOSBoxSettings;
-    bool EditMode = false;
-    int ViewStyleIndex = 0;           // 0 large icons, 1 small icons, 2 list, 3 details; kept as read
-    int SortColumn = 0;               // 0 Name, 1 Path, 2 Parameters, 3 User Manual, 4 Description
-    bool SortDescending = false;
+    // ---- program state, read-only -------------------------------------------------------------
+    const Catalog& catalog() const { return catalog_; }
+    const FileLocations& locations() const { return locations_; }
+    const DosboxSettings& dosboxSettings() const { return dosboxSettings_; }
+    // True while the entry dialog serves Edit Entry (set before it opens, cleared after Add).
+    bool isEditing() const { return editMode_; }
+    int viewStyle() const { return viewStyle_; }  // 0 large icons, 1 small icons, 2 list, 3 details
+    int sortColumn() const { return sortColumn_; }
+    bool sortDescending() const { return sortDescending_; }
 
     // Starters of other programs; null until set (the commands create real ones when null).
-    void SetDetachedStarter(DetachedStarter* starter) { starter_ = starter; }
-    void SetConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
-    void SetDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
-    DetachedStarter* Starter() const { return starter_; }
-    ConsoleRunner* Runner() const { return runner_; }
-    DocumentOpener* Opener() const { return opener_; }
+    void setDetachedStarter(DetachedStarter* starter) { starter_ = starter; }
+    void setConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
+    void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
+    DetachedStarter* starter() const { return starter_; }
+    ConsoleRunner* runner() const { return runner_; }
+    DocumentOpener* opener() const { return opener_; }
 
     // ---- entry list -------------------------------------------------------------------------
-    void FillEntryList(int groupIndex);
+    void fillEntryList(int groupIndex);
     // Reads an .ico file at 32 and 16 pixels and returns its image index; 0 (NOICON) on failure.
-    int LoadEntryIcon(const std::string& path);
+    int loadEntryIcon(const std::string& path);
     // The icon of an image index in both sizes (NOICON for an unknown index).
-    QIcon EntryIcon(int imageIndex) const;
+    QIcon entryIcon(int imageIndex) const;
     // NOICON in both sizes.
-    QIcon NoIcon() const;
+    QIcon noIcon() const;
     // How many images the image lists hold (NOICON included).
-    int ImageCount() const;
+    int imageCount() const;
 
-    int ListItemCount() const;
+    int listItemCount() const;
     // Items in the order shown (row 0 is the top item).
-    ListItemTexts ListItem(int row) const;
-    int ListItemImage(int row) const;
-    bool ListItemGhosted(int row) const;
+    ListItemTexts listItem(int row) const;
+    int listItemImage(int row) const;
+    bool listItemGhosted(int row) const;
     // Row of the first item from the top whose caption equals the text exactly; -1 when none.
-    int FindListItem(const std::string& caption) const;
-    int SelectedRow() const;  // -1 when no item is selected
-    std::optional<ListItemTexts> SelectedItemTexts() const;
-    void SelectRow(int row);  // -1 clears the selection
+    int findListItem(const std::string& caption) const;
+    int selectedRow() const;  // -1 when no item is selected
+    std::optional<ListItemTexts> selectedItemTexts() const;
+    void selectRow(int row);  // -1 clears the selection
     // Adds a complete item, then sorts the list so that it takes its place.
-    void AddListItem(const ListItemTexts& texts, int imageIndex, bool ghosted = false);
+    void addListItem(const ListItemTexts& texts, int imageIndex, bool ghosted = false);
     // Changes an item; the list sorts again only when the caption changed.
-    void UpdateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted = false);
-    void UpdateSelectedItem(const ListItemTexts& texts, int imageIndex, bool ghosted = false);
-    void DeleteListItem(int row);
-    void DeleteSelectedItem();
+    void updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted = false);
+    void updateSelectedItem(const ListItemTexts& texts, int imageIndex, bool ghosted = false);
+    void deleteListItem(int row);
+    void deleteSelectedItem();
     // Sorts the whole list by SortColumn and SortDescending.
-    void SortEntryList();
-    // Applies the enabling rules of the commands that need a selected item.
-    void UpdateSelectionCommands() { lvMainSelectItem(); }
+    void sortEntryList();
 
     // ---- group tabs -------------------------------------------------------------------------
     // The current tab's index, which is the current group index; -1 when there is no tab.
-    int CurrentGroupIndex() const;
-    int GroupTabCount() const;
-    QString GroupTabText(int index) const;
+    int currentGroupIndex() const;
+    int groupTabCount() const;
+    QString groupTabText(int index) const;
     // Appends a tab; the current tab stays (the first tab becomes current). The list is not refilled.
-    void AddGroupTab(const std::string& name);
+    void addGroupTab(const std::string& name);
     // Shows the tab control and enables Edit Group Name and Delete Group.
-    void ShowGroupTabs();
-    bool GroupTabsVisible() const;
+    void showGroupTabs();
+    bool groupTabsVisible() const;
 
     // ---- widgets other code and tests look at ----------------------------------------------
-    GroupTabBar* tcMain = nullptr;
-    QStackedWidget* lvMain = nullptr;   // holds the two views below
-    QListView* lvMainIcons = nullptr;   // large icons, small icons, list
-    QTreeView* lvMainDetails = nullptr; // details
-    QAbstractItemView* CurrentListView() const;
-    QLabel* pnMain = nullptr;
-    QFrame* cbrMain = nullptr;
-    QToolBar* tbMain = nullptr;
-    QWidget* bevTop = nullptr;
-    QStatusBar* stbMain = nullptr;
-    QMenu* pmMain = nullptr;
-    QMenu* pmCoolBar = nullptr;
+    GroupTabBar* groupTabs = nullptr;
+    QStackedWidget* entryViews = nullptr;   // holds the two views below
+    QListView* iconView = nullptr;   // large icons, small icons, list
+    QTreeView* detailsView = nullptr; // details
+    QAbstractItemView* currentListView() const;
+    QLabel* emptyCatalogLabel = nullptr;
+    QFrame* toolBarArea = nullptr;
+    QToolBar* toolBar = nullptr;
+    QWidget* toolBarSpacer = nullptr;
+    QStatusBar* statusBarWidget = nullptr;
+    QMenu* entryMenu = nullptr;
+    QMenu* toolBarMenu = nullptr;
 
-    QAction* actAddNewEntry = nullptr;
-    QAction* actEditEntry = nullptr;
-    QAction* actDeleteEntry = nullptr;
-    QAction* actRunApplication = nullptr;
-    QAction* actLargeIcons = nullptr;
-    QAction* actSmallIcons = nullptr;
-    QAction* actList = nullptr;
-    QAction* actDetails = nullptr;
-    QAction* actEditGroupName = nullptr;
-    QAction* actDeleteGroup = nullptr;
-    QAction* actSettings = nullptr;
-    QAction* miExit = nullptr;
-    QAction* miToolbar = nullptr;
-    QAction* miStatusBar = nullptr;
-    QAction* miOpenManual = nullptr;
-    QAction* miDOSBox = nullptr;
-    QAction* miContents = nullptr;
-    QAction* miCompanyHomePage = nullptr;
-    QAction* miProgramHomePage = nullptr;
-    QAction* miAbout = nullptr;
-    QAction* pmiHideToolbar = nullptr;
+    QAction* addEntryAction = nullptr;
+    QAction* editEntryAction = nullptr;
+    QAction* deleteEntryAction = nullptr;
+    QAction* runAction = nullptr;
+    QAction* largeIconsAction = nullptr;
+    QAction* smallIconsAction = nullptr;
+    QAction* listAction = nullptr;
+    QAction* detailsAction = nullptr;
+    QAction* renameGroupAction = nullptr;
+    QAction* deleteGroupAction = nullptr;
+    QAction* settingsAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* showToolBarAction = nullptr;
+    QAction* showStatusBarAction = nullptr;
+    QAction* openManualAction = nullptr;
+    QAction* runDosboxAction = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* companyHomePageAction = nullptr;
+    QAction* programHomePageAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* hideToolBarAction = nullptr;
 
 public slots:
     // Entry, run, settings and help commands (MainWindowCommands.cpp).
-    void actAddNewEntryExecute();
-    void actEditEntryExecute();
-    void actDeleteEntryExecute();
-    void actRunApplicationExecute();
-    void actSettingsExecute();
-    void miDOSBoxClick();
-    void miOpenManualClick();
-    void miContentsClick();
-    void miCompanyHomePageClick();
-    void miProgramHomePageClick();
-    void miAboutClick();
+    void addEntry();
+    void editEntry();
+    void deleteEntry();
+    void runEntry();
+    void editSettings();
+    void runDosbox();
+    void openManual();
+    void showReadMe();
+    void openCompanyHomePage();
+    void openProgramHomePage();
+    void showAbout();
 
     // View, bars, selection and window commands.
-    void actLargeIconsExecute();
-    void actSmallIconsExecute();
-    void actListExecute();
-    void actDetailsExecute();
-    void miToolbarClick();
-    void miStatusBarClick();
-    void pmiHideToolbarClick();
-    void lvMainSelectItem();
-    void lvMainDblClick();
-    void lvMainColumnClick(int column);
-    void miExitClick();
+    void showLargeIcons();
+    void showSmallIcons();
+    void showList();
+    void showDetails();
+    void toggleToolBar();
+    void toggleStatusBar();
+    void hideToolBar();
+    // Applies the enabling rules of the commands that need a selected item.
+    void updateSelectionCommands();
+    void onEntryActivated();
+    void onHeaderClicked(int column);
+    void exitProgram();
 
     // Group tabs.
-    void tcMainChange(int index);
-    void tcMainDragDrop(int from, int to);
-    void actDeleteGroupExecute();
-    void actEditGroupNameExecute();
+    void onGroupTabChanged(int index);
+    void onGroupTabMoved(int from, int to);
+    void deleteGroup();
+    void renameGroup();
 
 public:
-    void LoadWindowPreferences();
-    void SaveWindowPreferences();
-    void SwitchViewStyle(QToolButton* button, QAction* menuItem, int index);
-    QToolButton* ViewToolButton(int index) const;
+    void loadWindowPreferences();
+    void saveWindowPreferences();
+    void switchViewStyle(QToolButton* button, QAction* menuItem, int index);
+    QToolButton* viewToolButton(int index) const;
     // The window's normal (restored) rectangle: frame position and size; kept while maximized.
-    QRect RestoredGeometry() const;
+    QRect restoredGeometry() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -204,22 +204,32 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateActions();
-    void CreateMenus();
-    void CreateWidgets();
-    void FormCreate();
-    void SetGroupTabsVisible(bool visible);
-    void ApplyViewStyle(int index);
-    int SmallItemWidth() const;
-    void UpdateSmallItemWidth();
-    void SetTabsFromGroups();
-    void SetCurrentTabQuietly(int index);
+    void createActions();
+    void createMenus();
+    void createWidgets();
+    void startUp();
+    void setGroupTabsVisible(bool visible);
+    void applyViewStyle(int index);
+    int smallItemWidth() const;
+    void updateSmallItemWidth();
+    void setTabsFromGroups();
+    void setCurrentTabQuietly(int index);
+    // The index of the group with this name; a new group with a tab of its own when none has it.
+    int groupIndexForName(const std::string& name);
+
+    Catalog catalog_;
+    FileLocations locations_;  // program folder, settings file, catalog file, data folder
+    DosboxSettings dosboxSettings_;
+    bool editMode_ = false;
+    int viewStyle_ = 0;        // kept as read from the settings file, even when out of range
+    int sortColumn_ = 0;       // 0 Name, 1 Path, 2 Parameters, 3 User Manual, 4 Description
+    bool sortDescending_ = false;
 
     EntryListModel* model_ = nullptr;
     EntrySortProxy* proxy_ = nullptr;
     QItemSelectionModel* selection_ = nullptr;
     EntryIconStore* icons_ = nullptr;
-    QStackedWidget* client_ = nullptr;  // pnMain or the tab page
+    QStackedWidget* client_ = nullptr;  // emptyCatalogLabel or the tab page
     QWidget* tabPage_ = nullptr;
     QActionGroup* viewGroup_ = nullptr;
     std::array<QToolButton*, 4> viewButtons_{};
@@ -231,12 +241,8 @@ private:
     DetachedStarter* starter_ = nullptr;
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;
-
-    // Entry, run and help commands
-    // (private members and declarations of the entry, run, settings and help commands go here)
-    // End of entry, run and help commands
 };
 
 // Resolves the file locations, creates the main window, runs the event loop unless the catalog
 // was refused, and destroys the window (shut-down) before returning the exit code.
-int RunQuorvane(QApplication& app);
+int runQuorvane(QApplication& app);

@@ -11,84 +11,84 @@
 #include "core/FileLocations.h"
 #include "core/MessageSink.h"
 #include "core/PathStyle.h"
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "shell/Opener.h"
 #include "shell/Processes.h"
-#include "ui/About.h"
-#include "ui/AddEditEntry.h"
+#include "ui/AboutDialog.h"
+#include "ui/EntryDialog.h"
 #include "ui/DialogService.h"
-#include "ui/Settings.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UiText.h"
 
 namespace {
 
 // The real starters serve whenever no other has been set.
-DetachedStarter& StarterOf(const TfmMain& window) {
+DetachedStarter& starterOf(const MainWindow& window) {
     static QtDetachedStarter real;
-    return window.Starter() != nullptr ? *window.Starter() : real;
+    return window.starter() != nullptr ? *window.starter() : real;
 }
 
-ConsoleRunner& RunnerOf(const TfmMain& window) {
+ConsoleRunner& runnerOf(const MainWindow& window) {
     static QtConsoleRunner real;
-    return window.Runner() != nullptr ? *window.Runner() : real;
+    return window.runner() != nullptr ? *window.runner() : real;
 }
 
-DocumentOpener& OpenerOf(const TfmMain& window) {
+DocumentOpener& openerOf(const MainWindow& window) {
     static QtDocumentOpener real;
-    return window.Opener() != nullptr ? *window.Opener() : real;
+    return window.opener() != nullptr ? *window.opener() : real;
 }
 
-QStringList GroupNames(const Catalog& catalog) {
+QStringList groupNames(const Catalog& catalog) {
     QStringList names;
-    names.reserve(static_cast<qsizetype>(catalog.Groups.size()));
-    for (const std::string& group : catalog.Groups) names.append(Local(group));
+    names.reserve(static_cast<qsizetype>(catalog.groups.size()));
+    for (const std::string& group : catalog.groups) names.append(Local(group));
     return names;
 }
 
 // The record as the dialog holds it: every field trimmed but the description.
-TAppEntry EntryFromDialog(const TfmAddEditEntry& dialog, int groupIndex) {
-    TAppEntry entry;
-    entry.Name = FieldText(dialog.edName->text());
-    entry.PathToExecutable = FieldText(dialog.edPathToExecutable->text());
-    entry.Parameters = FieldText(dialog.edParameters->text());
-    entry.PathToIcon = FieldText(dialog.edPathToIcon->text());
-    entry.UserManual = FieldText(dialog.edUserManual->text());
-    entry.Description = SingleLine(Bytes(dialog.edDescription->text()));
-    entry.GroupIndex = groupIndex;
+CatalogEntry entryFromDialog(const EntryDialog& dialog, int groupIndex) {
+    CatalogEntry entry;
+    entry.name = fieldText(dialog.nameEdit->text());
+    entry.pathToExecutable = fieldText(dialog.executableEdit->text());
+    entry.parameters = fieldText(dialog.parametersEdit->text());
+    entry.pathToIcon = fieldText(dialog.iconEdit->text());
+    entry.userManual = fieldText(dialog.manualEdit->text());
+    entry.description = SingleLine(Bytes(dialog.descriptionEdit->text()));
+    entry.groupIndex = groupIndex;
     return entry;
 }
 
-ListItemTexts ItemTexts(const TAppEntry& entry) {
-    return ListItemTexts{entry.Name, {entry.PathToExecutable, entry.Parameters, entry.UserManual, entry.Description}};
+ListItemTexts itemTexts(const CatalogEntry& entry) {
+    return ListItemTexts{entry.name, {entry.pathToExecutable, entry.parameters, entry.userManual, entry.description}};
 }
 
 // The record behind the selected list item. Names need not be unique (Edit Entry may give two
 // entries one name), so the record is looked for under the current tab first, where the item's
 // texts tell records of one name apart; only then by name alone. Acting on a same-named record of
 // another group would change or delete an entry the user never selected.
-std::optional<std::size_t> SelectedEntry(const TfmMain& window, const ListItemTexts& item) {
-    const Catalog& catalog = window.AppCatalog;
-    const int group = window.CurrentGroupIndex();
+std::optional<std::size_t> selectedEntry(const MainWindow& window, const ListItemTexts& item) {
+    const Catalog& catalog = window.catalog();
+    const int group = window.currentGroupIndex();
     std::optional<std::size_t> sameName;
-    for (std::size_t i = 0; i < catalog.Entries.size(); ++i) {
-        const TAppEntry& e = catalog.Entries[i];
-        if (e.GroupIndex != group || e.Name != item.Caption) continue;
-        if (ItemTexts(e) == item) return i;
+    for (std::size_t i = 0; i < catalog.entries.size(); ++i) {
+        const CatalogEntry& e = catalog.entries[i];
+        if (e.groupIndex != group || e.name != item.caption) continue;
+        if (itemTexts(e) == item) return i;
         if (!sameName) sameName = i;
     }
-    return sameName ? sameName : catalog.FindEntry(item.Caption);
+    return sameName ? sameName : catalog.FindEntry(item.caption);
 }
 
-DosboxLaunchInputs LaunchInputs(const TfmMain& window) {
+DosboxLaunchInputs launchInputs(const MainWindow& window) {
     DosboxLaunchInputs inputs;
-    inputs.Settings = window.DOSBoxSettings;
-    inputs.DataFolder = window.Locations.DataFolder;
+    inputs.settings = window.dosboxSettings();
+    inputs.dataFolder = window.locations().dataFolder;
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The screen's own resolution, in device pixels.
         const QSize size = screen->size() * screen->devicePixelRatio();
-        inputs.ScreenWidth = static_cast<unsigned>(size.width());
-        inputs.ScreenHeight = static_cast<unsigned>(size.height());
+        inputs.screenWidth = static_cast<unsigned>(size.width());
+        inputs.screenHeight = static_cast<unsigned>(size.height());
     }
     return inputs;
 }
@@ -96,144 +96,144 @@ DosboxLaunchInputs LaunchInputs(const TfmMain& window) {
 }  // namespace
 
 // Finds the group of the dialog's group text or appends it with a tab of its own.
-static int GroupIndexForName(TfmMain& window, const std::string& name) {
-    if (const auto found = window.AppCatalog.FindGroup(name)) return static_cast<int>(*found);
-    const int index = static_cast<int>(window.AppCatalog.AddGroup(name));
-    window.AddGroupTab(name);
+int MainWindow::groupIndexForName(const std::string& name) {
+    if (const auto found = catalog_.FindGroup(name)) return static_cast<int>(*found);
+    const int index = static_cast<int>(catalog_.AddGroup(name));
+    addGroupTab(name);
     return index;
 }
 
-void TfmMain::actAddNewEntryExecute() {
-    TfmAddEditEntry dialog(this);
-    dialog.setWindowTitle(QString::fromLatin1(ResStrs::AddNewEntryCaption));
-    dialog.LoadGroupList(GroupNames(AppCatalog));
-    dialog.ShowNoIcon();
-    EditMode = false;
-    dialog.SetEditContext(&AppCatalog, EditMode);
+void MainWindow::addEntry() {
+    EntryDialog dialog(this);
+    dialog.setWindowTitle(QString::fromLatin1(Texts::AddNewEntryCaption));
+    dialog.loadGroupList(groupNames(catalog_));
+    dialog.showNoIcon();
+    editMode_ = false;
+    dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = GroupIndexForName(*this, FieldText(dialog.cmbGroup->currentText()));
-    const TAppEntry entry = EntryFromDialog(dialog, group);
-    const bool listed = group == CurrentGroupIndex();
-    if (const auto existing = AppCatalog.FindEntry(entry.Name)) {
+    const int group = groupIndexForName(fieldText(dialog.groupCombo->currentText()));
+    const CatalogEntry entry = entryFromDialog(dialog, group);
+    const bool listed = group == currentGroupIndex();
+    if (const auto existing = catalog_.FindEntry(entry.name)) {
         // The user agreed in the dialog to overwrite it: the record keeps its place.
-        AppCatalog.ChangeEntry(*existing, entry);
-        const int row = FindListItem(entry.Name);
+        catalog_.ChangeEntry(*existing, entry);
+        const int row = findListItem(entry.name);
         if (row >= 0 && listed)
-            UpdateListItem(row, ItemTexts(entry), LoadEntryIcon(entry.PathToIcon), false);
+            updateListItem(row, itemTexts(entry), loadEntryIcon(entry.pathToIcon), false);
         else if (row >= 0)
-            DeleteListItem(row);
+            deleteListItem(row);
         else if (listed)
-            AddListItem(ItemTexts(entry), LoadEntryIcon(entry.PathToIcon), false);
+            addListItem(itemTexts(entry), loadEntryIcon(entry.pathToIcon), false);
     } else {
-        AppCatalog.AddEntry(entry);
-        if (listed) AddListItem(ItemTexts(entry), LoadEntryIcon(entry.PathToIcon), false);
+        catalog_.AddEntry(entry);
+        if (listed) addListItem(itemTexts(entry), loadEntryIcon(entry.pathToIcon), false);
     }
-    ShowGroupTabs();
-    AppCatalog.CatalogModified = true;
+    showGroupTabs();
+    catalog_.modified = true;
 }
 
-void TfmMain::actEditEntryExecute() {
-    const std::optional<ListItemTexts> selected = SelectedItemTexts();
+void MainWindow::editEntry() {
+    const std::optional<ListItemTexts> selected = selectedItemTexts();
     if (!selected) return;
-    const std::optional<std::size_t> position = SelectedEntry(*this, *selected);
+    const std::optional<std::size_t> position = selectedEntry(*this, *selected);
     if (!position) return;
-    const TAppEntry& entry = AppCatalog.Entries[*position];
+    const CatalogEntry& entry = catalog_.entries[*position];
 
-    TfmAddEditEntry dialog(this);
-    dialog.setWindowTitle(QString::fromLatin1(ResStrs::EditEntryCaption));
-    dialog.edName->setText(Local(entry.Name));
-    dialog.LoadGroupList(GroupNames(AppCatalog));
-    const int current = CurrentGroupIndex();
-    if (AppCatalog.IsValidGroup(current)) dialog.cmbGroup->setEditText(Local(AppCatalog.Groups[std::size_t(current)]));
-    dialog.edPathToExecutable->setText(Local(entry.PathToExecutable));
-    dialog.edParameters->setText(Local(entry.Parameters));
-    dialog.edPathToIcon->setText(Local(entry.PathToIcon));
-    dialog.edUserManual->setText(Local(entry.UserManual));
-    dialog.edDescription->setText(Local(entry.Description));
-    EditMode = true;
-    dialog.SetEditContext(&AppCatalog, EditMode);
+    EntryDialog dialog(this);
+    dialog.setWindowTitle(QString::fromLatin1(Texts::EditEntryCaption));
+    dialog.nameEdit->setText(Local(entry.name));
+    dialog.loadGroupList(groupNames(catalog_));
+    const int current = currentGroupIndex();
+    if (catalog_.IsValidGroup(current)) dialog.groupCombo->setEditText(Local(catalog_.groups[std::size_t(current)]));
+    dialog.executableEdit->setText(Local(entry.pathToExecutable));
+    dialog.parametersEdit->setText(Local(entry.parameters));
+    dialog.iconEdit->setText(Local(entry.pathToIcon));
+    dialog.manualEdit->setText(Local(entry.userManual));
+    dialog.descriptionEdit->setText(Local(entry.description));
+    editMode_ = true;
+    dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = GroupIndexForName(*this, FieldText(dialog.cmbGroup->currentText()));
-    const TAppEntry changed = EntryFromDialog(dialog, group);
-    AppCatalog.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
-    if (group == CurrentGroupIndex()) {
-        UpdateSelectedItem(ItemTexts(changed), LoadEntryIcon(changed.PathToIcon), false);
-        UpdateSelectionCommands();  // Open Manual follows the new manual path at once
+    const int group = groupIndexForName(fieldText(dialog.groupCombo->currentText()));
+    const CatalogEntry changed = entryFromDialog(dialog, group);
+    catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
+    if (group == currentGroupIndex()) {
+        updateSelectedItem(itemTexts(changed), loadEntryIcon(changed.pathToIcon), false);
+        updateSelectionCommands();  // Open Manual follows the new manual path at once
     } else {
-        DeleteSelectedItem();  // listed under its new group's tab from now on
-        SelectRow(-1);
-        UpdateSelectionCommands();
+        deleteSelectedItem();  // listed under its new group's tab from now on
+        selectRow(-1);
+        updateSelectionCommands();
     }
-    AppCatalog.CatalogModified = true;
+    catalog_.modified = true;
 }
 
-void TfmMain::actDeleteEntryExecute() {
-    const std::optional<ListItemTexts> selected = SelectedItemTexts();
+void MainWindow::deleteEntry() {
+    const std::optional<ListItemTexts> selected = selectedItemTexts();
     if (!selected) return;
-    if (!AskConfirmation(this, QString::fromLatin1(ResStrs::ConfirmDeleteEntry))) return;
-    if (const auto position = SelectedEntry(*this, *selected)) AppCatalog.DeleteEntry(*position);
-    DeleteSelectedItem();
-    SelectRow(-1);
-    UpdateSelectionCommands();
-    AppCatalog.CatalogModified = true;
+    if (!askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteEntry))) return;
+    if (const auto position = selectedEntry(*this, *selected)) catalog_.DeleteEntry(*position);
+    deleteSelectedItem();
+    selectRow(-1);
+    updateSelectionCommands();
+    catalog_.modified = true;
 }
 
-void TfmMain::actSettingsExecute() {
-    TfmSettings dialog(this);
-    dialog.SetValues(DOSBoxSettings);
+void MainWindow::editSettings() {
+    SettingsDialog dialog(this);
+    dialog.setValues(dosboxSettings_);
     if (dialog.exec() != QDialog::Accepted) return;
-    const DOSBoxSettingsValues values = dialog.Values();
-    SaveDOSBoxSettings(Locations.SettingsFile, values);  // clears read-only first; a failed write is not reported
-    DOSBoxSettings = values;  // applied for this run even when the write failed
+    const DosboxSettings values = dialog.values();
+    SaveDosboxSettings(locations_.settingsFile, values);  // clears read-only first; a failed write is not reported
+    dosboxSettings_ = values;  // applied for this run even when the write failed
 }
 
-void TfmMain::actRunApplicationExecute() {
-    const std::optional<ListItemTexts> selected = SelectedItemTexts();
+void MainWindow::runEntry() {
+    const std::optional<ListItemTexts> selected = selectedItemTexts();
     if (!selected) return;
     DialogMessageSink errors(this);
     try {
-        RunApplication(LaunchInputs(*this), selected->SubItems[0], selected->SubItems[1], StarterOf(*this),
-                       RunnerOf(*this), errors);
+        RunApplication(launchInputs(*this), selected->subItems[0], selected->subItems[1], starterOf(*this),
+                       runnerOf(*this), errors);
     } catch (const std::exception& error) {
         // Ends the command; the program goes on.
-        ShowApplicationError(this, Local(error.what()));
+        showApplicationError(this, Local(error.what()));
     }
 }
 
-void TfmMain::miDOSBoxClick() {
+void MainWindow::runDosbox() {
     DialogMessageSink errors(this);
     try {
-        RunDosbox(LaunchInputs(*this), StarterOf(*this), errors);
+        RunDosbox(launchInputs(*this), starterOf(*this), errors);
     } catch (const std::exception& error) {
-        ShowApplicationError(this, Local(error.what()));
+        showApplicationError(this, Local(error.what()));
     }
 }
 
-void TfmMain::miOpenManualClick() {
-    const std::optional<ListItemTexts> selected = SelectedItemTexts();
+void MainWindow::openManual() {
+    const std::optional<ListItemTexts> selected = selectedItemTexts();
     if (!selected) return;
-    const std::string& manual = selected->SubItems[2];
+    const std::string& manual = selected->subItems[2];
     if (FileExists(manual))
-        OpenerOf(*this).OpenDocument(manual);
+        openerOf(*this).OpenDocument(manual);
     else
-        ShowError(this, Local(FormatText(ResStrs::CannotFindFile, {manual})));
+        showError(this, Local(FormatText(Texts::CannotFindFile, {manual})));
 }
 
-void TfmMain::miContentsClick() {
+void MainWindow::showReadMe() {
     const char separator = Separator(NativePathStyle());
-    std::string readme = Locations.ProgramFolder;
+    std::string readme = locations_.programFolder;
     if (readme.empty() || readme.back() != separator) readme += separator;
     readme += "readme.txt";
-    OpenerOf(*this).OpenInTextViewer(readme);
+    openerOf(*this).OpenInTextViewer(readme);
 }
 
-void TfmMain::miCompanyHomePageClick() { OpenerOf(*this).OpenDocument(ResStrs::CompanyHomePage); }
+void MainWindow::openCompanyHomePage() { openerOf(*this).OpenDocument(Texts::CompanyHomePage); }
 
-void TfmMain::miProgramHomePageClick() { OpenerOf(*this).OpenDocument(ResStrs::ProgramHomePage); }
+void MainWindow::openProgramHomePage() { openerOf(*this).OpenDocument(Texts::ProgramHomePage); }
 
-void TfmMain::miAboutClick() {
-    TfmAbout about(&OpenerOf(*this), this);
+void MainWindow::showAbout() {
+    AboutDialog about(&openerOf(*this), this);
     about.exec();
 }

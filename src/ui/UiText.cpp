@@ -2,4 +2,4 @@
 
 #include "core/TextUtil.h"
 
-std::string FieldText(const QString& text) { return Trim(SingleLine(Bytes(text))); }
+std::string fieldText(const QString& text) { return Trim(SingleLine(Bytes(text))); }

@@ -9,4 +9,4 @@
 
 // A one-line field as stored: line breaks turned into blanks, then trimmed. The checks of a
 // dialog and the record it yields must see the same text, so both read a field through this.
-std::string FieldText(const QString& text);
+std::string fieldText(const QString& text);

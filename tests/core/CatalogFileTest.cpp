@@ -12,20 +12,20 @@ using namespace catalog_test;
 
 const std::string kExample =
     "Quorvane-2\r\n2\r\nGames\r\nTools\r\nDoom\r\nC:\\DOS\\DOOM\\DOOM.EXE\r\n-nosound\r\n\r\n\r\n\r\n1\r\n";
-const TAppEntry kDoom{"Doom", "C:\\DOS\\DOOM\\DOOM.EXE", "-nosound", "", "", "", 1};
+const CatalogEntry kDoom{"Doom", "C:\\DOS\\DOOM\\DOOM.EXE", "-nosound", "", "", "", 1};
 
 // Seven lines of one entry whose GroupIndex line is given as it stands in the file.
 std::string EntryLines(const std::string& name, const std::string& groupIndexLine) {
     return name + "\r\n" + name + ".EXE\r\n\r\n\r\n\r\n\r\n" + groupIndexLine + "\r\n";
 }
-TAppEntry EntryOf(const std::string& name, std::int32_t group) { return {name, name + ".EXE", "", "", "", "", group}; }
+CatalogEntry EntryOf(const std::string& name, std::int32_t group) { return {name, name + ".EXE", "", "", "", "", group}; }
 
 struct ReadCase {
     const char* label;
     std::string bytes;
     CatalogReadResult result;
     std::vector<std::string> groups;
-    std::vector<TAppEntry> entries;
+    std::vector<CatalogEntry> entries;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.label; }
@@ -42,9 +42,9 @@ TEST_P(CatalogRead, ReadsFieldsByTheLineAndNumberRules) {
 
     Catalog catalog;
     EXPECT_EQ(ReadCatalog(path, catalog), c.result);
-    EXPECT_EQ(catalog.Groups, c.groups);
-    EXPECT_EQ(catalog.Entries, c.entries);
-    EXPECT_FALSE(catalog.CatalogModified);
+    EXPECT_EQ(catalog.groups, c.groups);
+    EXPECT_EQ(catalog.entries, c.entries);
+    EXPECT_FALSE(catalog.modified);
     EXPECT_EQ(ReadBytes(path), c.bytes);
 }
 
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"EmptyFile", "", CatalogReadResult::Complete, {}, {}},
         ReadCase{"HeaderOnly", "Quorvane-2\r\n", CatalogReadResult::Complete, {}, {}},
         ReadCase{"TrailingBlankLinesMakeOneEmptyEntry", kExample + "\r\n\r\n\r\n", CatalogReadResult::Complete,
-                 {"Games", "Tools"}, {kDoom, TAppEntry{}}},
+                 {"Games", "Tools"}, {kDoom, CatalogEntry{}}},
         ReadCase{"EndsInsideAnEntry", kOneGroup + "Doom\r\nDoom.EXE", CatalogReadResult::Complete, {"G"},
                  {EntryOf("Doom", 0)}},
         ReadCase{"GroupIndexForms",
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                  CatalogReadResult::Partial, {"G"}, {}},
         ReadCase{"CountAboveTheNamesReadsOutOfStep", "Quorvane-2\r\n3\r\nGames\r\nTools\r\n" + kExample.substr(29),
                  CatalogReadResult::Complete, {"Games", "Tools", "Doom"},
-                 {TAppEntry{"C:\\DOS\\DOOM\\DOOM.EXE", "-nosound", "", "", "", "1", 0}}},
+                 {CatalogEntry{"C:\\DOS\\DOOM\\DOOM.EXE", "-nosound", "", "", "", "1", 0}}},
         ReadCase{"NegativeCountReadsNoNames", "Quorvane-2\r\n-4\r\n" + EntryLines("a", "2"), CatalogReadResult::Complete,
                  {}, {EntryOf("a", 2)}},
         ReadCase{"CountNotANumber", "Quorvane-2\r\nabc\r\nGames\r\n" + EntryLines("a", "0"), CatalogReadResult::Partial,
@@ -107,9 +107,9 @@ protected:
 
 TEST_F(CatalogFileTest, MissingFileIsNotOpenedAndLeavesTheCatalogAlone) {
     Catalog catalog;
-    catalog.Groups = {"kept"};
+    catalog.groups = {"kept"};
     EXPECT_EQ(ReadCatalog(path, catalog), CatalogReadResult::NotOpened);
-    EXPECT_EQ(catalog.Groups, std::vector<std::string>{"kept"});
+    EXPECT_EQ(catalog.groups, std::vector<std::string>{"kept"});
     EXPECT_TRUE(folder.Names().empty());
 }
 
@@ -129,19 +129,19 @@ TEST_F(CatalogFileTest, WritesTheVersionTwoLayoutWithCrLf) {
 
 TEST_F(CatalogFileTest, RoundTripKeepsEveryByteOfEveryField) {
     Catalog catalog;
-    catalog.Groups = {"  spaced  ", "", "Tools", "Tools", std::string("\0\xe9", 2)};
-    catalog.Entries.push_back({std::string(1000, 'N'), " C:\\A B\\X.EXE ", "\t-a  ", "i.ico", "m.pdf",
+    catalog.groups = {"  spaced  ", "", "Tools", "Tools", std::string("\0\xe9", 2)};
+    catalog.entries.push_back({std::string(1000, 'N'), " C:\\A B\\X.EXE ", "\t-a  ", "i.ico", "m.pdf",
                                std::string(3 << 20, 'd'), -5});
-    catalog.Entries.push_back({"", "", "", "", "", "", 0});
+    catalog.entries.push_back({"", "", "", "", "", "", 0});
     for (int i = 0; i < 10000; ++i)
-        catalog.Entries.push_back({"E" + std::to_string(i), "P", "", "", "", "desc", i % 7 - 1});
+        catalog.entries.push_back({"E" + std::to_string(i), "P", "", "", "", "desc", i % 7 - 1});
 
     ASSERT_TRUE(WriteCatalog(path, catalog));
     const std::string first = ReadBytes(path);
     Catalog back;
     ASSERT_EQ(ReadCatalog(path, back), CatalogReadResult::Complete);
-    EXPECT_EQ(back.Groups, catalog.Groups);
-    EXPECT_TRUE(back.Entries == catalog.Entries);
+    EXPECT_EQ(back.groups, catalog.groups);
+    EXPECT_TRUE(back.entries == catalog.entries);
 
     ASSERT_TRUE(WriteCatalog(path, back));
     EXPECT_TRUE(ReadBytes(path) == first);
@@ -149,23 +149,23 @@ TEST_F(CatalogFileTest, RoundTripKeepsEveryByteOfEveryField) {
 
 TEST_F(CatalogFileTest, LineBreaksInTextsCannotSplitTheFile) {
     Catalog catalog;
-    catalog.Groups = {"Ga\r\nmes", "Tools"};
-    catalog.Entries.push_back({"Do\nom", "C:\\DOOM.EXE", "-a\r-b", "", "", "two\r\nlines", 1});
-    catalog.Entries.push_back({"Keen", "", "", "", "", "", 0});
+    catalog.groups = {"Ga\r\nmes", "Tools"};
+    catalog.entries.push_back({"Do\nom", "C:\\DOOM.EXE", "-a\r-b", "", "", "two\r\nlines", 1});
+    catalog.entries.push_back({"Keen", "", "", "", "", "", 0});
     ASSERT_TRUE(WriteCatalog(path, catalog));
     Catalog back;
     EXPECT_EQ(ReadCatalog(path, back), CatalogReadResult::Complete);
-    EXPECT_EQ(back.Groups, (std::vector<std::string>{"Ga mes", "Tools"}));
-    ASSERT_EQ(back.Entries.size(), std::size_t(2));
-    EXPECT_EQ(back.Entries[0], (TAppEntry{"Do om", "C:\\DOOM.EXE", "-a -b", "", "", "two lines", 1}));
-    EXPECT_EQ(back.Entries[1].Name, "Keen");
+    EXPECT_EQ(back.groups, (std::vector<std::string>{"Ga mes", "Tools"}));
+    ASSERT_EQ(back.entries.size(), std::size_t(2));
+    EXPECT_EQ(back.entries[0], (CatalogEntry{"Do om", "C:\\DOOM.EXE", "-a -b", "", "", "two lines", 1}));
+    EXPECT_EQ(back.entries[1].name, "Keen");
 }
 
 TEST_F(CatalogFileTest, ReadOnlyFileIsNeverReplaced) {
     WriteBytes(path, kExample);
     MakeReadOnly(path);
     Catalog catalog;
-    catalog.Groups = {"changed"};
+    catalog.groups = {"changed"};
     EXPECT_FALSE(WriteCatalog(path, catalog));
     EXPECT_EQ(ReadBytes(path), kExample);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"apps.txt"});

@@ -7,36 +7,36 @@
 
 namespace {
 
-TAppEntry Entry(const std::string& name, std::int32_t group) {
-    TAppEntry e;
-    e.Name = name;
-    e.PathToExecutable = "C:\\" + name + ".EXE";
-    e.GroupIndex = group;
+CatalogEntry Entry(const std::string& name, std::int32_t group) {
+    CatalogEntry e;
+    e.name = name;
+    e.pathToExecutable = "C:\\" + name + ".EXE";
+    e.groupIndex = group;
     return e;
 }
 
 Catalog MakeCatalog(std::vector<std::string> groups, const std::vector<std::int32_t>& entryGroups) {
     Catalog c;
-    c.Groups = std::move(groups);
+    c.groups = std::move(groups);
     for (std::size_t i = 0; i < entryGroups.size(); ++i) c.AddEntry(Entry("e" + std::to_string(i), entryGroups[i]));
     return c;
 }
 
 std::vector<std::string> Names(const Catalog& c) {
     std::vector<std::string> names;
-    for (const TAppEntry& e : c.Entries) names.push_back(e.Name);
+    for (const CatalogEntry& e : c.entries) names.push_back(e.name);
     return names;
 }
 
 std::vector<std::int32_t> GroupIndexes(const Catalog& c) {
     std::vector<std::int32_t> indexes;
-    for (const TAppEntry& e : c.Entries) indexes.push_back(e.GroupIndex);
+    for (const CatalogEntry& e : c.entries) indexes.push_back(e.groupIndex);
     return indexes;
 }
 
 TEST(CatalogModel, LookupsAreExactCaseSensitiveAndTakeTheFirstMatch) {
     Catalog c;
-    c.Groups = {"Games", "Tools", "Games", ""};
+    c.groups = {"Games", "Tools", "Games", ""};
     c.AddEntry(Entry("Doom", 0));
     c.AddEntry(Entry("DOOM", 0));
     c.AddEntry(Entry("Doom", 1));
@@ -60,28 +60,28 @@ TEST(CatalogModel, AddGroupAppendsAndAdoptsEntriesThatHeldItsIndex) {
 
     EXPECT_EQ(c.AddGroup("games"), 2u);
     EXPECT_TRUE(c.IsValidGroup(2));
-    EXPECT_EQ(c.Groups, (std::vector<std::string>{"A", "B", "games"}));
+    EXPECT_EQ(c.groups, (std::vector<std::string>{"A", "B", "games"}));
     const auto listed = c.EntriesOfGroup(2);
     ASSERT_EQ(listed.size(), 1u);
-    EXPECT_EQ(listed[0], &c.Entries[1]);
+    EXPECT_EQ(listed[0], &c.entries[1]);
 }
 
 TEST(CatalogModel, EntriesOfGroupKeepsCatalogOrder) {
     const Catalog c = MakeCatalog({"A", "B"}, {1, 0, 1, 5, 1});
     std::vector<std::string> names;
-    for (const TAppEntry* e : c.EntriesOfGroup(1)) names.push_back(e->Name);
+    for (const CatalogEntry* e : c.EntriesOfGroup(1)) names.push_back(e->name);
     EXPECT_EQ(names, (std::vector<std::string>{"e0", "e2", "e4"}));
 }
 
 TEST(CatalogModel, ChangeAndDeleteActOnOnePositionOnly) {
     Catalog c = MakeCatalog({"A"}, {0, 0, 0});
-    TAppEntry changed = Entry("new", 7);
-    changed.Parameters = "-x";
-    changed.PathToIcon = "i.ico";
-    changed.UserManual = "m.txt";
-    changed.Description = "d";
+    CatalogEntry changed = Entry("new", 7);
+    changed.parameters = "-x";
+    changed.pathToIcon = "i.ico";
+    changed.userManual = "m.txt";
+    changed.description = "d";
     c.ChangeEntry(1, changed);
-    EXPECT_EQ(c.Entries[1], changed);
+    EXPECT_EQ(c.entries[1], changed);
     EXPECT_EQ(Names(c), (std::vector<std::string>{"e0", "new", "e2"}));
 
     c.DeleteEntry(0);
@@ -109,15 +109,15 @@ TEST_P(CatalogMoveGroup, EntriesFollowTheirGroupName) {
     const MoveCase& m = GetParam();
     Catalog c = MakeCatalog({"A", "B", "C"}, {0, 1, 2, 3, -1});
     std::vector<std::string> before;
-    for (const TAppEntry& e : c.Entries) before.push_back(c.IsValidGroup(e.GroupIndex) ? c.Groups[e.GroupIndex] : "");
+    for (const CatalogEntry& e : c.entries) before.push_back(c.IsValidGroup(e.groupIndex) ? c.groups[e.groupIndex] : "");
 
     c.MoveGroup(m.from, m.to);
 
-    EXPECT_EQ(c.Groups, m.groups);
+    EXPECT_EQ(c.groups, m.groups);
     EXPECT_EQ(GroupIndexes(c), m.indexes);
-    for (std::size_t i = 0; i < c.Entries.size(); ++i) {
+    for (std::size_t i = 0; i < c.entries.size(); ++i) {
         if (before[i].empty()) continue;
-        EXPECT_EQ(c.Groups[c.Entries[i].GroupIndex], before[i]) << "entry " << i;
+        EXPECT_EQ(c.groups[c.entries[i].groupIndex], before[i]) << "entry " << i;
     }
 }
 
@@ -148,7 +148,7 @@ TEST_P(CatalogDeleteGroup, RemovesItsEntriesAndRenumbersLaterOnes) {
     // e0..e6 in groups A, B, C, B, beyond the last (3), negative, C.
     Catalog c = MakeCatalog({"A", "B", "C"}, {0, 1, 2, 1, 3, -1, 2});
     c.DeleteGroup(d.group);
-    EXPECT_EQ(c.Groups, d.groups);
+    EXPECT_EQ(c.groups, d.groups);
     EXPECT_EQ(Names(c), d.names);
     EXPECT_EQ(GroupIndexes(c), d.indexes);
 }
@@ -165,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CatalogModel, EntryBeyondTheGroupsJoinsTheGroupCreatedAtItsIndex) {
     Catalog c = MakeCatalog({"A", "B"}, {2});
     c.MoveGroup(0, 1);
-    EXPECT_EQ(c.Entries[0].GroupIndex, 2);
+    EXPECT_EQ(c.entries[0].groupIndex, 2);
     c.DeleteGroup(0);
-    EXPECT_EQ(c.Entries[0].GroupIndex, 1);
+    EXPECT_EQ(c.entries[0].groupIndex, 1);
     EXPECT_FALSE(c.IsValidGroup(1));
     EXPECT_EQ(c.AddGroup("new"), 1u);
     EXPECT_EQ(c.EntriesOfGroup(1).size(), 1u);
@@ -178,15 +178,15 @@ TEST(CatalogModel, RenameGroupTakesAnyText) {
     c.RenameGroup(1, "A");
     c.RenameGroup(0, "");
     c.RenameGroup(2, "ignored");
-    EXPECT_EQ(c.Groups, (std::vector<std::string>{"", "A"}));
+    EXPECT_EQ(c.groups, (std::vector<std::string>{"", "A"}));
     EXPECT_EQ(GroupIndexes(c), (std::vector<std::int32_t>{0, 1}));
 }
 
 TEST(CatalogModel, ReleaseEmptiesGroupsAndEntries) {
     Catalog c = MakeCatalog({"A", "B"}, {0, 1, 1});
     c.ReleaseCatalog();
-    EXPECT_TRUE(c.Groups.empty());
-    EXPECT_TRUE(c.Entries.empty());
+    EXPECT_TRUE(c.groups.empty());
+    EXPECT_TRUE(c.entries.empty());
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "CatalogTestSupport.h"
 #include "core/CatalogFile.h"
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 
 namespace {
 
@@ -136,8 +136,8 @@ TEST_F(CatalogUpgradeFile, ConvertedFileReadsBackAsTheOldContent) {
     ASSERT_TRUE(CheckCatalogVersion(path, sink));
     Catalog catalog;
     ASSERT_EQ(ReadCatalog(path, catalog), CatalogReadResult::Complete);
-    EXPECT_EQ(catalog.Groups, (std::vector<std::string>{"A", " B "}));
-    EXPECT_EQ(catalog.Entries, (std::vector<TAppEntry>{{"Doom", "D.EXE", "-x", "d.ico", "", "Desc", 1},
+    EXPECT_EQ(catalog.groups, (std::vector<std::string>{"A", " B "}));
+    EXPECT_EQ(catalog.entries, (std::vector<CatalogEntry>{{"Doom", "D.EXE", "-x", "d.ico", "", "Desc", 1},
                                                        {"Z", "Z.COM", "", "", "", "", -2}}));
     // Once converted, the check passes silently.
     sink.messages.clear();

@@ -79,13 +79,13 @@ protected:
         fs::create_directories(root_ / "dosbox");
         fs::create_directories(root_ / "data");
         fs::create_directories(root_ / "home");
-        inputs_.Settings.DOSBoxFolder = (root_ / "dosbox").string();
-        inputs_.Settings.FullScreen = false;
-        inputs_.Settings.KeepFullscreenAspect = false;
-        inputs_.DataFolder = (root_ / "data").string() + "/";
-        inputs_.Style = PathStyle::Posix;
-        inputs_.DosboxProgramName = "dosbox";
-        inputs_.RedirectQueryOutput = true;
+        inputs_.settings.dosboxFolder = (root_ / "dosbox").string();
+        inputs_.settings.fullScreen = false;
+        inputs_.settings.keepFullscreenAspect = false;
+        inputs_.dataFolder = (root_ / "data").string() + "/";
+        inputs_.style = PathStyle::Posix;
+        inputs_.dosboxProgramName = "dosbox";
+        inputs_.redirectQueryOutput = true;
         homeConfig_ = (root_ / "home" / "dosbox-0.74-3.conf").string();
         Spit(homeConfig_, "[sdl]\nfullscreen=true\n\n[autoexec]\n# home\n");
     }
@@ -95,7 +95,7 @@ protected:
     }
 
     std::string DosboxPath(const char* name = "dosbox") const { return (root_ / "dosbox" / name).string(); }
-    std::string RunConfigFile() const { return inputs_.DataFolder + "dosbox.conf"; }
+    std::string RunConfigFile() const { return inputs_.dataFolder + "dosbox.conf"; }
     void AddDosbox(const char* name = "dosbox") const { Spit(DosboxPath(name), "#!/bin/sh\n"); }
     void AddFolderConfig() const { Spit(DosboxPath("dosbox.conf"), "[autoexec]\n# folder\n"); }
 
@@ -138,15 +138,15 @@ TEST_F(DosboxLauncherTest, ConfigInDosboxFolderIsUsedWithoutQuery) {
     AddFolderConfig();
     for (const auto& c : cases) {
         starter_.calls.clear();
-        inputs_.Settings.HideConsole = c.hideConsole;
-        inputs_.Settings.DOSBoxFolder = (root_ / "dosbox").string() + (c.trailingSeparator ? "/" : "");
+        inputs_.settings.hideConsole = c.hideConsole;
+        inputs_.settings.dosboxFolder = (root_ / "dosbox").string() + (c.trailingSeparator ? "/" : "");
         EXPECT_TRUE(Run());
         std::vector<std::string> expected = c.arguments;
         expected.back() = RunConfigFile();
         ASSERT_EQ(starter_.calls.size(), 1u);
         EXPECT_EQ(starter_.calls[0].program, DosboxPath());
         EXPECT_EQ(starter_.calls[0].arguments, expected);
-        EXPECT_EQ(starter_.calls[0].workingFolder, inputs_.DataFolder);
+        EXPECT_EQ(starter_.calls[0].workingFolder, inputs_.dataFolder);
     }
     EXPECT_TRUE(runner_.calls.empty());
     EXPECT_TRUE(sink_.messages.empty());
@@ -156,7 +156,7 @@ TEST_F(DosboxLauncherTest, ConfigInDosboxFolderIsUsedWithoutQuery) {
 }
 
 TEST_F(DosboxLauncherTest, ProgramNameIsAParameter) {
-    inputs_.DosboxProgramName = kDosboxProgramNameWindows;
+    inputs_.dosboxProgramName = kDosboxProgramNameWindows;
     AddFolderConfig();
     AddDosbox("dosbox");  // the other platform's name does not count
     EXPECT_FALSE(Run());
@@ -188,24 +188,24 @@ TEST_F(DosboxLauncherTest, QueryFindsTheConfiguration) {
     for (const bool redirect : {true, false}) {
         runner_.calls.clear();
         starter_.calls.clear();
-        inputs_.RedirectQueryOutput = redirect;
+        inputs_.redirectQueryOutput = redirect;
         runner_.output = homeConfig_ + "\nsecond line\n";
         EXPECT_TRUE(Run());
         ASSERT_EQ(runner_.calls.size(), 1u);
         const RunCall& call = runner_.calls[0];
         EXPECT_EQ(call.program, DosboxPath());
         EXPECT_EQ(call.arguments, (std::vector<std::string>{"-printconf", "-noconsole"}));
-        EXPECT_EQ(call.currentFolder, inputs_.DataFolder);
-        EXPECT_EQ(call.stdoutFile, redirect ? inputs_.DataFolder + "stdout.txt" : "");
+        EXPECT_EQ(call.currentFolder, inputs_.dataFolder);
+        EXPECT_EQ(call.stdoutFile, redirect ? inputs_.dataFolder + "stdout.txt" : "");
         EXPECT_EQ(call.timeLimitMs, 30000);
         ASSERT_EQ(starter_.calls.size(), 1u);
         EXPECT_EQ(starter_.calls[0].program, DosboxPath());
         EXPECT_EQ(starter_.calls[0].arguments, (std::vector<std::string>{"-conf", RunConfigFile()}));
-        EXPECT_EQ(starter_.calls[0].workingFolder, inputs_.DataFolder);
+        EXPECT_EQ(starter_.calls[0].workingFolder, inputs_.dataFolder);
     }
     EXPECT_TRUE(sink_.messages.empty());
     EXPECT_NE(Slurp(RunConfigFile()).find("# home\r\n\r\n# Begin Quorvane code\r\n"), std::string::npos);
-    EXPECT_TRUE(fs::exists(inputs_.DataFolder + "stdout.txt"));  // left in place
+    EXPECT_TRUE(fs::exists(inputs_.dataFolder + "stdout.txt"));  // left in place
 }
 
 TEST_F(DosboxLauncherTest, QueryFailuresStopBeforeAnyLaunch) {
@@ -276,7 +276,7 @@ TEST_F(DosboxLauncherTest, RunDosboxStartsFromItsFolder) {
     AddDosbox();
     for (const bool hide : {false, true}) {
         starter_.calls.clear();
-        inputs_.Settings.HideConsole = hide;
+        inputs_.settings.hideConsole = hide;
         EXPECT_TRUE(RunDosbox(inputs_, starter_, sink_));
         ASSERT_EQ(starter_.calls.size(), 1u);
         EXPECT_EQ(starter_.calls[0].program, DosboxPath());

@@ -58,18 +58,18 @@ TEST_F(DosboxSettingsTest, LoadReadsValueFormsAndGuardsTheDriveLetter) {
     };
     for (const Case& c : cases) {
         Put(std::string("[Preferences]\n") + c.keys);
-        DOSBoxSettingsValues s;
-        s.DriveLetter = 'Q';  // a value from the file always replaces this one
-        s.FullScreen = !c.fullScreen;
-        s.KeepFullscreenAspect = !c.aspect;
-        s.HideConsole = !c.hideConsole;
-        s.AutoClose = !c.autoClose;
-        LoadDOSBoxSettings(file_, s);
-        EXPECT_EQ(s.DriveLetter, c.drive) << c.keys;
-        EXPECT_EQ(s.FullScreen, c.fullScreen) << c.keys;
-        EXPECT_EQ(s.KeepFullscreenAspect, c.aspect) << c.keys;
-        EXPECT_EQ(s.HideConsole, c.hideConsole) << c.keys;
-        EXPECT_EQ(s.AutoClose, c.autoClose) << c.keys;
+        DosboxSettings s;
+        s.driveLetter = 'Q';  // a value from the file always replaces this one
+        s.fullScreen = !c.fullScreen;
+        s.keepFullscreenAspect = !c.aspect;
+        s.hideConsole = !c.hideConsole;
+        s.autoClose = !c.autoClose;
+        LoadDosboxSettings(file_, s);
+        EXPECT_EQ(s.driveLetter, c.drive) << c.keys;
+        EXPECT_EQ(s.fullScreen, c.fullScreen) << c.keys;
+        EXPECT_EQ(s.keepFullscreenAspect, c.aspect) << c.keys;
+        EXPECT_EQ(s.hideConsole, c.hideConsole) << c.keys;
+        EXPECT_EQ(s.autoClose, c.autoClose) << c.keys;
     }
 }
 
@@ -90,42 +90,42 @@ TEST_F(DosboxSettingsTest, LoadTellsWhetherTheFolderIsMissing) {
     for (const Case& c : cases) {
         fs::remove(file_);
         if (!c.folderLine.empty()) Put("[Preferences]\r\n" + c.folderLine);
-        DOSBoxSettingsValues s;
-        EXPECT_EQ(LoadDOSBoxSettings(file_, s), c.missing) << c.folderLine;
-        EXPECT_EQ(s.DOSBoxFolder, c.folder) << c.folderLine;
+        DosboxSettings s;
+        EXPECT_EQ(LoadDosboxSettings(file_, s), c.missing) << c.folderLine;
+        EXPECT_EQ(s.dosboxFolder, c.folder) << c.folderLine;
     }
 }
 
 TEST_F(DosboxSettingsTest, SaveWritesTheSixKeysInOrder) {
-    DOSBoxSettingsValues s;
-    s.DOSBoxFolder = "/opt/dos box/";
-    s.DriveLetter = 'D';
-    s.FullScreen = false;
-    s.KeepFullscreenAspect = true;
-    s.HideConsole = true;
-    s.AutoClose = false;
-    ASSERT_TRUE(SaveDOSBoxSettings(file_, s));
+    DosboxSettings s;
+    s.dosboxFolder = "/opt/dos box/";
+    s.driveLetter = 'D';
+    s.fullScreen = false;
+    s.keepFullscreenAspect = true;
+    s.hideConsole = true;
+    s.autoClose = false;
+    ASSERT_TRUE(SaveDosboxSettings(file_, s));
     EXPECT_EQ(Get(),
               "[Preferences]\r\nDOSBoxFolder=/opt/dos box/\r\nDriveLetter=D\r\nFullScreen=0\r\n"
               "KeepFullscreenAspect=1\r\nHideConsole=1\r\nAutoClose=0\r\n");
 
-    DOSBoxSettingsValues back;
-    LoadDOSBoxSettings(file_, back);
-    EXPECT_EQ(back.DOSBoxFolder, s.DOSBoxFolder);
-    EXPECT_EQ(back.DriveLetter, 'D');
-    EXPECT_FALSE(back.FullScreen);
-    EXPECT_TRUE(back.KeepFullscreenAspect);
-    EXPECT_TRUE(back.HideConsole);
-    EXPECT_FALSE(back.AutoClose);
+    DosboxSettings back;
+    LoadDosboxSettings(file_, back);
+    EXPECT_EQ(back.dosboxFolder, s.dosboxFolder);
+    EXPECT_EQ(back.driveLetter, 'D');
+    EXPECT_FALSE(back.fullScreen);
+    EXPECT_TRUE(back.keepFullscreenAspect);
+    EXPECT_TRUE(back.hideConsole);
+    EXPECT_FALSE(back.autoClose);
 }
 
 TEST_F(DosboxSettingsTest, SaveReplacesKeysAndClearsReadOnly) {
     Put("[Preferences]\r\nWidth=800\r\nfullscreen=1\r\n\r\n[Other]\r\nA=1\r\n");
     fs::permissions(file_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    DOSBoxSettingsValues s;
-    s.FullScreen = false;
-    ASSERT_TRUE(SaveDOSBoxSettings(file_, s));
+    DosboxSettings s;
+    s.fullScreen = false;
+    ASSERT_TRUE(SaveDosboxSettings(file_, s));
     EXPECT_EQ(Get(),
               "[Preferences]\r\nWidth=800\r\nfullscreen=0\r\nDOSBoxFolder=\r\nDriveLetter=C\r\n"
               "KeepFullscreenAspect=1\r\nHideConsole=0\r\nAutoClose=1\r\n\r\n[Other]\r\nA=1\r\n");
@@ -133,6 +133,6 @@ TEST_F(DosboxSettingsTest, SaveReplacesKeysAndClearsReadOnly) {
 }
 
 TEST_F(DosboxSettingsTest, SaveReportsFailure) {
-    EXPECT_FALSE(SaveDOSBoxSettings((dir_ / "missing" / "Quorvane.ini").string(), DOSBoxSettingsValues{}));
+    EXPECT_FALSE(SaveDosboxSettings((dir_ / "missing" / "Quorvane.ini").string(), DosboxSettings{}));
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }

@@ -57,19 +57,19 @@ TEST_F(FileLocationsTest, CurrentFolderWinsOverExecutableAndAppData) {
     Touch(Vendor() + "apps.txt");
 
     const FileLocations loc = Resolve();
-    EXPECT_EQ(loc.ProgramFolder, exeDir_);
-    EXPECT_EQ(loc.SettingsFile, cur_ + "/Quorvane.ini");
-    EXPECT_EQ(loc.CatalogFile, cur_ + "/apps.txt");
-    EXPECT_EQ(loc.DataFolder, cur_ + "/");
+    EXPECT_EQ(loc.programFolder, exeDir_);
+    EXPECT_EQ(loc.settingsFile, cur_ + "/Quorvane.ini");
+    EXPECT_EQ(loc.catalogFile, cur_ + "/apps.txt");
+    EXPECT_EQ(loc.dataFolder, cur_ + "/");
 }
 
 TEST_F(FileLocationsTest, ExecutableFolderIsSecond) {
     Touch(exeDir_ + "/apps.txt");
     Touch(exeDir_ + "/quorvane.ini");
     const FileLocations loc = Resolve();
-    EXPECT_EQ(loc.SettingsFile, exeDir_ + "/quorvane.ini");
-    EXPECT_EQ(loc.CatalogFile, exeDir_ + "/apps.txt");
-    EXPECT_EQ(loc.DataFolder, exeDir_ + "/");
+    EXPECT_EQ(loc.settingsFile, exeDir_ + "/quorvane.ini");
+    EXPECT_EQ(loc.catalogFile, exeDir_ + "/apps.txt");
+    EXPECT_EQ(loc.dataFolder, exeDir_ + "/");
     EXPECT_FALSE(fs::exists(appData_ + "/Velmora")) << "nothing reached the last rule";
 }
 
@@ -87,29 +87,29 @@ TEST_F(FileLocationsTest, SettingsBesideExecutableFollowTheExecutablesName) {
         {"my.tool", Vendor() + "Quorvane.ini"},  // "my.ini" is not there
         {".hidden", exeDir_ + "/.hidden.ini"},
     };
-    for (const Case& c : cases) EXPECT_EQ(Resolve(c.exe).SettingsFile, c.settings) << c.exe;
+    for (const Case& c : cases) EXPECT_EQ(Resolve(c.exe).settingsFile, c.settings) << c.exe;
 }
 
 TEST_F(FileLocationsTest, NothingAnywhereCreatesTheAppDataFolder) {
     Touch(cur_ + "/Quorvane.ini.bak");
     fs::create_directories(cur_ + "/apps.txt");  // a folder of that name is not the file
     const FileLocations loc = Resolve();
-    EXPECT_EQ(loc.SettingsFile, Vendor() + "Quorvane.ini");
-    EXPECT_EQ(loc.CatalogFile, Vendor() + "apps.txt");
-    EXPECT_EQ(loc.DataFolder, Vendor());
+    EXPECT_EQ(loc.settingsFile, Vendor() + "Quorvane.ini");
+    EXPECT_EQ(loc.catalogFile, Vendor() + "apps.txt");
+    EXPECT_EQ(loc.dataFolder, Vendor());
     EXPECT_TRUE(fs::is_directory(Vendor()));
-    EXPECT_FALSE(fs::exists(loc.SettingsFile));
+    EXPECT_FALSE(fs::exists(loc.settingsFile));
 
     appData_ += "/";  // an existing final separator is not doubled
-    EXPECT_EQ(Resolve().CatalogFile, appData_ + "Velmora/Quorvane/apps.txt");
+    EXPECT_EQ(Resolve().catalogFile, appData_ + "Velmora/Quorvane/apps.txt");
 }
 
 TEST_F(FileLocationsTest, TheTwoFilesResolveIndependently) {
     Touch(cur_ + "/Quorvane.ini");
     const FileLocations loc = Resolve();
-    EXPECT_EQ(loc.SettingsFile, cur_ + "/Quorvane.ini");
-    EXPECT_EQ(loc.CatalogFile, Vendor() + "apps.txt");
-    EXPECT_EQ(loc.DataFolder, Vendor());
+    EXPECT_EQ(loc.settingsFile, cur_ + "/Quorvane.ini");
+    EXPECT_EQ(loc.catalogFile, Vendor() + "apps.txt");
+    EXPECT_EQ(loc.dataFolder, Vendor());
 }
 
 TEST_F(FileLocationsTest, ProgramFolderAndTextRulesInBothStyles) {
@@ -135,12 +135,12 @@ TEST_F(FileLocationsTest, ProgramFolderAndTextRulesInBothStyles) {
     };
     for (const Case& c : cases) {
         const FileLocations loc = ResolveFileLocations({c.current, c.exe, c.appData, c.style});
-        EXPECT_EQ(loc.ProgramFolder, c.programFolder) << c.current << " | " << c.exe;
-        EXPECT_EQ(loc.CatalogFile, c.catalog) << c.current << " | " << c.exe;
+        EXPECT_EQ(loc.programFolder, c.programFolder) << c.current << " | " << c.exe;
+        EXPECT_EQ(loc.catalogFile, c.catalog) << c.current << " | " << c.exe;
         const std::string catalog = c.catalog;
-        EXPECT_EQ(loc.DataFolder, catalog.substr(0, catalog.size() - 8));
-        EXPECT_EQ(loc.SettingsFile, loc.DataFolder + "Quorvane.ini");
-        EXPECT_TRUE(fs::is_directory(loc.DataFolder)) << loc.DataFolder;
+        EXPECT_EQ(loc.dataFolder, catalog.substr(0, catalog.size() - 8));
+        EXPECT_EQ(loc.settingsFile, loc.dataFolder + "Quorvane.ini");
+        EXPECT_TRUE(fs::is_directory(loc.dataFolder)) << loc.dataFolder;
     }
 }
 

@@ -127,13 +127,13 @@ void PrintTo(const BuildCase& c, std::ostream* os) { *os << c.name; }
 RunConfigOptions Options(bool fullScreen = true, bool keepAspect = false, bool autoClose = true, char letter = 'C',
                          PathStyle style = PathStyle::Windows) {
     RunConfigOptions o;
-    o.DriveLetter = letter;
-    o.AutoClose = autoClose;
-    o.FullScreen = fullScreen;
-    o.KeepFullscreenAspect = keepAspect;
-    o.ScreenWidth = 1920;
-    o.ScreenHeight = 1080;
-    o.Style = style;
+    o.driveLetter = letter;
+    o.autoClose = autoClose;
+    o.fullScreen = fullScreen;
+    o.keepFullscreenAspect = keepAspect;
+    o.screenWidth = 1920;
+    o.screenHeight = 1080;
+    o.style = style;
     return o;
 }
 

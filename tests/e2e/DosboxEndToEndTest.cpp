@@ -152,15 +152,15 @@ protected:
         Spit(root_ / "games" / "MKFILE.COM", MakeFileComProgram());
         Spit(root_ / "games" / "WRITE.BAT", "echo %1 > OUT.TXT\r\n");
 
-        inputs_.Settings.DOSBoxFolder = (root_ / "dosbox").string();
-        inputs_.Settings.AutoClose = true;
-        inputs_.Settings.FullScreen = false;
-        inputs_.Settings.KeepFullscreenAspect = false;
-        inputs_.DataFolder = (root_ / "data").string() + "/";
-        inputs_.ScreenWidth = 1280;
-        inputs_.ScreenHeight = 800;
-        inputs_.Style = PathStyle::Posix;
-        inputs_.DosboxProgramName = "dosbox";
+        inputs_.settings.dosboxFolder = (root_ / "dosbox").string();
+        inputs_.settings.autoClose = true;
+        inputs_.settings.fullScreen = false;
+        inputs_.settings.keepFullscreenAspect = false;
+        inputs_.dataFolder = (root_ / "data").string() + "/";
+        inputs_.screenWidth = 1280;
+        inputs_.screenHeight = 800;
+        inputs_.style = PathStyle::Posix;
+        inputs_.dosboxProgramName = "dosbox";
     }
     void TearDown() override {
         if (oldHome_) ::setenv("HOME", oldHome_->c_str(), 1);
@@ -179,7 +179,7 @@ protected:
         QtConsoleRunner runner;
         const std::string out = (root_ / "printconf.txt").string();
         const ConsoleRunResult result = runner.Run(DosboxBinary(), {"-printconf"}, root_.string(), out, kDosboxWaitMs);
-        EXPECT_TRUE(result.Success) << result.ErrorText;
+        EXPECT_TRUE(result.success) << result.errorText;
         std::vector<std::string> lines;
         std::string error;
         EXPECT_TRUE(ReadLinesFromFile(out, lines, error)) << error;
@@ -214,9 +214,9 @@ TEST_F(DosboxEndToEnd, EntriesRunAndDosboxClosesByItself) {
         SCOPED_TRACE(std::string(c.program) + (c.fullScreenAndAspect ? " full screen" : ""));
         std::error_code ec;
         fs::remove(root_ / "games" / c.outputFile, ec);
-        inputs_.Settings.FullScreen = c.fullScreenAndAspect;
-        inputs_.Settings.KeepFullscreenAspect = c.fullScreenAndAspect;
-        inputs_.Settings.HideConsole = c.fullScreenAndAspect;
+        inputs_.settings.fullScreen = c.fullScreenAndAspect;
+        inputs_.settings.keepFullscreenAspect = c.fullScreenAndAspect;
+        inputs_.settings.hideConsole = c.fullScreenAndAspect;
         WaitingStarter starter;
         QtConsoleRunner runner;
         ASSERT_TRUE(RunApplication(inputs_, Game(c.program), c.parameters, starter, runner, sink_));
@@ -226,7 +226,7 @@ TEST_F(DosboxEndToEnd, EntriesRunAndDosboxClosesByItself) {
         EXPECT_EQ(Slurp(root_ / "games" / c.outputFile), c.output);
     }
     EXPECT_TRUE(sink_.messages.empty());
-    EXPECT_FALSE(fs::exists(inputs_.DataFolder + "stdout.txt"));  // no query was needed
+    EXPECT_FALSE(fs::exists(inputs_.dataFolder + "stdout.txt"));  // no query was needed
 }
 
 TEST_F(DosboxEndToEnd, DetachedStartRunsTheEntry) {
@@ -246,7 +246,7 @@ TEST_F(DosboxEndToEnd, DetachedStartRunsTheEntry) {
 
 TEST_F(DosboxEndToEnd, QueryFindsDosboxOwnConfiguration) {
     LinkRealDosbox();
-    Spit(inputs_.DataFolder + "stdout.txt", "stale output from an earlier query\n");
+    Spit(inputs_.dataFolder + "stdout.txt", "stale output from an earlier query\n");
     WaitingStarter starter;
     QtConsoleRunner runner;
     ASSERT_TRUE(RunApplication(inputs_, Game("MKFILE.COM"), "", starter, runner, sink_));
@@ -255,24 +255,24 @@ TEST_F(DosboxEndToEnd, QueryFindsDosboxOwnConfiguration) {
     // DOSBox names (and on first use makes) its configuration under HOME.
     std::vector<std::string> lines;
     std::string error;
-    ASSERT_TRUE(ReadLinesFromFile(inputs_.DataFolder + "stdout.txt", lines, error)) << error;
+    ASSERT_TRUE(ReadLinesFromFile(inputs_.dataFolder + "stdout.txt", lines, error)) << error;
     ASSERT_FALSE(lines.empty());
     const std::string config = lines.front();
     EXPECT_EQ(config.rfind((root_ / "home").string(), 0), 0u) << config;
     ASSERT_TRUE(fs::is_regular_file(config));
 
-    const std::string runConfig = Slurp(inputs_.DataFolder + "dosbox.conf");
+    const std::string runConfig = Slurp(inputs_.dataFolder + "dosbox.conf");
     EXPECT_NE(runConfig.find("[autoexec]\r\n"), std::string::npos);
     EXPECT_NE(runConfig.find("mount C \"" + (root_ / "games").string() + "\"\r\nC:\r\nMKFILE.COM\r\nexit\r\n"),
               std::string::npos);
     EXPECT_LT(Slurp(config).size(), runConfig.size());
     EXPECT_TRUE(starter.finished);
-    EXPECT_EQ(starter.lastArguments, (std::vector<std::string>{"-conf", inputs_.DataFolder + "dosbox.conf"}));
+    EXPECT_EQ(starter.lastArguments, (std::vector<std::string>{"-conf", inputs_.dataFolder + "dosbox.conf"}));
     EXPECT_TRUE(fs::exists(root_ / "games" / "DONE.TXT"));
 }
 
 TEST_F(DosboxEndToEnd, QueryFailuresWithRealProcesses) {
-    const std::string stdoutFile = inputs_.DataFolder + "stdout.txt";
+    const std::string stdoutFile = inputs_.dataFolder + "stdout.txt";
     const struct {
         const char* name;
         std::string script;
@@ -297,14 +297,14 @@ TEST_F(DosboxEndToEnd, QueryFailuresWithRealProcesses) {
         SCOPED_TRACE(c.name);
         Spit(stdoutFile, "/etc/hostname\n");  // a stale answer must not be taken
         Spit(root_ / "dosbox" / "dosbox", c.script, c.mode);
-        inputs_.QueryTimeLimitMs = c.timeLimitMs;
+        inputs_.queryTimeLimitMs = c.timeLimitMs;
         RecordingStarter starter;
         QtConsoleRunner runner;
         sink_.messages.clear();
         EXPECT_FALSE(RunApplication(inputs_, Game("MKFILE.COM"), "", starter, runner, sink_));
         EXPECT_EQ(sink_.messages, std::vector<std::string>{c.message});
         EXPECT_EQ(starter.starts, 0);
-        EXPECT_FALSE(fs::exists(inputs_.DataFolder + "dosbox.conf"));
+        EXPECT_FALSE(fs::exists(inputs_.dataFolder + "dosbox.conf"));
     }
 }
 
@@ -327,19 +327,19 @@ TEST(ConsoleRunner, ReportsExitCodesErrorsAndOutput) {
     };
     const ConsoleRunResult noFolder =
         QtConsoleRunner().Run("/bin/sh", {"-c", "exit 0"}, folder.string(), (folder / "no" / "out.txt").string(), 30000);
-    EXPECT_FALSE(noFolder.Success);
-    EXPECT_EQ(noFolder.ErrorCode, 2u);
-    EXPECT_EQ(noFolder.ErrorText, "No such file or directory");
+    EXPECT_FALSE(noFolder.success);
+    EXPECT_EQ(noFolder.errorCode, 2u);
+    EXPECT_EQ(noFolder.errorText, "No such file or directory");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::error_code ec;
         fs::remove(out, ec);
         QtConsoleRunner runner;
         const ConsoleRunResult result = runner.Run(c.program, c.arguments, folder.string(), out, 30000);
-        EXPECT_EQ(result.Success, c.expected.Success);
-        EXPECT_EQ(result.ExitCode, c.expected.ExitCode);
-        EXPECT_EQ(result.ErrorCode, c.expected.ErrorCode);
-        EXPECT_EQ(result.ErrorText, c.expected.ErrorText);
+        EXPECT_EQ(result.success, c.expected.success);
+        EXPECT_EQ(result.exitCode, c.expected.exitCode);
+        EXPECT_EQ(result.errorCode, c.expected.errorCode);
+        EXPECT_EQ(result.errorText, c.expected.errorText);
         if (c.output) {
             EXPECT_EQ(Slurp(out), *c.output);
         }
@@ -362,7 +362,7 @@ TEST(ConsoleRunner, KeepsTheGuiAliveWhileWaiting) {
     });
     QtConsoleRunner runner;
     const ConsoleRunResult result = runner.Run("/bin/sh", {"-c", "sleep 1"}, "/", {}, 30000);
-    EXPECT_TRUE(result.Success);
+    EXPECT_TRUE(result.success);
     EXPECT_TRUE(timerRan);
     EXPECT_TRUE(busyCursorShown);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);

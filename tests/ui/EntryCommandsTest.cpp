@@ -11,10 +11,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
-#include "ui/AddEditEntry.h"
+#include "ui/EntryDialog.h"
 #include "ui/GroupTabBar.h"
 #include "ui/MainWindow.h"
 
@@ -22,19 +22,19 @@ namespace {
 
 // What a person types into the dialog; a null text leaves the field alone.
 struct Typing {
-    QString Name, Group, Path, Parameters, Icon, Manual, Description;
+    QString name, group, path, parameters, icon, manual, description;
 };
 
-void TypeInto(QLineEdit* edit, const QString& text) {
+void typeInto(QLineEdit* edit, const QString& text) {
     if (text.isNull()) return;
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
 
-std::vector<std::string> EntrySummary(const Catalog& catalog) {
+std::vector<std::string> entrySummary(const Catalog& catalog) {
     std::vector<std::string> out;
-    for (const TAppEntry& e : catalog.Entries) out.push_back(e.Name + "@" + std::to_string(e.GroupIndex));
+    for (const CatalogEntry& e : catalog.entries) out.push_back(e.name + "@" + std::to_string(e.groupIndex));
     return out;
 }
 
@@ -46,76 +46,76 @@ class EntryCommandsTest : public QObject {
     FakeDialogs dialogs_;
     bool dialogLeftOpen_ = false;
 
-    void WhenDialogOpens(std::function<void(TfmAddEditEntry&)> act) {
-        WhenModalOpens<TfmAddEditEntry>(this, dialogLeftOpen_, std::move(act));
+    void whenDialogOpens(std::function<void(EntryDialog&)> act) {
+        whenModalOpens<EntryDialog>(this, dialogLeftOpen_, std::move(act));
     }
 
-    static void Fill(TfmAddEditEntry& dialog, const Typing& typing) {
-        TypeInto(dialog.edName, typing.Name);
-        TypeInto(dialog.cmbGroup->lineEdit(), typing.Group);
-        TypeInto(dialog.edPathToExecutable, typing.Path);
-        TypeInto(dialog.edParameters, typing.Parameters);
-        TypeInto(dialog.edPathToIcon, typing.Icon);
-        TypeInto(dialog.edUserManual, typing.Manual);
-        TypeInto(dialog.edDescription, typing.Description);
+    static void fill(EntryDialog& dialog, const Typing& typing) {
+        typeInto(dialog.nameEdit, typing.name);
+        typeInto(dialog.groupCombo->lineEdit(), typing.group);
+        typeInto(dialog.executableEdit, typing.path);
+        typeInto(dialog.parametersEdit, typing.parameters);
+        typeInto(dialog.iconEdit, typing.icon);
+        typeInto(dialog.manualEdit, typing.manual);
+        typeInto(dialog.descriptionEdit, typing.description);
     }
 
     // Games: Keen, Alpha; Tools: Editor. The list shows Games.
-    static Catalog StartingCatalog(const TestFolder& folder) {
+    static Catalog startingCatalog(const TestFolder& folder) {
         Catalog catalog;
-        catalog.Groups = {"Games", "Tools"};
-        const std::string exe = folder.Bytes(QStringLiteral("GAME.EXE"));
-        catalog.Entries = {MakeEntry("Keen", 0, exe, "/k", "", "", "Mars"), MakeEntry("Editor", 1, exe),
-                           MakeEntry("Alpha", 0, exe, "", "", folder.Bytes(QStringLiteral("GAME.EXE")))};
+        catalog.groups = {"Games", "Tools"};
+        const std::string exe = folder.bytes(QStringLiteral("GAME.EXE"));
+        catalog.entries = {makeEntry("Keen", 0, exe, "/k", "", "", "Mars"), makeEntry("Editor", 1, exe),
+                           makeEntry("Alpha", 0, exe, "", "", folder.bytes(QStringLiteral("GAME.EXE")))};
         return catalog;
     }
 
 private slots:
     void init() {
-        dialogs_.Clear();
+        dialogs_.clear();
         dialogLeftOpen_ = false;
     }
     void cleanup() {
         QVERIFY(!dialogLeftOpen_);
-        QCOMPARE(dialogs_.Unanswered(), 0);
-        QCOMPARE(dialogs_.Unused(), 0);
+        QCOMPARE(dialogs_.unanswered(), 0);
+        QCOMPARE(dialogs_.unused(), 0);
     }
 
     void addToEmptyCatalog() {
         TestFolder folder;
-        folder.WriteSettings();
-        const QString exe = folder.MakeFile(QStringLiteral("GAME.EXE"));
-        const QString icon = folder.MakeIcon(QStringLiteral("keen.ico"), Qt::red);
-        TfmMain window(folder.Locations());
-        QVERIFY(!window.GroupTabsVisible());
-        QVERIFY(!window.actEditGroupName->isEnabled());
+        folder.writeSettings();
+        const QString exe = folder.makeFile(QStringLiteral("GAME.EXE"));
+        const QString icon = folder.makeIcon(QStringLiteral("keen.ico"), Qt::red);
+        MainWindow window(folder.locations());
+        QVERIFY(!window.groupTabsVisible());
+        QVERIFY(!window.renameGroupAction->isEnabled());
 
-        WhenDialogOpens([&](TfmAddEditEntry& dialog) {
+        whenDialogOpens([&](EntryDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Add New Entry"));
             QCOMPARE(dialog.parentWidget(), &window);
-            QCOMPARE(dialog.cmbGroup->count(), 0);
-            QVERIFY(!dialog.imgIcon->pixmap().isNull());  // NOICON from the start
-            Fill(dialog, {" Keen ", " Games ", " " + exe + " ", "  /nosound ", icon + " ", " ", " Mars  "});
-            QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+            QCOMPARE(dialog.groupCombo->count(), 0);
+            QVERIFY(!dialog.iconPreview->pixmap().isNull());  // NOICON from the start
+            fill(dialog, {" Keen ", " Games ", " " + exe + " ", "  /nosound ", icon + " ", " ", " Mars  "});
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
-        TRIGGER_ACTION(window, "actAddNewEntry");
+        TRIGGER_ACTION(window, "addEntryAction");
 
-        QCOMPARE(window.AppCatalog.Groups, std::vector<std::string>{"Games"});
-        QCOMPARE(window.AppCatalog.Entries.size(), std::size_t(1));
-        const TAppEntry& e = window.AppCatalog.Entries[0];
-        QCOMPARE(e, MakeEntry("Keen", 0, folder.Bytes(QStringLiteral("GAME.EXE")), "/nosound",
-                              folder.Bytes(QStringLiteral("keen.ico")), "", " Mars  "));
-        QVERIFY(window.AppCatalog.CatalogModified);
-        QVERIFY(window.GroupTabsVisible());
-        QCOMPARE(window.GroupTabCount(), 1);
-        QCOMPARE(window.CurrentGroupIndex(), 0);
-        QVERIFY(window.actEditGroupName->isEnabled());
-        QVERIFY(window.actDeleteGroup->isEnabled());
-        QCOMPARE(window.ListItemCount(), 1);
-        QCOMPARE(window.ListItem(0), (ListItemTexts{"Keen", {e.PathToExecutable, "/nosound", "", " Mars  "}}));
-        QVERIFY(window.ListItemImage(0) > 0);
-        QVERIFY(!window.ListItemGhosted(0));
-        QVERIFY(!window.EditMode);
+        QCOMPARE(window.catalog().groups, std::vector<std::string>{"Games"});
+        QCOMPARE(window.catalog().entries.size(), std::size_t(1));
+        const CatalogEntry& e = window.catalog().entries[0];
+        QCOMPARE(e, makeEntry("Keen", 0, folder.bytes(QStringLiteral("GAME.EXE")), "/nosound",
+                              folder.bytes(QStringLiteral("keen.ico")), "", " Mars  "));
+        QVERIFY(window.catalog().modified);
+        QVERIFY(window.groupTabsVisible());
+        QCOMPARE(window.groupTabCount(), 1);
+        QCOMPARE(window.currentGroupIndex(), 0);
+        QVERIFY(window.renameGroupAction->isEnabled());
+        QVERIFY(window.deleteGroupAction->isEnabled());
+        QCOMPARE(window.listItemCount(), 1);
+        QCOMPARE(window.listItem(0), (ListItemTexts{"Keen", {e.pathToExecutable, "/nosound", "", " Mars  "}}));
+        QVERIFY(window.listItemImage(0) > 0);
+        QVERIFY(!window.listItemGhosted(0));
+        QVERIFY(!window.isEditing());
     }
 
     void addNewEntry_data() {
@@ -164,46 +164,46 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(bool, modified);
         TestFolder folder;
-        folder.WriteSettings();
-        const QString exe = folder.MakeFile(QStringLiteral("GAME.EXE"));
-        const QString other = folder.MakeFile(QStringLiteral("NEW.EXE"));
-        folder.WriteCatalogFile(StartingCatalog(folder));
-        TfmMain window(folder.Locations());
-        QCOMPARE(window.CurrentGroupIndex(), 0);
-        if (answer >= 0) dialogs_.QueueMessage(QMessageBox::StandardButton(answer));
+        folder.writeSettings();
+        const QString exe = folder.makeFile(QStringLiteral("GAME.EXE"));
+        const QString other = folder.makeFile(QStringLiteral("NEW.EXE"));
+        folder.writeCatalogFile(startingCatalog(folder));
+        MainWindow window(folder.locations());
+        QCOMPARE(window.currentGroupIndex(), 0);
+        if (answer >= 0) dialogs_.queueMessage(QMessageBox::StandardButton(answer));
 
-        WhenDialogOpens([&](TfmAddEditEntry& dialog) {
-            QCOMPARE(dialog.cmbGroup->count(), 2);
-            QCOMPARE(dialog.cmbGroup->currentText(), QString());  // no group preselected
+        whenDialogOpens([&](EntryDialog& dialog) {
+            QCOMPARE(dialog.groupCombo->count(), 2);
+            QCOMPARE(dialog.groupCombo->currentText(), QString());  // no group preselected
             if (name.isEmpty()) {
-                QTest::mouseClick(dialog.btCancel, Qt::LeftButton);
+                QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
                 return;
             }
-            Fill(dialog, {name, group, other, {}, {}, {}, {}});
-            QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+            fill(dialog, {name, group, other, {}, {}, {}, {}});
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
-        TRIGGER_ACTION(window, "actAddNewEntry");
+        TRIGGER_ACTION(window, "addEntryAction");
 
-        QCOMPARE(ListCaptionList(window), listed);
+        QCOMPARE(listCaptionList(window), listed);
         QStringList summary;
-        for (const std::string& s : EntrySummary(window.AppCatalog)) summary << QString::fromLocal8Bit(s);
+        for (const std::string& s : entrySummary(window.catalog())) summary << QString::fromLocal8Bit(s);
         QCOMPARE(summary, entries);
-        QCOMPARE(window.GroupTabCount(), int(groups.size()));
+        QCOMPARE(window.groupTabCount(), int(groups.size()));
         for (int i = 0; i < groups.size(); ++i) {
-            QCOMPARE(QString::fromLocal8Bit(window.AppCatalog.Groups[std::size_t(i)]), groups[i]);
-            QCOMPARE(window.GroupTabText(i), groups[i]);
+            QCOMPARE(QString::fromLocal8Bit(window.catalog().groups[std::size_t(i)]), groups[i]);
+            QCOMPARE(window.groupTabText(i), groups[i]);
         }
-        QCOMPARE(window.CurrentGroupIndex(), 0);
-        QCOMPARE(window.AppCatalog.CatalogModified, modified);
+        QCOMPARE(window.currentGroupIndex(), 0);
+        QCOMPARE(window.catalog().modified, modified);
         if (modified) {
             // The written record and its list item carry the dialog's values.
-            const auto at = window.AppCatalog.FindEntry(name.toStdString());
+            const auto at = window.catalog().FindEntry(name.toStdString());
             QVERIFY(at);
-            QCOMPARE(window.AppCatalog.Entries[*at].PathToExecutable, other.toStdString());
-            const int row = window.FindListItem(name.toStdString());
+            QCOMPARE(window.catalog().entries[*at].pathToExecutable, other.toStdString());
+            const int row = window.findListItem(name.toStdString());
             if (row >= 0) {
-                QCOMPARE(window.ListItem(row).SubItems[0], other.toStdString());
-                QVERIFY(!window.ListItemGhosted(row));
+                QCOMPARE(window.listItem(row).subItems[0], other.toStdString());
+                QVERIFY(!window.listItemGhosted(row));
             }
         }
         Q_UNUSED(exe);
@@ -247,46 +247,46 @@ private slots:
         QFETCH(QStringList, groups);
         QFETCH(bool, openManual);
         TestFolder folder;
-        folder.WriteSettings();
-        const QString exe = folder.MakeFile(QStringLiteral("GAME.EXE"));
-        folder.WriteCatalogFile(StartingCatalog(folder));
-        TfmMain window(folder.Locations());
-        window.SelectRow(window.FindListItem("Keen"));
-        QVERIFY(!window.miOpenManual->isEnabled());
+        folder.writeSettings();
+        const QString exe = folder.makeFile(QStringLiteral("GAME.EXE"));
+        folder.writeCatalogFile(startingCatalog(folder));
+        MainWindow window(folder.locations());
+        window.selectRow(window.findListItem("Keen"));
+        QVERIFY(!window.openManualAction->isEnabled());
 
-        WhenDialogOpens([&](TfmAddEditEntry& dialog) {
+        whenDialogOpens([&](EntryDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Entry"));
-            QCOMPARE(dialog.edName->text(), QStringLiteral("Keen"));
-            QCOMPARE(dialog.cmbGroup->currentText(), QStringLiteral("Games"));
-            QCOMPARE(dialog.cmbGroup->count(), 2);
-            QCOMPARE(dialog.edPathToExecutable->text(), exe);
-            QCOMPARE(dialog.edParameters->text(), QStringLiteral("/k"));
-            QCOMPARE(dialog.edDescription->text(), QStringLiteral("Mars"));
-            QVERIFY(dialog.btOk->isEnabled());
-            QVERIFY(dialog.imgIcon->pixmap().isNull());  // an empty icon path is no change
+            QCOMPARE(dialog.nameEdit->text(), QStringLiteral("Keen"));
+            QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Games"));
+            QCOMPARE(dialog.groupCombo->count(), 2);
+            QCOMPARE(dialog.executableEdit->text(), exe);
+            QCOMPARE(dialog.parametersEdit->text(), QStringLiteral("/k"));
+            QCOMPARE(dialog.descriptionEdit->text(), QStringLiteral("Mars"));
+            QVERIFY(dialog.okButton->isEnabled());
+            QVERIFY(dialog.iconPreview->pixmap().isNull());  // an empty icon path is no change
             if (!ok) {
-                QTest::keyClick(dialog.edName, Qt::Key_Escape);
+                QTest::keyClick(dialog.nameEdit, Qt::Key_Escape);
                 return;
             }
-            Fill(dialog, {name, group, {}, {}, {}, manual == "*" ? exe : manual, {}});
-            QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+            fill(dialog, {name, group, {}, {}, {}, manual == "*" ? exe : manual, {}});
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
-        TRIGGER_ACTION(window, "actEditEntry");
+        TRIGGER_ACTION(window, "editEntryAction");
 
-        QVERIFY(window.EditMode);
-        QCOMPARE(ListCaptionList(window), listed);
+        QVERIFY(window.isEditing());
+        QCOMPARE(listCaptionList(window), listed);
         QStringList summary;
-        for (const std::string& s : EntrySummary(window.AppCatalog)) summary << QString::fromLocal8Bit(s);
+        for (const std::string& s : entrySummary(window.catalog())) summary << QString::fromLocal8Bit(s);
         QCOMPARE(summary, entries);
-        QCOMPARE(window.GroupTabCount(), int(groups.size()));
-        QCOMPARE(window.GroupTabText(groups.size() - 1), groups.back());
-        QCOMPARE(window.CurrentGroupIndex(), 0);
-        QCOMPARE(window.AppCatalog.CatalogModified, ok);
-        QCOMPARE(window.miOpenManual->isEnabled(), openManual);
+        QCOMPARE(window.groupTabCount(), int(groups.size()));
+        QCOMPARE(window.groupTabText(groups.size() - 1), groups.back());
+        QCOMPARE(window.currentGroupIndex(), 0);
+        QCOMPARE(window.catalog().modified, ok);
+        QCOMPARE(window.openManualAction->isEnabled(), openManual);
         if (ok && listed.size() == 2 && listed[0] != listed[1]) {
             // The edited item stays selected under its new caption.
-            QVERIFY(window.SelectedItemTexts());
-            QCOMPARE(QString::fromLocal8Bit(window.SelectedItemTexts()->Caption), name);
+            QVERIFY(window.selectedItemTexts());
+            QCOMPARE(QString::fromLocal8Bit(window.selectedItemTexts()->caption), name);
         }
     }
 
@@ -294,53 +294,53 @@ private slots:
         // A new caption sorts the list at once, with the item's sub-items as they were; the new
         // description waits for the next sort.
         TestFolder folder;
-        folder.WriteSettings();
-        folder.MakeFile(QStringLiteral("GAME.EXE"));
-        folder.WriteCatalogFile(StartingCatalog(folder));
-        TfmMain window(folder.Locations());
-        window.lvMainColumnClick(4);
-        QCOMPARE(ListCaptionList(window), (QStringList{"Alpha", "Keen"}));
-        window.SelectRow(window.FindListItem("Alpha"));
-        WhenDialogOpens([](TfmAddEditEntry& dialog) {
-            Fill(dialog, {"Zed", {}, {}, {}, {}, {}, "Zzz"});
-            QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        folder.writeSettings();
+        folder.makeFile(QStringLiteral("GAME.EXE"));
+        folder.writeCatalogFile(startingCatalog(folder));
+        MainWindow window(folder.locations());
+        window.onHeaderClicked(4);
+        QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "Keen"}));
+        window.selectRow(window.findListItem("Alpha"));
+        whenDialogOpens([](EntryDialog& dialog) {
+            fill(dialog, {"Zed", {}, {}, {}, {}, {}, "Zzz"});
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
-        TRIGGER_ACTION(window, "actEditEntry");
-        QCOMPARE(ListCaptionList(window), (QStringList{"Zed", "Keen"}));
-        QCOMPARE(window.ListItem(0).SubItems[3], std::string("Zzz"));
+        TRIGGER_ACTION(window, "editEntryAction");
+        QCOMPARE(listCaptionList(window), (QStringList{"Zed", "Keen"}));
+        QCOMPARE(window.listItem(0).subItems[3], std::string("Zzz"));
     }
 
     void overwriteAwayFromTheTabLeavesNoSelection() {
         TestFolder folder;
-        folder.WriteSettings();
-        const QString exe = folder.MakeFile(QStringLiteral("GAME.EXE"));
-        folder.WriteCatalogFile(StartingCatalog(folder));
-        TfmMain window(folder.Locations());
-        window.SelectRow(window.FindListItem("Keen"));
-        dialogs_.QueueMessage(QMessageBox::Yes);
-        WhenDialogOpens([&](TfmAddEditEntry& dialog) {
-            Fill(dialog, {"Keen", "Tools", exe, {}, {}, {}, {}});
-            QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        folder.writeSettings();
+        const QString exe = folder.makeFile(QStringLiteral("GAME.EXE"));
+        folder.writeCatalogFile(startingCatalog(folder));
+        MainWindow window(folder.locations());
+        window.selectRow(window.findListItem("Keen"));
+        dialogs_.queueMessage(QMessageBox::Yes);
+        whenDialogOpens([&](EntryDialog& dialog) {
+            fill(dialog, {"Keen", "Tools", exe, {}, {}, {}, {}});
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
-        TRIGGER_ACTION(window, "actAddNewEntry");
-        QCOMPARE(ListCaptionList(window), QStringList{"Alpha"});
-        QCOMPARE(window.SelectedRow(), -1);
-        QVERIFY(!window.actEditEntry->isEnabled());
-        QVERIFY(!window.actDeleteEntry->isEnabled());
+        TRIGGER_ACTION(window, "addEntryAction");
+        QCOMPARE(listCaptionList(window), QStringList{"Alpha"});
+        QCOMPARE(window.selectedRow(), -1);
+        QVERIFY(!window.editEntryAction->isEnabled());
+        QVERIFY(!window.deleteEntryAction->isEnabled());
     }
 
     void editWithoutChangeStillMarksTheCatalog() {
         TestFolder folder;
-        folder.WriteSettings();
-        folder.MakeFile(QStringLiteral("GAME.EXE"));
-        const Catalog before = StartingCatalog(folder);
-        folder.WriteCatalogFile(before);
-        TfmMain window(folder.Locations());
-        window.SelectRow(window.FindListItem("Keen"));
-        WhenDialogOpens([](TfmAddEditEntry& dialog) { QTest::keyClick(dialog.edName, Qt::Key_Return); });
-        TRIGGER_ACTION(window, "actEditEntry");
-        QVERIFY(window.AppCatalog.CatalogModified);
-        QCOMPARE(window.AppCatalog.Entries, before.Entries);
+        folder.writeSettings();
+        folder.makeFile(QStringLiteral("GAME.EXE"));
+        const Catalog before = startingCatalog(folder);
+        folder.writeCatalogFile(before);
+        MainWindow window(folder.locations());
+        window.selectRow(window.findListItem("Keen"));
+        whenDialogOpens([](EntryDialog& dialog) { QTest::keyClick(dialog.nameEdit, Qt::Key_Return); });
+        TRIGGER_ACTION(window, "editEntryAction");
+        QVERIFY(window.catalog().modified);
+        QCOMPARE(window.catalog().entries, before.entries);
     }
 
     // Two records of one name: the command acts on the one behind the selected item, never on a
@@ -359,37 +359,37 @@ private slots:
         QFETCH(int, otherGroup);
         QFETCH(QStringList, after);
         TestFolder folder;
-        folder.WriteSettings();
-        const std::string a = folder.MakeFile(QStringLiteral("A")).toLocal8Bit().toStdString();
-        const std::string b = folder.MakeFile(QStringLiteral("B")).toLocal8Bit().toStdString();
+        folder.writeSettings();
+        const std::string a = folder.makeFile(QStringLiteral("A")).toLocal8Bit().toStdString();
+        const std::string b = folder.makeFile(QStringLiteral("B")).toLocal8Bit().toStdString();
         Catalog catalog;
-        catalog.Groups = {"Games", "Tools"};
-        catalog.Entries = {MakeEntry("Twin", 0, a), MakeEntry("Editor", 1, a), MakeEntry("Twin", otherGroup, b)};
-        folder.WriteCatalogFile(catalog);
-        TfmMain window(folder.Locations());
+        catalog.groups = {"Games", "Tools"};
+        catalog.entries = {makeEntry("Twin", 0, a), makeEntry("Editor", 1, a), makeEntry("Twin", otherGroup, b)};
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        if (otherGroup == 1) QTest::mouseClick(window.tcMain, Qt::LeftButton, {}, TabCentre(window, 1));
-        QCOMPARE(window.CurrentGroupIndex(), otherGroup);
+        if (otherGroup == 1) QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
+        QCOMPARE(window.currentGroupIndex(), otherGroup);
         int row = 0;
-        while (row < window.ListItemCount() && window.ListItem(row).SubItems[0] != b) ++row;
-        window.SelectRow(row);
+        while (row < window.listItemCount() && window.listItem(row).subItems[0] != b) ++row;
+        window.selectRow(row);
 
         if (edit) {
-            WhenDialogOpens([](TfmAddEditEntry& dialog) {
-                QTest::keyClicks(dialog.edDescription, QStringLiteral("!"));
-                QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+            whenDialogOpens([](EntryDialog& dialog) {
+                QTest::keyClicks(dialog.descriptionEdit, QStringLiteral("!"));
+                QTest::mouseClick(dialog.okButton, Qt::LeftButton);
             });
-            TRIGGER_ACTION(window, "actEditEntry");
+            TRIGGER_ACTION(window, "editEntryAction");
         } else {
-            dialogs_.QueueMessage(QMessageBox::Yes);
-            TRIGGER_ACTION(window, "actDeleteEntry");
+            dialogs_.queueMessage(QMessageBox::Yes);
+            TRIGGER_ACTION(window, "deleteEntryAction");
         }
         QStringList records;
-        for (const TAppEntry& e : window.AppCatalog.Entries)
-            records << QString::fromLocal8Bit(e.Name + "@" + std::to_string(e.GroupIndex) + ":" +
-                                              QFileInfo(QString::fromLocal8Bit(e.PathToExecutable)).fileName().toStdString() +
-                                              e.Description);
+        for (const CatalogEntry& e : window.catalog().entries)
+            records << QString::fromLocal8Bit(e.name + "@" + std::to_string(e.groupIndex) + ":" +
+                                              QFileInfo(QString::fromLocal8Bit(e.pathToExecutable)).fileName().toStdString() +
+                                              e.description);
         QCOMPARE(records, after);
     }
 
@@ -406,13 +406,13 @@ private slots:
         QFETCH(QStringList, listed);
         QFETCH(QStringList, entries);
         TestFolder folder;
-        folder.WriteSettings();
-        folder.MakeFile(QStringLiteral("GAME.EXE"));
-        folder.WriteCatalogFile(StartingCatalog(folder));
-        TfmMain window(folder.Locations());
-        window.SelectRow(window.FindListItem("Keen"));
-        dialogs_.QueueMessage(QMessageBox::StandardButton(answer));
-        TRIGGER_ACTION(window, "actDeleteEntry");
+        folder.writeSettings();
+        folder.makeFile(QStringLiteral("GAME.EXE"));
+        folder.writeCatalogFile(startingCatalog(folder));
+        MainWindow window(folder.locations());
+        window.selectRow(window.findListItem("Keen"));
+        dialogs_.queueMessage(QMessageBox::StandardButton(answer));
+        TRIGGER_ACTION(window, "deleteEntryAction");
 
         QCOMPARE(dialogs_.calls.size(), 1);
         const DialogCall& box = dialogs_.calls[0];
@@ -421,18 +421,18 @@ private slots:
         QCOMPARE(box.caption, QStringLiteral("Confirmation"));
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.defaultButton, QMessageBox::Yes);
-        QCOMPARE(box.text, QString::fromLatin1(ResStrs::ConfirmDeleteEntry));
+        QCOMPARE(box.text, QString::fromLatin1(Texts::ConfirmDeleteEntry));
 
         const bool deleted = answer == QMessageBox::Yes;
-        QCOMPARE(ListCaptionList(window), listed);
+        QCOMPARE(listCaptionList(window), listed);
         QStringList summary;
-        for (const std::string& s : EntrySummary(window.AppCatalog)) summary << QString::fromLocal8Bit(s);
+        for (const std::string& s : entrySummary(window.catalog())) summary << QString::fromLocal8Bit(s);
         QCOMPARE(summary, entries);
-        QCOMPARE(window.AppCatalog.Groups.size(), std::size_t(2));
-        QCOMPARE(window.AppCatalog.CatalogModified, deleted);
-        QCOMPARE(window.SelectedRow() >= 0, !deleted);
-        QCOMPARE(window.actEditEntry->isEnabled(), !deleted);
-        QCOMPARE(window.actDeleteEntry->isEnabled(), !deleted);
+        QCOMPARE(window.catalog().groups.size(), std::size_t(2));
+        QCOMPARE(window.catalog().modified, deleted);
+        QCOMPARE(window.selectedRow() >= 0, !deleted);
+        QCOMPARE(window.editEntryAction->isEnabled(), !deleted);
+        QCOMPARE(window.deleteEntryAction->isEnabled(), !deleted);
     }
 };
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "ui/GroupTabBar.h"
@@ -12,28 +12,28 @@
 namespace {
 
 // Groups A, B, C, D with one entry each named after its group ("a1" ...), and an extra "a2".
-Catalog FourGroups() {
+Catalog fourGroups() {
     Catalog c;
-    c.Groups = {"A", "B", "C", "D"};
-    c.Entries = {MakeEntry("a1", 0), MakeEntry("b1", 1), MakeEntry("c1", 2), MakeEntry("d1", 3), MakeEntry("a2", 0)};
+    c.groups = {"A", "B", "C", "D"};
+    c.entries = {makeEntry("a1", 0), makeEntry("b1", 1), makeEntry("c1", 2), makeEntry("d1", 3), makeEntry("a2", 0)};
     return c;
 }
 
-QStringList Tabs(const TfmMain& w) {
+QStringList tabCaptions(const MainWindow& w) {
     QStringList tabs;
-    for (int i = 0; i < w.GroupTabCount(); ++i) tabs << w.GroupTabText(i);
+    for (int i = 0; i < w.groupTabCount(); ++i) tabs << w.groupTabText(i);
     return tabs;
 }
 
-QStringList Groups(const TfmMain& w) {
+QStringList catalogGroups(const MainWindow& w) {
     QStringList groups;
-    for (const std::string& g : w.AppCatalog.Groups) groups << QString::fromStdString(g);
+    for (const std::string& g : w.catalog().groups) groups << QString::fromStdString(g);
     return groups;
 }
 
-QList<int> EntryGroups(const TfmMain& w) {
+QList<int> entryGroupIndexes(const MainWindow& w) {
     QList<int> indexes;
-    for (const TAppEntry& e : w.AppCatalog.Entries) indexes << e.GroupIndex;
+    for (const CatalogEntry& e : w.catalog().entries) indexes << e.groupIndex;
     return indexes;
 }
 
@@ -45,23 +45,23 @@ class GroupTabsTest : public QObject {
 private:
     FakeDialogs dialogs;
     std::unique_ptr<TestFolder> folder;
-    std::unique_ptr<TfmMain> window;
+    std::unique_ptr<MainWindow> window;
 
-    void Open(const Catalog& catalog) {
+    void open(const Catalog& catalog) {
         folder = std::make_unique<TestFolder>();
-        folder->WriteSettings();
-        folder->WriteCatalogFile(catalog);
-        window = std::make_unique<TfmMain>(folder->Locations());
+        folder->writeSettings();
+        folder->writeCatalogFile(catalog);
+        window = std::make_unique<MainWindow>(folder->locations());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void ClickTab(int index) { QTest::mouseClick(window->tcMain, Qt::LeftButton, {}, TabCentre(*window, index)); }
+    void clickTab(int index) { QTest::mouseClick(window->groupTabs, Qt::LeftButton, {}, tabCentre(*window, index)); }
 
     // Presses on a tab, moves past the drag threshold and releases at a point of the tab bar.
-    void Drag(int fromTab, QPoint release) {
-        GroupTabBar* bar = window->tcMain;
-        const QPoint start = TabCentre(*window, fromTab);
+    void drag(int fromTab, QPoint release) {
+        GroupTabBar* bar = window->groupTabs;
+        const QPoint start = tabCentre(*window, fromTab);
         QTest::mousePress(bar, Qt::LeftButton, {}, start);
         QTest::mouseMove(bar, start + QPoint(6, 0));
         QTest::mouseMove(bar, release);
@@ -69,12 +69,12 @@ private:
     }
 
 private slots:
-    void init() { dialogs.Clear(); }
+    void init() { dialogs.clear(); }
     void cleanup() {
         window.reset();
         folder.reset();
-        QCOMPARE(dialogs.Unanswered(), 0);
-        QCOMPARE(dialogs.Unused(), 0);
+        QCOMPARE(dialogs.unanswered(), 0);
+        QCOMPARE(dialogs.unused(), 0);
     }
 
     void tabChangeRefills();
@@ -89,14 +89,14 @@ private slots:
 };
 
 void GroupTabsTest::tabChangeRefills() {
-    Open(FourGroups());
-    QCOMPARE(ListCaptionList(*window), (QStringList{"a1", "a2"}));
-    ClickTab(2);
-    QCOMPARE(window->CurrentGroupIndex(), 2);
-    QCOMPARE(ListCaptionList(*window), QStringList{"c1"});
-    QTest::keyClick(window->tcMain, Qt::Key_Right);
-    QCOMPARE(ListCaptionList(*window), QStringList{"d1"});
-    QVERIFY(!window->AppCatalog.CatalogModified);
+    open(fourGroups());
+    QCOMPARE(listCaptionList(*window), (QStringList{"a1", "a2"}));
+    clickTab(2);
+    QCOMPARE(window->currentGroupIndex(), 2);
+    QCOMPARE(listCaptionList(*window), QStringList{"c1"});
+    QTest::keyClick(window->groupTabs, Qt::Key_Right);
+    QCOMPARE(listCaptionList(*window), QStringList{"d1"});
+    QVERIFY(!window->catalog().modified);
 }
 
 void GroupTabsTest::dragMovesGroup_data() {
@@ -115,27 +115,27 @@ void GroupTabsTest::dragMovesGroup() {
     QFETCH(int, to);
     QFETCH(QStringList, order);
     QFETCH(QList<int>, entryGroups);
-    Open(FourGroups());
-    ClickTab(from);
-    window->SelectRow(0);
-    const QStringList shown = ListCaptionList(*window);
+    open(fourGroups());
+    clickTab(from);
+    window->selectRow(0);
+    const QStringList shown = listCaptionList(*window);
 
-    Drag(from, TabCentre(*window, to));
-    QCOMPARE(Groups(*window), order);
-    QCOMPARE(Tabs(*window), order);
-    QCOMPARE(EntryGroups(*window), entryGroups);
-    QCOMPARE(window->CurrentGroupIndex(), to);
+    drag(from, tabCentre(*window, to));
+    QCOMPARE(catalogGroups(*window), order);
+    QCOMPARE(tabCaptions(*window), order);
+    QCOMPARE(entryGroupIndexes(*window), entryGroups);
+    QCOMPARE(window->currentGroupIndex(), to);
     // Not refilled: same items, selection kept.
-    QCOMPARE(ListCaptionList(*window), shown);
-    QCOMPARE(window->SelectedRow(), 0);
-    QVERIFY(window->AppCatalog.CatalogModified);
+    QCOMPARE(listCaptionList(*window), shown);
+    QCOMPARE(window->selectedRow(), 0);
+    QVERIFY(window->catalog().modified);
 }
 
 void GroupTabsTest::refusedDropsChangeNothing() {
-    Open(FourGroups());
-    ClickTab(1);
-    GroupTabBar* bar = window->tcMain;
-    const QPoint start = TabCentre(*window, 1);
+    open(fourGroups());
+    clickTab(1);
+    GroupTabBar* bar = window->groupTabs;
+    const QPoint start = tabCentre(*window, 1);
 
     struct Case {
         const char* what;
@@ -148,21 +148,21 @@ void GroupTabsTest::refusedDropsChangeNothing() {
         {"outside the tab bar", QPoint(start.x(), bar->height() + 40)},
     };
     for (const Case& c : cases) {
-        Drag(1, c.release);
-        QVERIFY2(!bar->Dragging(), c.what);
-        QCOMPARE(Tabs(*window), (QStringList{"A", "B", "C", "D"}));
-        QCOMPARE(window->CurrentGroupIndex(), 1);
+        drag(1, c.release);
+        QVERIFY2(!bar->dragging(), c.what);
+        QCOMPARE(tabCaptions(*window), (QStringList{"A", "B", "C", "D"}));
+        QCOMPARE(window->currentGroupIndex(), 1);
     }
     // Moving less than the threshold and releasing on another tab is a click, not a drop.
     QTest::mousePress(bar, Qt::LeftButton, {}, start);
     QTest::mouseMove(bar, start + QPoint(GroupTabBar::DragThreshold - 1, 0));
     QTest::mouseRelease(bar, Qt::LeftButton, {}, start + QPoint(GroupTabBar::DragThreshold - 1, 0));
-    QCOMPARE(Tabs(*window), (QStringList{"A", "B", "C", "D"}));
+    QCOMPARE(tabCaptions(*window), (QStringList{"A", "B", "C", "D"}));
     // The drop target rule: only another tab.
-    QCOMPARE(bar->DropTarget(start), -1);
-    QCOMPARE(bar->DropTarget(TabCentre(*window, 3)), 3);
-    QCOMPARE(bar->DropTarget(emptyStrip), -1);
-    QVERIFY(!window->AppCatalog.CatalogModified);
+    QCOMPARE(bar->dropTarget(start), -1);
+    QCOMPARE(bar->dropTarget(tabCentre(*window, 3)), 3);
+    QCOMPARE(bar->dropTarget(emptyStrip), -1);
+    QVERIFY(!window->catalog().modified);
 }
 
 void GroupTabsTest::deleteGroup_data() {
@@ -191,29 +191,29 @@ void GroupTabsTest::deleteGroup() {
     QFETCH(int, nextTab);
     QFETCH(QStringList, shown);
     QFETCH(QList<int>, entryGroups);
-    Catalog c = FourGroups();
-    c.Groups.push_back("E");  // E has no entries
-    Open(c);
-    ClickTab(current);
-    window->SelectRow(0);
-    if (answer) dialogs.QueueMessage(QMessageBox::StandardButton(answer));
+    Catalog c = fourGroups();
+    c.groups.push_back("E");  // E has no entries
+    open(c);
+    clickTab(current);
+    window->selectRow(0);
+    if (answer) dialogs.queueMessage(QMessageBox::StandardButton(answer));
 
-    TRIGGER_ACTION(*window, "actDeleteGroup");
-    QCOMPARE(Groups(*window), groups);
-    QCOMPARE(Tabs(*window), groups);
-    QCOMPARE(window->CurrentGroupIndex(), nextTab);
-    QCOMPARE(ListCaptionList(*window), shown);
-    QCOMPARE(EntryGroups(*window), entryGroups);
+    TRIGGER_ACTION(*window, "deleteGroupAction");
+    QCOMPARE(catalogGroups(*window), groups);
+    QCOMPARE(tabCaptions(*window), groups);
+    QCOMPARE(window->currentGroupIndex(), nextTab);
+    QCOMPARE(listCaptionList(*window), shown);
+    QCOMPARE(entryGroupIndexes(*window), entryGroups);
     const bool changed = answer != int(QMessageBox::No);
-    QCOMPARE(window->AppCatalog.CatalogModified, changed);
-    if (changed) QVERIFY(!window->actEditEntry->isEnabled() && !window->actRunApplication->isEnabled());
+    QCOMPARE(window->catalog().modified, changed);
+    if (changed) QVERIFY(!window->editEntryAction->isEnabled() && !window->runAction->isEnabled());
     if (answer) {
         QCOMPARE(dialogs.calls.size(), 1);
         const DialogCall& call = dialogs.calls[0];
         QCOMPARE(call.owner.data(), window.get());
         QCOMPARE(call.caption, QStringLiteral("Confirmation"));
         QCOMPARE(call.icon, QMessageBox::Question);
-        QCOMPARE(call.text, QString::fromLatin1(ResStrs::ConfirmDeleteGroup));
+        QCOMPARE(call.text, QString::fromLatin1(Texts::ConfirmDeleteGroup));
         QCOMPARE(call.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(call.defaultButton, QMessageBox::Yes);
     } else {
@@ -223,26 +223,25 @@ void GroupTabsTest::deleteGroup() {
 
 void GroupTabsTest::deleteOnlyGroupHidesTabs() {
     Catalog c;
-    c.Groups = {"Only"};
-    c.Entries = {MakeEntry("e", 0)};
-    Open(c);
-    window->SelectRow(0);
-    dialogs.QueueMessage(QMessageBox::Yes);
-    TRIGGER_ACTION(*window, "actDeleteGroup");
-    QVERIFY(!window->GroupTabsVisible());
-    QVERIFY(window->pnMain->isVisible());
-    QCOMPARE(window->ListItemCount(), 0);
-    QVERIFY(!window->actEditGroupName->isEnabled() && !window->actDeleteGroup->isEnabled());
-    QVERIFY(!window->actEditEntry->isEnabled());
-    QVERIFY(window->AppCatalog.Entries.empty());
+    c.groups = {"Only"};
+    c.entries = {makeEntry("e", 0)};
+    open(c);
+    window->selectRow(0);
+    dialogs.queueMessage(QMessageBox::Yes);
+    TRIGGER_ACTION(*window, "deleteGroupAction");
+    QVERIFY(!window->groupTabsVisible());
+    QVERIFY(window->emptyCatalogLabel->isVisible());
+    QCOMPARE(window->listItemCount(), 0);
+    QVERIFY(!window->renameGroupAction->isEnabled() && !window->deleteGroupAction->isEnabled());
+    QVERIFY(!window->editEntryAction->isEnabled());
+    QVERIFY(window->catalog().entries.empty());
 
     // A new group brings the tabs back with the first tab current, without a refill.
-    window->AppCatalog.AddGroup("New");
-    window->AddGroupTab("New");
-    window->ShowGroupTabs();
-    QVERIFY(window->GroupTabsVisible());
-    QCOMPARE(window->CurrentGroupIndex(), 0);
-    QVERIFY(window->actDeleteGroup->isEnabled());
+    window->addGroupTab("New");
+    window->showGroupTabs();
+    QVERIFY(window->groupTabsVisible());
+    QCOMPARE(window->currentGroupIndex(), 0);
+    QVERIFY(window->deleteGroupAction->isEnabled());
 }
 
 void GroupTabsTest::rename_data() {
@@ -261,10 +260,10 @@ void GroupTabsTest::rename() {
     QFETCH(bool, confirmed);
     QFETCH(QString, typed);
     QFETCH(QString, name);
-    Open(FourGroups());
-    ClickTab(1);
-    dialogs.QueueInput(confirmed ? std::optional<QString>(typed) : std::nullopt);
-    TRIGGER_ACTION(*window, "actEditGroupName");
+    open(fourGroups());
+    clickTab(1);
+    dialogs.queueInput(confirmed ? std::optional<QString>(typed) : std::nullopt);
+    TRIGGER_ACTION(*window, "renameGroupAction");
 
     QCOMPARE(dialogs.calls.size(), 1);
     const DialogCall& call = dialogs.calls[0];
@@ -274,11 +273,11 @@ void GroupTabsTest::rename() {
     QCOMPARE(call.initial, QStringLiteral("B"));
     QCOMPARE(call.maxLength, 255);
 
-    QCOMPARE(Groups(*window)[1], name);
-    QCOMPARE(window->GroupTabText(1), name);
-    QCOMPARE(window->AppCatalog.CatalogModified, confirmed);
-    QCOMPARE(window->CurrentGroupIndex(), 1);
-    QCOMPARE(ListCaptionList(*window), QStringList{"b1"});
+    QCOMPARE(catalogGroups(*window)[1], name);
+    QCOMPARE(window->groupTabText(1), name);
+    QCOMPARE(window->catalog().modified, confirmed);
+    QCOMPARE(window->currentGroupIndex(), 1);
+    QCOMPARE(listCaptionList(*window), QStringList{"b1"});
 }
 
 QTEST_MAIN(GroupTabsTest)

@@ -31,30 +31,30 @@ private slots:
 
         FakeDialogs dialogs;
         TestFolder folder;
-        QVERIFY(folder.IsValid());
-        qputenv("HOME", folder.MakeFolder(QStringLiteral("home")).toLocal8Bit());  // DOSBox keeps its files there
-        const QString dosboxFolder = folder.MakeFolder(QStringLiteral("DOSBox"));
+        QVERIFY(folder.isValid());
+        qputenv("HOME", folder.makeFolder(QStringLiteral("home")).toLocal8Bit());  // DOSBox keeps its files there
+        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
         QVERIFY(QFile::link(QString::fromLocal8Bit(dosbox), dosboxFolder + QStringLiteral("/dosbox")));
-        folder.WriteRaw(QStringLiteral("DOSBox/dosbox.conf"),
+        folder.writeRaw(QStringLiteral("DOSBox/dosbox.conf"),
                         "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n[dosbox]\r\nmemsize=16\r\n"
                         "[cpu]\r\ncycles=max\r\n[mixer]\r\nnosound=true\r\n[autoexec]\r\n");
-        folder.MakeFolder(QStringLiteral("GAME"));
-        folder.WriteRaw(QStringLiteral("GAME/RUN.BAT"), "@ECHO OFF\r\nECHO %1>OUT.TXT\r\n");
-        folder.WriteSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("FullScreen=0"),
+        folder.makeFolder(QStringLiteral("GAME"));
+        folder.writeRaw(QStringLiteral("GAME/RUN.BAT"), "@ECHO OFF\r\nECHO %1>OUT.TXT\r\n");
+        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("FullScreen=0"),
                               QStringLiteral("KeepFullscreenAspect=0"), QStringLiteral("AutoClose=1")});
         Catalog catalog;
-        catalog.Groups = {"DOS"};
-        catalog.Entries = {MakeEntry("Batch", 0, folder.Bytes(QStringLiteral("GAME/RUN.BAT")), "hello")};
-        folder.WriteCatalogFile(catalog);
+        catalog.groups = {"DOS"};
+        catalog.entries = {makeEntry("Batch", 0, folder.bytes(QStringLiteral("GAME/RUN.BAT")), "hello")};
+        folder.writeCatalogFile(catalog);
 
-        TfmMain window(folder.Locations());
+        MainWindow window(folder.locations());
         QtDetachedStarter starter;
-        window.SetDetachedStarter(&starter);
+        window.setDetachedStarter(&starter);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.SelectRow(0);
-        window.CurrentListView()->setFocus();
-        QTest::keyClick(window.CurrentListView(), Qt::Key_Return);
+        window.selectRow(0);
+        window.currentListView()->setFocus();
+        QTest::keyClick(window.currentListView(), Qt::Key_Return);
 
         const qint64 pid = starter.LastProcessId();
         QVERIFY(pid > 0);
@@ -63,12 +63,12 @@ private slots:
         if (running()) ::kill(pid_t(pid), SIGKILL);  // never leave our DOSBox behind
 
         // DOS may have written the name in either case.
-        const QStringList any = QDir(folder.Path(QStringLiteral("GAME"))).entryList(QDir::Files);
+        const QStringList any = QDir(folder.path(QStringLiteral("GAME"))).entryList(QDir::Files);
         QString outName;
         for (const QString& name : any)
             if (name.compare(QLatin1String("out.txt"), Qt::CaseInsensitive) == 0) outName = name;
         QVERIFY2(!outName.isEmpty(), qPrintable(any.join(QLatin1Char(' '))));
-        QCOMPARE(folder.ReadRaw(QStringLiteral("GAME/") + outName).trimmed(), QByteArray("hello"));
+        QCOMPARE(folder.readRaw(QStringLiteral("GAME/") + outName).trimmed(), QByteArray("hello"));
         QCOMPARE(dialogs.calls.size(), 0);
 #endif
     }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,63 +14,63 @@
 #include <QUrl>
 #include <functional>
 
-#include "core/ResStrs.h"
+#include "core/Texts.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "shell/Opener.h"
-#include "ui/About.h"
+#include "ui/AboutDialog.h"
 #include "ui/MainWindow.h"
-#include "ui/Settings.h"
+#include "ui/SettingsDialog.h"
 
 namespace {
 
 struct StartRecord {
-    std::string Program;
-    std::vector<std::string> Arguments;
-    std::string WorkingFolder;
+    std::string program;
+    std::vector<std::string> arguments;
+    std::string workingFolder;
 };
 
 class RecordingStarter final : public DetachedStarter {
 public:
-    std::vector<StartRecord> Starts;
+    std::vector<StartRecord> starts;
     bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                        const std::string& workingFolder) override {
-        Starts.push_back({program, arguments, workingFolder});
+        starts.push_back({program, arguments, workingFolder});
         return true;
     }
 };
 
 class ScriptedRunner final : public ConsoleRunner {
 public:
-    ConsoleRunResult Result;
-    std::string WriteToStdout;  // what the query "prints"
-    int Runs = 0;
+    ConsoleRunResult result;
+    std::string writeToStdout;  // what the query "prints"
+    int runs = 0;
     ConsoleRunResult Run(const std::string&, const std::vector<std::string>&, const std::string&,
                          const std::string& stdoutFile, int) override {
-        ++Runs;
-        if (Result.Success && !stdoutFile.empty()) {
+        ++runs;
+        if (result.success && !stdoutFile.empty()) {
             QFile out(QString::fromLocal8Bit(stdoutFile));
-            if (out.open(QIODevice::WriteOnly)) out.write(WriteToStdout.data(), qint64(WriteToStdout.size()));
+            if (out.open(QIODevice::WriteOnly)) out.write(writeToStdout.data(), qint64(writeToStdout.size()));
         }
-        return Result;
+        return result;
     }
 };
 
 class RecordingOpener final : public DocumentOpener {
 public:
-    std::vector<std::string> Documents;
-    std::vector<std::string> TextViews;
-    void OpenDocument(const std::string& pathOrAddress) override { Documents.push_back(pathOrAddress); }
-    void OpenInTextViewer(const std::string& parameter) override { TextViews.push_back(parameter); }
+    std::vector<std::string> documents;
+    std::vector<std::string> textViews;
+    void OpenDocument(const std::string& pathOrAddress) override { documents.push_back(pathOrAddress); }
+    void OpenInTextViewer(const std::string& parameter) override { textViews.push_back(parameter); }
 };
 
 // Catches what the desktop would be asked to open.
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
-    QList<QUrl> Urls;
+    QList<QUrl> urls;
 public slots:
-    void Open(const QUrl& url) { Urls.append(url); }
+    void open(const QUrl& url) { urls.append(url); }
 };
 
 }  // namespace
@@ -83,28 +84,28 @@ class RunCommandsTest : public QObject {
     RecordingOpener opener_;
     bool dialogLeftOpen_ = false;
 
-    void Attach(TfmMain& window) {
-        window.SetDetachedStarter(&starter_);
-        window.SetConsoleRunner(&runner_);
-        window.SetDocumentOpener(&opener_);
+    void attach(MainWindow& window) {
+        window.setDetachedStarter(&starter_);
+        window.setConsoleRunner(&runner_);
+        window.setDocumentOpener(&opener_);
     }
 
     template <typename Dialog>
-    void WhenDialogOpens(std::function<void(Dialog&)> act) {
-        WhenModalOpens<Dialog>(this, dialogLeftOpen_, std::move(act));
+    void whenDialogOpens(std::function<void(Dialog&)> act) {
+        whenModalOpens<Dialog>(this, dialogLeftOpen_, std::move(act));
     }
 
     // One entry "Keen" in group "Games", listed and selected.
-    static void AddKeen(TestFolder& folder, const std::string& manual = {}) {
+    static void addKeen(TestFolder& folder, const std::string& manual = {}) {
         Catalog catalog;
-        catalog.Groups = {"Games"};
-        catalog.Entries = {MakeEntry("Keen", 0, "/dos/KEEN/KEEN1.EXE", "/nosound", "", manual)};
-        folder.WriteCatalogFile(catalog);
+        catalog.groups = {"Games"};
+        catalog.entries = {makeEntry("Keen", 0, "/dos/KEEN/KEEN1.EXE", "/nosound", "", manual)};
+        folder.writeCatalogFile(catalog);
     }
 
 private slots:
     void init() {
-        dialogs_.Clear();
+        dialogs_.clear();
         starter_ = RecordingStarter();
         runner_ = ScriptedRunner();
         opener_ = RecordingOpener();
@@ -112,8 +113,8 @@ private slots:
     }
     void cleanup() {
         QVERIFY(!dialogLeftOpen_);
-        QCOMPARE(dialogs_.Unanswered(), 0);
-        QCOMPARE(dialogs_.Unused(), 0);
+        QCOMPARE(dialogs_.unanswered(), 0);
+        QCOMPARE(dialogs_.unused(), 0);
     }
 
     void runApplication_data() {
@@ -126,8 +127,8 @@ private slots:
         QTest::newRow("console hidden") << true << true << true << false << "";
         QTest::newRow("configuration found by the query") << false << true << false << false << "";
         QTest::newRow("no DOSBox, configuration written") << true << false << false << false
-                                                          << ResStrs::DOSBoxExeMissing;
-        QTest::newRow("neither file") << false << false << false << false << ResStrs::DOSBoxExeMissing;
+                                                          << Texts::DOSBoxExeMissing;
+        QTest::newRow("neither file") << false << false << false << false << Texts::DOSBoxExeMissing;
         QTest::newRow("query cannot run")
             << false << true << false << true
             << "Cannot run DOSBox to get the configuration file path.\r\nError 2: No such file or directory";
@@ -139,37 +140,37 @@ private slots:
         QFETCH(bool, queryFails);
         QFETCH(QString, error);
         TestFolder folder;
-        const QString dosboxFolder = folder.MakeFolder(QStringLiteral("DOSBox"));
-        const QString conf = confInFolder ? folder.Path(QStringLiteral("DOSBox/dosbox.conf"))
-                                          : folder.Path(QStringLiteral("elsewhere.conf"));
-        folder.WriteRaw(confInFolder ? QStringLiteral("DOSBox/dosbox.conf") : QStringLiteral("elsewhere.conf"),
+        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
+        const QString conf = confInFolder ? folder.path(QStringLiteral("DOSBox/dosbox.conf"))
+                                          : folder.path(QStringLiteral("elsewhere.conf"));
+        folder.writeRaw(confInFolder ? QStringLiteral("DOSBox/dosbox.conf") : QStringLiteral("elsewhere.conf"),
                         "[sdl]\r\nfullscreen=true\r\n[autoexec]\r\n");
-        if (dosboxThere) folder.MakeFile(QStringLiteral("DOSBox/dosbox"));
-        folder.WriteSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("HideConsole=%1").arg(int(hideConsole))});
-        AddKeen(folder);
-        runner_.Result.Success = !queryFails;
-        runner_.Result.ErrorCode = 2;
-        runner_.Result.ErrorText = "No such file or directory";
-        runner_.WriteToStdout = conf.toStdString() + "\n";
-        TfmMain window(folder.Locations());
-        Attach(window);
-        window.SelectRow(0);
-        if (!error.isEmpty()) dialogs_.QueueMessage(QMessageBox::Ok);
+        if (dosboxThere) folder.makeFile(QStringLiteral("DOSBox/dosbox"));
+        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("HideConsole=%1").arg(int(hideConsole))});
+        addKeen(folder);
+        runner_.result.success = !queryFails;
+        runner_.result.errorCode = 2;
+        runner_.result.errorText = "No such file or directory";
+        runner_.writeToStdout = conf.toStdString() + "\n";
+        MainWindow window(folder.locations());
+        attach(window);
+        window.selectRow(0);
+        if (!error.isEmpty()) dialogs_.queueMessage(QMessageBox::Ok);
 
-        TRIGGER_ACTION(window, "actRunApplication");
+        TRIGGER_ACTION(window, "runAction");
 
-        const std::string runConfig = folder.Bytes(QStringLiteral("dosbox.conf"));
-        QCOMPARE(runner_.Runs, confInFolder || !dosboxThere ? 0 : 1);
+        const std::string runConfig = folder.bytes(QStringLiteral("dosbox.conf"));
+        QCOMPARE(runner_.runs, confInFolder || !dosboxThere ? 0 : 1);
         if (error.isEmpty()) {
-            QCOMPARE(starter_.Starts.size(), std::size_t(1));
-            const StartRecord& start = starter_.Starts[0];
-            QCOMPARE(start.Program, folder.Bytes(QStringLiteral("DOSBox/dosbox")));
+            QCOMPARE(starter_.starts.size(), std::size_t(1));
+            const StartRecord& start = starter_.starts[0];
+            QCOMPARE(start.program, folder.bytes(QStringLiteral("DOSBox/dosbox")));
             std::vector<std::string> arguments = {"-conf", runConfig};
             if (hideConsole) arguments.insert(arguments.begin(), "-noconsole");
-            QCOMPARE(start.Arguments, arguments);
-            QCOMPARE(start.WorkingFolder, window.Locations.DataFolder);
+            QCOMPARE(start.arguments, arguments);
+            QCOMPARE(start.workingFolder, window.locations().dataFolder);
         } else {
-            QVERIFY(starter_.Starts.empty());
+            QVERIFY(starter_.starts.empty());
             QCOMPARE(dialogs_.calls.size(), 1);
             QCOMPARE(dialogs_.calls[0].owner.data(), &window);
             QCOMPARE(dialogs_.calls[0].icon, QMessageBox::Critical);
@@ -177,44 +178,45 @@ private slots:
             QCOMPARE(dialogs_.calls[0].text, error);
         }
         // The entry's program and parameters reached the run configuration.
-        const QByteArray written = folder.ReadRaw(QStringLiteral("dosbox.conf"));
+        const QByteArray written = folder.readRaw(QStringLiteral("dosbox.conf"));
         QCOMPARE(written.contains("KEEN1.EXE /nosound"), confInFolder || (dosboxThere && !queryFails));
     }
 
     void runConfigErrorGoesToTheApplicationHandler() {
         TestFolder folder;
-        folder.WriteRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
-        folder.MakeFile(QStringLiteral("dosbox"));
-        folder.WriteSettings();
-        AddKeen(folder);
-        TfmMain window(folder.Locations());
-        Attach(window);
-        window.Locations.DataFolder = folder.Bytes(QStringLiteral("missing")) + "/";  // cannot be written
-        window.SelectRow(0);
-        dialogs_.QueueMessage(QMessageBox::Ok);
-        TRIGGER_ACTION(window, "actRunApplication");
-        QVERIFY(starter_.Starts.empty());
+        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
+        folder.makeFile(QStringLiteral("dosbox"));
+        folder.writeSettings();
+        addKeen(folder);
+        FileLocations locations = folder.locations();
+        locations.dataFolder = folder.bytes(QStringLiteral("missing")) + "/";  // cannot be written
+        MainWindow window(locations);
+        attach(window);
+        window.selectRow(0);
+        dialogs_.queueMessage(QMessageBox::Ok);
+        TRIGGER_ACTION(window, "runAction");
+        QVERIFY(starter_.starts.empty());
         QCOMPARE(dialogs_.calls.size(), 1);
         QCOMPARE(dialogs_.calls[0].owner.data(), &window);
-        QCOMPARE(dialogs_.calls[0].caption, QString::fromLatin1(ResStrs::AppTitle));
+        QCOMPARE(dialogs_.calls[0].caption, QString::fromLatin1(Texts::AppTitle));
         QVERIFY2(dialogs_.calls[0].text.startsWith(QStringLiteral("Cannot create file \"%1dosbox.conf\". ")
-                                                        .arg(QString::fromStdString(window.Locations.DataFolder))),
+                                                        .arg(QString::fromStdString(window.locations().dataFolder))),
                  qPrintable(dialogs_.calls[0].text));
     }
 
     void nothingRunsWithoutSelection() {
         TestFolder folder;
-        folder.WriteRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
-        folder.MakeFile(QStringLiteral("dosbox"));
-        folder.WriteSettings();
-        AddKeen(folder, folder.Bytes(QStringLiteral("dosbox.conf")));
-        TfmMain window(folder.Locations());
-        Attach(window);
-        window.SelectRow(-1);
-        window.actRunApplicationExecute();
-        window.miOpenManualClick();
-        QVERIFY(starter_.Starts.empty());
-        QVERIFY(opener_.Documents.empty());
+        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
+        folder.makeFile(QStringLiteral("dosbox"));
+        folder.writeSettings();
+        addKeen(folder, folder.bytes(QStringLiteral("dosbox.conf")));
+        MainWindow window(folder.locations());
+        attach(window);
+        window.selectRow(-1);
+        window.runEntry();
+        window.openManual();
+        QVERIFY(starter_.starts.empty());
+        QVERIFY(opener_.documents.empty());
     }
 
     void runDosbox_data() {
@@ -227,27 +229,27 @@ private slots:
         QFETCH(bool, hideConsole);
         QFETCH(bool, trailingSeparator);
         TestFolder folder;
-        const QString dosboxFolder = folder.MakeFolder(QStringLiteral("DOSBox"));
-        folder.MakeFile(QStringLiteral("DOSBox/dosbox"));
-        folder.WriteSettings({"DOSBoxFolder=" + dosboxFolder + (trailingSeparator ? "/" : ""),
+        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
+        folder.makeFile(QStringLiteral("DOSBox/dosbox"));
+        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder + (trailingSeparator ? "/" : ""),
                               QStringLiteral("HideConsole=%1").arg(int(hideConsole))});
-        TfmMain window(folder.Locations());
-        Attach(window);
-        window.miDOSBox->trigger();
-        QCOMPARE(starter_.Starts.size(), std::size_t(1));
-        QCOMPARE(starter_.Starts[0].Program, (dosboxFolder + "/dosbox").toStdString());
-        QCOMPARE(starter_.Starts[0].Arguments,
+        MainWindow window(folder.locations());
+        attach(window);
+        window.runDosboxAction->trigger();
+        QCOMPARE(starter_.starts.size(), std::size_t(1));
+        QCOMPARE(starter_.starts[0].program, (dosboxFolder + "/dosbox").toStdString());
+        QCOMPARE(starter_.starts[0].arguments,
                  hideConsole ? std::vector<std::string>{"-noconsole"} : std::vector<std::string>{});
-        QCOMPARE(starter_.Starts[0].WorkingFolder, (dosboxFolder + "/").toStdString());
-        QVERIFY(!QFile::exists(folder.Path(QStringLiteral("dosbox.conf"))));
+        QCOMPARE(starter_.starts[0].workingFolder, (dosboxFolder + "/").toStdString());
+        QVERIFY(!QFile::exists(folder.path(QStringLiteral("dosbox.conf"))));
 
         // Without DOSBox: the ErrorBox, nothing started.
         QFile::remove(dosboxFolder + "/dosbox");
-        dialogs_.QueueMessage(QMessageBox::Ok);
-        window.miDOSBox->trigger();
-        QCOMPARE(starter_.Starts.size(), std::size_t(1));
+        dialogs_.queueMessage(QMessageBox::Ok);
+        window.runDosboxAction->trigger();
+        QCOMPARE(starter_.starts.size(), std::size_t(1));
         QCOMPARE(dialogs_.calls.size(), 1);
-        QCOMPARE(dialogs_.calls[0].text, QString::fromLatin1(ResStrs::DOSBoxExeMissing));
+        QCOMPARE(dialogs_.calls[0].text, QString::fromLatin1(Texts::DOSBoxExeMissing));
     }
 
     void openManual_data() {
@@ -261,21 +263,21 @@ private slots:
         QFETCH(QString, manual);
         QFETCH(bool, opened);
         TestFolder folder;
-        folder.MakeFile(QStringLiteral("keen manual.pdf"));
-        folder.MakeFolder(QStringLiteral("docs"));
-        folder.WriteSettings();
-        const std::string path = folder.Bytes(manual);
-        AddKeen(folder, path);
-        TfmMain window(folder.Locations());
-        Attach(window);
-        window.SelectRow(0);
-        QVERIFY(window.miOpenManual->isEnabled());
-        if (!opened) dialogs_.QueueMessage(QMessageBox::Ok);
-        window.miOpenManual->trigger();
+        folder.makeFile(QStringLiteral("keen manual.pdf"));
+        folder.makeFolder(QStringLiteral("docs"));
+        folder.writeSettings();
+        const std::string path = folder.bytes(manual);
+        addKeen(folder, path);
+        MainWindow window(folder.locations());
+        attach(window);
+        window.selectRow(0);
+        QVERIFY(window.openManualAction->isEnabled());
+        if (!opened) dialogs_.queueMessage(QMessageBox::Ok);
+        window.openManualAction->trigger();
         if (opened) {
-            QCOMPARE(opener_.Documents, std::vector<std::string>{path});
+            QCOMPARE(opener_.documents, std::vector<std::string>{path});
         } else {
-            QVERIFY(opener_.Documents.empty());
+            QVERIFY(opener_.documents.empty());
             QCOMPARE(dialogs_.calls.size(), 1);
             QCOMPARE(dialogs_.calls[0].owner.data(), &window);
             QCOMPARE(dialogs_.calls[0].caption, QStringLiteral("Error"));
@@ -295,31 +297,32 @@ private slots:
         QFETCH(QString, programFolder);
         QFETCH(QString, readme);
         TestFolder folder;
-        folder.WriteSettings();
-        TfmMain window(folder.Locations());
-        Attach(window);
-        window.Locations.ProgramFolder = programFolder.toStdString();
+        folder.writeSettings();
+        FileLocations locations = folder.locations();
+        locations.programFolder = programFolder.toStdString();
+        MainWindow window(locations);
+        attach(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(&window, Qt::Key_F1);
-        QCOMPARE(opener_.TextViews, std::vector<std::string>{readme.toStdString()});
-        QVERIFY(opener_.Documents.empty());
+        QCOMPARE(opener_.textViews, std::vector<std::string>{readme.toStdString()});
+        QVERIFY(opener_.documents.empty());
     }
 
     void homePagesAndAbout() {
         TestFolder folder;
-        folder.WriteSettings();
-        TfmMain window(folder.Locations());
-        Attach(window);
-        window.miCompanyHomePage->trigger();
-        window.miProgramHomePage->trigger();
-        WhenDialogOpens<TfmAbout>([&](TfmAbout& about) {
+        folder.writeSettings();
+        MainWindow window(folder.locations());
+        attach(window);
+        window.companyHomePageAction->trigger();
+        window.programHomePageAction->trigger();
+        whenDialogOpens<AboutDialog>([&](AboutDialog& about) {
             QCOMPARE(about.parentWidget(), &window);
-            QTest::mouseClick(about.laWebSiteAddress, Qt::LeftButton);
+            QTest::mouseClick(about.webSiteLink, Qt::LeftButton);
             QTest::keyClick(&about, Qt::Key_Escape);
         });
-        window.miAbout->trigger();
-        QCOMPARE(opener_.Documents, (std::vector<std::string>{"https://www.velmora.example/",
+        window.aboutAction->trigger();
+        QCOMPARE(opener_.documents, (std::vector<std::string>{"https://www.velmora.example/",
                                                               "https://www.velmora.example/quorvane.htm",
                                                               "https://www.velmora.example/"}));
     }
@@ -336,35 +339,42 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, fileState);
         TestFolder folder;
-        const QString dosboxFolder = folder.MakeFolder(QStringLiteral("DOSBox"));
-        folder.WriteSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("DriveLetter=E")});
-        const QByteArray before = folder.ReadRaw(QStringLiteral("Quorvane.ini"));
-        TfmMain window(folder.Locations());
-        if (fileState == 1) QVERIFY(QFile::setPermissions(folder.Path(QStringLiteral("Quorvane.ini")), QFile::ReadOwner));
-        if (fileState == 2) window.Locations.SettingsFile = folder.Bytes(QStringLiteral("missing/Quorvane.ini"));
+        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
+        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("DriveLetter=E")});
+        const QByteArray before = folder.readRaw(QStringLiteral("Quorvane.ini"));
+        // State 2: the window reads its settings from a folder that is gone when OK writes them.
+        FileLocations locations = folder.locations();
+        if (fileState == 2) {
+            folder.makeFolder(QStringLiteral("missing"));
+            QVERIFY(QFile::copy(folder.path(QStringLiteral("Quorvane.ini")), folder.path(QStringLiteral("missing/Quorvane.ini"))));
+            locations.settingsFile = folder.bytes(QStringLiteral("missing/Quorvane.ini"));
+        }
+        MainWindow window(locations);
+        if (fileState == 1) QVERIFY(QFile::setPermissions(folder.path(QStringLiteral("Quorvane.ini")), QFile::ReadOwner));
+        if (fileState == 2) QVERIFY(QDir(folder.path(QStringLiteral("missing"))).removeRecursively());
 
-        WhenDialogOpens<TfmSettings>([&](TfmSettings& dialog) {
+        whenDialogOpens<SettingsDialog>([&](SettingsDialog& dialog) {
             QCOMPARE(dialog.parentWidget(), &window);
-            QCOMPARE(dialog.edFolderPath->text(), dosboxFolder);
-            QCOMPARE(dialog.cmbDriveLetter->currentText(), QStringLiteral("E"));
-            QVERIFY(dialog.cbFullScreen->isChecked());
-            QVERIFY(!dialog.cbHideConsole->isChecked());
-            QTest::keyClick(dialog.edFolderPath, Qt::Key_End);
-            QTest::keyClicks(dialog.edFolderPath, QStringLiteral("2"));
-            dialog.cmbDriveLetter->setCurrentIndex(3);
-            QTest::mouseClick(dialog.cbFullScreen, Qt::LeftButton, {}, QPoint(5, dialog.cbFullScreen->height() / 2));
-            QTest::mouseClick(dialog.cbHideConsole, Qt::LeftButton, {}, QPoint(5, dialog.cbHideConsole->height() / 2));
-            QTest::mouseClick(ok ? dialog.btOk : dialog.btCancel, Qt::LeftButton);
+            QCOMPARE(dialog.folderEdit->text(), dosboxFolder);
+            QCOMPARE(dialog.driveLetterCombo->currentText(), QStringLiteral("E"));
+            QVERIFY(dialog.fullScreenCheck->isChecked());
+            QVERIFY(!dialog.hideConsoleCheck->isChecked());
+            QTest::keyClick(dialog.folderEdit, Qt::Key_End);
+            QTest::keyClicks(dialog.folderEdit, QStringLiteral("2"));
+            dialog.driveLetterCombo->setCurrentIndex(3);
+            QTest::mouseClick(dialog.fullScreenCheck, Qt::LeftButton, {}, QPoint(5, dialog.fullScreenCheck->height() / 2));
+            QTest::mouseClick(dialog.hideConsoleCheck, Qt::LeftButton, {}, QPoint(5, dialog.hideConsoleCheck->height() / 2));
+            QTest::mouseClick(ok ? dialog.okButton : dialog.cancelButton, Qt::LeftButton);
         });
-        TRIGGER_ACTION(window, "actSettings");
+        TRIGGER_ACTION(window, "settingsAction");
 
         const std::string typed = (dosboxFolder + "2").toStdString();
-        QCOMPARE(window.DOSBoxSettings.DOSBoxFolder, ok ? typed : dosboxFolder.toStdString());
-        QCOMPARE(window.DOSBoxSettings.DriveLetter, ok ? 'D' : 'E');
-        QCOMPARE(window.DOSBoxSettings.FullScreen, !ok);
-        QCOMPARE(window.DOSBoxSettings.HideConsole, ok);
-        QCOMPARE(window.DOSBoxSettings.AutoClose, true);
-        const QByteArray after = folder.ReadRaw(QStringLiteral("Quorvane.ini"));
+        QCOMPARE(window.dosboxSettings().dosboxFolder, ok ? typed : dosboxFolder.toStdString());
+        QCOMPARE(window.dosboxSettings().driveLetter, ok ? 'D' : 'E');
+        QCOMPARE(window.dosboxSettings().fullScreen, !ok);
+        QCOMPARE(window.dosboxSettings().hideConsole, ok);
+        QCOMPARE(window.dosboxSettings().autoClose, true);
+        const QByteArray after = folder.readRaw(QStringLiteral("Quorvane.ini"));
         if (!ok || fileState == 2) {
             QCOMPARE(after, before);
         } else {
@@ -375,24 +385,24 @@ private slots:
             QVERIFY(after.contains("HideConsole=1\r\n"));
             QVERIFY(after.contains("AutoClose=1\r\n"));
         }
-        if (fileState == 2) QVERIFY(!QFile::exists(folder.Path(QStringLiteral("missing"))));
+        if (fileState == 2) QVERIFY(!QFile::exists(folder.path(QStringLiteral("missing"))));
     }
 
     // The real opener hands addresses and files to the desktop.
     void desktopOpener() {
         UrlCatcher catcher;
         for (const char* scheme : {"https", "file"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "Open");
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "open");
         TestFolder folder;
-        const QString manual = folder.MakeFile(QStringLiteral("my manual.txt"));
+        const QString manual = folder.makeFile(QStringLiteral("my manual.txt"));
         QtDocumentOpener opener;
-        opener.OpenDocument(ResStrs::ProgramHomePage);
+        opener.OpenDocument(Texts::ProgramHomePage);
         opener.OpenDocument(manual.toStdString());
-        opener.OpenInTextViewer(folder.Bytes(QStringLiteral("readme.txt")));
+        opener.OpenInTextViewer(folder.bytes(QStringLiteral("readme.txt")));
         for (const char* scheme : {"https", "file"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        QCOMPARE(catcher.Urls, (QList<QUrl>{QUrl(QString::fromLatin1(ResStrs::ProgramHomePage)),
+        QCOMPARE(catcher.urls, (QList<QUrl>{QUrl(QString::fromLatin1(Texts::ProgramHomePage)),
                                             QUrl::fromLocalFile(manual),
-                                            QUrl::fromLocalFile(folder.Path(QStringLiteral("readme.txt")))}));
+                                            QUrl::fromLocalFile(folder.path(QStringLiteral("readme.txt")))}));
     }
 };
 

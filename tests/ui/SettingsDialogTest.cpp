@@ -9,30 +9,30 @@
 #include <QTest>
 
 #include "helpers/FakeDialogs.h"
-#include "ui/Settings.h"
+#include "ui/SettingsDialog.h"
 
 namespace {
 
-DOSBoxSettingsValues Make(const char* folder, char letter, bool full, bool aspect, bool hide, bool close) {
-    DOSBoxSettingsValues values;
-    values.DOSBoxFolder = folder;
-    values.DriveLetter = letter;
-    values.FullScreen = full;
-    values.KeepFullscreenAspect = aspect;
-    values.HideConsole = hide;
-    values.AutoClose = close;
+DosboxSettings make(const char* folder, char letter, bool full, bool aspect, bool hide, bool close) {
+    DosboxSettings values;
+    values.dosboxFolder = folder;
+    values.driveLetter = letter;
+    values.fullScreen = full;
+    values.keepFullscreenAspect = aspect;
+    values.hideConsole = hide;
+    values.autoClose = close;
     return values;
 }
 
-bool Same(const DOSBoxSettingsValues& a, const DOSBoxSettingsValues& b) {
-    return a.DOSBoxFolder == b.DOSBoxFolder && a.DriveLetter == b.DriveLetter && a.FullScreen == b.FullScreen &&
-           a.KeepFullscreenAspect == b.KeepFullscreenAspect && a.HideConsole == b.HideConsole &&
-           a.AutoClose == b.AutoClose;
+bool same(const DosboxSettings& a, const DosboxSettings& b) {
+    return a.dosboxFolder == b.dosboxFolder && a.driveLetter == b.driveLetter && a.fullScreen == b.fullScreen &&
+           a.keepFullscreenAspect == b.keepFullscreenAspect && a.hideConsole == b.hideConsole &&
+           a.autoClose == b.autoClose;
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(DOSBoxSettingsValues)
+Q_DECLARE_METATYPE(DosboxSettings)
 
 class SettingsDialogTest : public QObject {
     Q_OBJECT
@@ -40,49 +40,49 @@ class SettingsDialogTest : public QObject {
     FakeDialogs answers_;
 
 private slots:
-    void init() { answers_.Clear(); }
+    void init() { answers_.clear(); }
     void cleanup() {
-        QCOMPARE(answers_.Unanswered(), 0);
-        QCOMPARE(answers_.Unused(), 0);
+        QCOMPARE(answers_.unanswered(), 0);
+        QCOMPARE(answers_.unused(), 0);
     }
 
     void showsAndReturnsTheOptions_data() {
-        QTest::addColumn<DOSBoxSettingsValues>("values");
-        QTest::newRow("defaults") << DOSBoxSettingsValues();
-        QTest::newRow("first letter, all off") << Make("/opt/dosbox", 'A', false, false, false, false);
-        QTest::newRow("last letter, all on") << Make(" C:\\Program Files\\DOSBox\\ ", 'Y', true, true, true, true);
-        QTest::newRow("8-bit folder kept as typed") << Make("/home/j\xc3\xb6rg/DOSBox", 'D', true, false, true, false);
+        QTest::addColumn<DosboxSettings>("values");
+        QTest::newRow("defaults") << DosboxSettings();
+        QTest::newRow("first letter, all off") << make("/opt/dosbox", 'A', false, false, false, false);
+        QTest::newRow("last letter, all on") << make(" C:\\Program Files\\DOSBox\\ ", 'Y', true, true, true, true);
+        QTest::newRow("8-bit folder kept as typed") << make("/home/j\xc3\xb6rg/DOSBox", 'D', true, false, true, false);
     }
     void showsAndReturnsTheOptions() {
-        QFETCH(DOSBoxSettingsValues, values);
-        TfmSettings dialog;
-        dialog.SetValues(values);
-        dialog.SetValues(values);  // opening again never grows the list
-        QCOMPARE(dialog.cmbDriveLetter->count(), 25);
-        QCOMPARE(dialog.cmbDriveLetter->itemText(0), QStringLiteral("A"));
-        QCOMPARE(dialog.cmbDriveLetter->itemText(24), QStringLiteral("Y"));
-        QCOMPARE(dialog.cmbDriveLetter->currentText(), QString(QLatin1Char(values.DriveLetter)));
-        QCOMPARE(dialog.cbHideConsole->isChecked(), values.HideConsole);
-        QVERIFY(Same(dialog.Values(), values));
+        QFETCH(DosboxSettings, values);
+        SettingsDialog dialog;
+        dialog.setValues(values);
+        dialog.setValues(values);  // opening again never grows the list
+        QCOMPARE(dialog.driveLetterCombo->count(), 25);
+        QCOMPARE(dialog.driveLetterCombo->itemText(0), QStringLiteral("A"));
+        QCOMPARE(dialog.driveLetterCombo->itemText(24), QStringLiteral("Y"));
+        QCOMPARE(dialog.driveLetterCombo->currentText(), QString(QLatin1Char(values.driveLetter)));
+        QCOMPARE(dialog.hideConsoleCheck->isChecked(), values.hideConsole);
+        QVERIFY(same(dialog.values(), values));
     }
 
     void changesArePickedUp() {
-        TfmSettings dialog;
-        dialog.SetValues(DOSBoxSettingsValues());
+        SettingsDialog dialog;
+        dialog.setValues(DosboxSettings());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClicks(dialog.edFolderPath, QStringLiteral("  /games/dosbox "));
-        dialog.cmbDriveLetter->setFocus();
-        QTest::keyClick(dialog.cmbDriveLetter, Qt::Key_Down);  // C to D
-        for (QCheckBox* box : {dialog.cbFullScreen, dialog.cbKeepFullscreenAspect, dialog.cbHideConsole,
-                               dialog.cbAutoClose})
+        QTest::keyClicks(dialog.folderEdit, QStringLiteral("  /games/dosbox "));
+        dialog.driveLetterCombo->setFocus();
+        QTest::keyClick(dialog.driveLetterCombo, Qt::Key_Down);  // C to D
+        for (QCheckBox* box : {dialog.fullScreenCheck, dialog.keepAspectCheck, dialog.hideConsoleCheck,
+                               dialog.autoCloseCheck})
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-        QVERIFY(Same(dialog.Values(), Make("  /games/dosbox ", 'D', false, false, true, false)));
+        QVERIFY(same(dialog.values(), make("  /games/dosbox ", 'D', false, false, true, false)));
         // The settings file refuses a line break, and with it the whole save: it becomes a blank.
-        dialog.edFolderPath->setText(QStringLiteral("/games\ndos\r\nbox"));
-        QCOMPARE(dialog.Values().DOSBoxFolder, std::string("/games dos box"));
+        dialog.folderEdit->setText(QStringLiteral("/games\ndos\r\nbox"));
+        QCOMPARE(dialog.values().dosboxFolder, std::string("/games dos box"));
         QSignalSpy finished(&dialog, &QDialog::finished);
-        QTest::keyClick(dialog.edFolderPath, Qt::Key_Return);
+        QTest::keyClick(dialog.folderEdit, Qt::Key_Return);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     }
@@ -94,15 +94,15 @@ private slots:
     }
     void cancelAndEsc() {
         QFETCH(bool, useEsc);
-        TfmSettings dialog;
-        dialog.SetValues(DOSBoxSettingsValues());
+        SettingsDialog dialog;
+        dialog.setValues(DosboxSettings());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QSignalSpy finished(&dialog, &QDialog::finished);
         if (useEsc)
-            QTest::keyClick(dialog.edFolderPath, Qt::Key_Escape);
+            QTest::keyClick(dialog.folderEdit, Qt::Key_Escape);
         else
-            QTest::mouseClick(dialog.btCancel, Qt::LeftButton);
+            QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     }
@@ -130,36 +130,36 @@ private slots:
         typed = QDir::toNativeSeparators(typed.replace(QStringLiteral("%1"), dir.path()));
         start = QDir::toNativeSeparators(start.replace(QStringLiteral("%1"), dir.path()));
         const QString chosen = dir.filePath(QStringLiteral("DOSBox 0.74"));  // as the chooser hands it back
-        answers_.QueueChooseFolder(picked ? std::optional<QString>(chosen) : std::nullopt);
+        answers_.queueChooseFolder(picked ? std::optional<QString>(chosen) : std::nullopt);
 
-        TfmSettings dialog;
-        dialog.SetValues(DOSBoxSettingsValues());
-        QTest::keyClicks(dialog.edFolderPath, typed);
-        QTest::mouseClick(dialog.btBrowse, Qt::LeftButton);
+        SettingsDialog dialog;
+        dialog.setValues(DosboxSettings());
+        QTest::keyClicks(dialog.folderEdit, typed);
+        QTest::mouseClick(dialog.browseButton, Qt::LeftButton);
         QCOMPARE(answers_.calls.size(), 1);
         QCOMPARE(answers_.calls[0].kind, DialogCall::ChooseFolder);
         QCOMPARE(answers_.calls[0].owner.data(), &dialog);
         QCOMPARE(answers_.calls[0].text, QStringLiteral("&Select DOSBox directory:"));
         QCOMPARE(answers_.calls[0].initial, start);
-        QCOMPARE(dialog.edFolderPath->text(), picked ? QDir::toNativeSeparators(chosen) : typed);
+        QCOMPARE(dialog.folderEdit->text(), picked ? QDir::toNativeSeparators(chosen) : typed);
     }
 
     void keyboardNavigation() {
-        TfmSettings dialog;
-        dialog.SetValues(DOSBoxSettingsValues());
+        SettingsDialog dialog;
+        dialog.setValues(DosboxSettings());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(QApplication::focusWidget(), dialog.edFolderPath);
-        const QStringList order = {"btBrowse",      "cmbDriveLetter", "cbFullScreen", "cbKeepFullscreenAspect",
-                                   "cbHideConsole", "cbAutoClose",    "btOk",         "btCancel"};
+        QCOMPARE(QApplication::focusWidget(), dialog.folderEdit);
+        const QStringList order = {"browseButton",      "driveLetterCombo", "fullScreenCheck", "keepAspectCheck",
+                                   "hideConsoleCheck", "autoCloseCheck",    "okButton",         "cancelButton"};
         for (const QString& name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
         }
         QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), dialog.edFolderPath);
+        QCOMPARE(QApplication::focusWidget(), dialog.folderEdit);
         QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), dialog.cmbDriveLetter);
+        QCOMPARE(QApplication::focusWidget(), dialog.driveLetterCombo);
     }
 };
 

@@ -16,26 +16,26 @@ private:
     FakeDialogs dialogs;
 
     // Group 0: four entries whose columns sort differently; group 1: three more.
-    static Catalog SampleCatalog() {
+    static Catalog sampleCatalog() {
         Catalog c;
-        c.Groups = {"One", "Two"};
-        c.Entries = {
-            MakeEntry("beta", 0, "/c", "9", "", "", "Zed"),
-            MakeEntry("Alpha", 0, "/a", "10", "", "", ""),
-            MakeEntry("gamma", 0, "/b", "", "", "m", "apple"),
-            MakeEntry("_under", 0, "/d", "2", "", "", "mid"),
-            MakeEntry("x", 1, "/q"), MakeEntry("y", 1, "/r"), MakeEntry("z", 1, "/p"),
+        c.groups = {"One", "Two"};
+        c.entries = {
+            makeEntry("beta", 0, "/c", "9", "", "", "Zed"),
+            makeEntry("Alpha", 0, "/a", "10", "", "", ""),
+            makeEntry("gamma", 0, "/b", "", "", "m", "apple"),
+            makeEntry("_under", 0, "/d", "2", "", "", "mid"),
+            makeEntry("x", 1, "/q"), makeEntry("y", 1, "/r"), makeEntry("z", 1, "/p"),
         };
         return c;
     }
 
-    static void ClickHeader(TfmMain& window, int column) {
-        QTest::mouseClick(window.lvMainDetails->header()->viewport(), Qt::LeftButton, {}, HeaderCentre(window, column));
+    static void clickHeader(MainWindow& window, int column) {
+        QTest::mouseClick(window.detailsView->header()->viewport(), Qt::LeftButton, {}, headerCentre(window, column));
     }
 
 private slots:
-    void init() { dialogs.Clear(); }
-    void cleanup() { QCOMPARE(dialogs.Unanswered(), 0); }
+    void init() { dialogs.clear(); }
+    void cleanup() { QCOMPARE(dialogs.unanswered(), 0); }
 
     void headerClicks_data();
     void headerClicks();
@@ -74,31 +74,31 @@ void SortingTest::headerClicks() {
     QFETCH(bool, descending);
 
     TestFolder folder;
-    folder.WriteSettings({"IconsView=3"});
-    folder.WriteCatalogFile(SampleCatalog());
-    TfmMain window(folder.Locations());
+    folder.writeSettings({"IconsView=3"});
+    folder.writeCatalogFile(sampleCatalog());
+    MainWindow window(folder.locations());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (int c : clicks) ClickHeader(window, c);
-    QCOMPARE(ListCaptionList(window), order);
-    QCOMPARE(window.SortColumn, column);
-    QCOMPARE(window.SortDescending, descending);
-    QVERIFY(!window.lvMainDetails->header()->isSortIndicatorShown());
+    for (int c : clicks) clickHeader(window, c);
+    QCOMPARE(listCaptionList(window), order);
+    QCOMPARE(window.sortColumn(), column);
+    QCOMPARE(window.sortDescending(), descending);
+    QVERIFY(!window.detailsView->header()->isSortIndicatorShown());
 }
 
 void SortingTest::orderSurvivesTabChange() {
     TestFolder folder;
-    folder.WriteSettings({"IconsView=3"});
-    folder.WriteCatalogFile(SampleCatalog());
-    TfmMain window(folder.Locations());
+    folder.writeSettings({"IconsView=3"});
+    folder.writeCatalogFile(sampleCatalog());
+    MainWindow window(folder.locations());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ClickHeader(window, 1);
-    ClickHeader(window, 1);
-    QTest::mouseClick(window.tcMain, Qt::LeftButton, {}, TabCentre(window, 1));
-    QCOMPARE(ListCaptionList(window), (QStringList{"y", "x", "z"}));
+    clickHeader(window, 1);
+    clickHeader(window, 1);
+    QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
+    QCOMPARE(listCaptionList(window), (QStringList{"y", "x", "z"}));
     QTest::keyClick(&window, Qt::Key_F9);  // the style changes, the order stays
-    QCOMPARE(ListCaptionList(window), (QStringList{"y", "x", "z"}));
+    QCOMPARE(listCaptionList(window), (QStringList{"y", "x", "z"}));
 }
 
 void SortingTest::comparisonRules_data() {
@@ -116,43 +116,43 @@ void SortingTest::comparisonRules() {
     QFETCH(QStringList, names);
     QFETCH(QStringList, order);
     TestFolder folder;
-    folder.WriteSettings();
+    folder.writeSettings();
     Catalog c;
-    c.Groups = {"G"};
-    for (const QString& n : names) c.Entries.push_back(MakeEntry(n.toLocal8Bit().toStdString(), 0));
-    folder.WriteCatalogFile(c);
-    TfmMain window(folder.Locations());
-    QCOMPARE(ListCaptionList(window), order);
+    c.groups = {"G"};
+    for (const QString& n : names) c.entries.push_back(makeEntry(n.toLocal8Bit().toStdString(), 0));
+    folder.writeCatalogFile(c);
+    MainWindow window(folder.locations());
+    QCOMPARE(listCaptionList(window), order);
 }
 
 void SortingTest::sortsOnNewOrRenamedItemsOnly() {
     TestFolder folder;
-    folder.WriteSettings({"IconsView=3"});
-    folder.WriteCatalogFile(SampleCatalog());
-    TfmMain window(folder.Locations());
+    folder.writeSettings({"IconsView=3"});
+    folder.writeCatalogFile(sampleCatalog());
+    MainWindow window(folder.locations());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    ClickHeader(window, 4);  // by description: Alpha(""), gamma(apple), _under(mid), beta(Zed)
-    QCOMPARE(ListCaptionList(window), (QStringList{"Alpha", "gamma", "_under", "beta"}));
+    clickHeader(window, 4);  // by description: Alpha(""), gamma(apple), _under(mid), beta(Zed)
+    QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "gamma", "_under", "beta"}));
 
     // A new item takes its place by the sort column at once.
-    window.AddListItem({"new", {"/n", "", "", "banana"}}, 0);
-    QCOMPARE(ListCaptionList(window), (QStringList{"Alpha", "gamma", "new", "_under", "beta"}));
+    window.addListItem({"new", {"/n", "", "", "banana"}}, 0);
+    QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "gamma", "new", "_under", "beta"}));
 
     // A changed description alone leaves the order as it is.
-    const int row = window.FindListItem("gamma");
-    window.UpdateListItem(row, {"gamma", {"/b", "", "m", "zzz"}}, 0);
-    QCOMPARE(ListCaptionList(window), (QStringList{"Alpha", "gamma", "new", "_under", "beta"}));
+    const int row = window.findListItem("gamma");
+    window.updateListItem(row, {"gamma", {"/b", "", "m", "zzz"}}, 0);
+    QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "gamma", "new", "_under", "beta"}));
 
     // A new caption sorts the whole list, which now also places gamma by its new description.
-    window.SelectRow(window.FindListItem("Alpha"));
-    window.UpdateSelectedItem({"Alpha2", {"/a", "10", "", ""}}, 0);
-    QCOMPARE(ListCaptionList(window), (QStringList{"Alpha2", "new", "_under", "beta", "gamma"}));
-    QCOMPARE(window.SelectedItemTexts()->Caption, std::string("Alpha2"));
+    window.selectRow(window.findListItem("Alpha"));
+    window.updateSelectedItem({"Alpha2", {"/a", "10", "", ""}}, 0);
+    QCOMPARE(listCaptionList(window), (QStringList{"Alpha2", "new", "_under", "beta", "gamma"}));
+    QCOMPARE(window.selectedItemTexts()->caption, std::string("Alpha2"));
 
     // The same caption again is no change.
-    window.UpdateListItem(window.FindListItem("new"), {"new", {"/n", "", "", "aaa"}}, 0);
-    QCOMPARE(ListCaptionList(window), (QStringList{"Alpha2", "new", "_under", "beta", "gamma"}));
+    window.updateListItem(window.findListItem("new"), {"new", {"/n", "", "", "aaa"}}, 0);
+    QCOMPARE(listCaptionList(window), (QStringList{"Alpha2", "new", "_under", "beta", "gamma"}));
 }
 
 QTEST_MAIN(SortingTest)

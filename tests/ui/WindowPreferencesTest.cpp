@@ -15,7 +15,7 @@
 
 namespace {
 
-QString Value(const QByteArray& ini, const char* key) {
+QString value(const QByteArray& ini, const char* key) {
     for (const QByteArray& line : ini.split('\n')) {
         const QByteArray l = line.trimmed();
         if (l.startsWith(QByteArray(key) + '=')) return QString::fromLatin1(l.mid(qstrlen(key) + 1));
@@ -23,13 +23,13 @@ QString Value(const QByteArray& ini, const char* key) {
     return QStringLiteral("<missing>");
 }
 
-QList<int> ColumnWidths(const TfmMain& w) {
+QList<int> columnWidths(const MainWindow& w) {
     QList<int> widths;
-    for (int c = 0; c < 5; ++c) widths << w.lvMainDetails->header()->sectionSize(c);
+    for (int c = 0; c < 5; ++c) widths << w.detailsView->header()->sectionSize(c);
     return widths;
 }
 
-QSize Screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
+QSize screen() { return QGuiApplication::primaryScreen()->geometry().size(); }
 
 }  // namespace
 
@@ -40,8 +40,8 @@ private:
     FakeDialogs dialogs;
 
 private slots:
-    void init() { dialogs.Clear(); }
-    void cleanup() { QCOMPARE(dialogs.Unanswered(), 0); }
+    void init() { dialogs.clear(); }
+    void cleanup() { QCOMPARE(dialogs.unanswered(), 0); }
 
     void load_data();
     void load();
@@ -53,7 +53,7 @@ private slots:
 };
 
 void WindowPreferencesTest::load_data() {
-    const QSize s = Screen();
+    const QSize s = screen();
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<bool>("maximized");
@@ -106,37 +106,37 @@ void WindowPreferencesTest::load() {
     QFETCH(bool, statusBar);
 
     TestFolder folder;
-    folder.WriteSettings(lines);
-    TfmMain window(folder.Locations());
+    folder.writeSettings(lines);
+    MainWindow window(folder.locations());
     QCOMPARE(window.isMaximized(), maximized);
-    QCOMPARE(window.RestoredGeometry(), geometry);
-    QCOMPARE(ColumnWidths(window), columns);
-    QCOMPARE(window.ViewStyleIndex, viewStyle);
-    for (int i = 0; i < 4; ++i) QCOMPARE(window.ViewToolButton(i)->isChecked(), i == checkedView);
-    QCOMPARE(window.miToolbar->isChecked(), toolbar);
-    QCOMPARE(window.miStatusBar->isChecked(), statusBar);
+    QCOMPARE(window.restoredGeometry(), geometry);
+    QCOMPARE(columnWidths(window), columns);
+    QCOMPARE(window.viewStyle(), viewStyle);
+    for (int i = 0; i < 4; ++i) QCOMPARE(window.viewToolButton(i)->isChecked(), i == checkedView);
+    QCOMPARE(window.showToolBarAction->isChecked(), toolbar);
+    QCOMPARE(window.showStatusBarAction->isChecked(), statusBar);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.cbrMain->isVisible(), toolbar);
-    QCOMPARE(window.stbMain->isVisible(), statusBar);
+    QCOMPARE(window.toolBarArea->isVisible(), toolbar);
+    QCOMPARE(window.statusBarWidget->isVisible(), statusBar);
 }
 
 void WindowPreferencesTest::keysWrittenInOrder() {
     TestFolder folder;
-    folder.WriteSettings({"; kept comment", "Left=1", "Top=2", "Width=500", "Height=300", "00=33", "03=44"});
+    folder.writeSettings({"; kept comment", "Left=1", "Top=2", "Width=500", "Height=300", "00=33", "03=44"});
     {
-        TfmMain window(folder.Locations());
+        MainWindow window(folder.locations());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClick(&window, Qt::Key_F11);
     }
-    const QByteArray ini = folder.ReadRaw("Quorvane.ini");
+    const QByteArray ini = folder.readRaw("Quorvane.ini");
     QVERIFY(ini.contains("; kept comment\r\n"));
     const char* keys[] = {"Left", "Top", "Width", "Height", "Maximized", "00", "01", "02", "03", "04",
                           "IconsView", "ShowToolbar", "ShowStatusBar"};
     const QStringList expected{"1", "2", "500", "300", "0", "33", "200", "100", "44", "250", "2", "1", "1"};
     QStringList actual;
-    for (const char* key : keys) actual << Value(ini, key);
+    for (const char* key : keys) actual << value(ini, key);
     QCOMPARE(actual, expected);
     // Keys that were missing are added after the last line of the section, in the order written.
     QVERIFY(ini.indexOf("Maximized=") < ini.indexOf("01=") && ini.indexOf("01=") < ini.indexOf("ShowStatusBar="));
@@ -144,54 +144,54 @@ void WindowPreferencesTest::keysWrittenInOrder() {
 
 void WindowPreferencesTest::maximizedKeepsRestoredRectangle() {
     TestFolder folder;
-    folder.WriteSettings({"Left=30", "Top=40", "Width=520", "Height=310"});
+    folder.writeSettings({"Left=30", "Top=40", "Width=520", "Height=310"});
     {
-        TfmMain window(folder.Locations());
+        MainWindow window(folder.locations());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.showMaximized();
         QTRY_VERIFY(window.isMaximized());
     }
-    QByteArray ini = folder.ReadRaw("Quorvane.ini");
-    QCOMPARE(Value(ini, "Maximized"), QStringLiteral("1"));
-    QCOMPARE((QStringList{Value(ini, "Left"), Value(ini, "Top"), Value(ini, "Width"), Value(ini, "Height")}),
+    QByteArray ini = folder.readRaw("Quorvane.ini");
+    QCOMPARE(value(ini, "Maximized"), QStringLiteral("1"));
+    QCOMPARE((QStringList{value(ini, "Left"), value(ini, "Top"), value(ini, "Width"), value(ini, "Height")}),
              (QStringList{"30", "40", "520", "310"}));
 
-    TfmMain again(folder.Locations());
+    MainWindow again(folder.locations());
     QVERIFY(again.isMaximized());
-    QCOMPARE(again.RestoredGeometry(), QRect(30, 40, 520, 310));
+    QCOMPARE(again.restoredGeometry(), QRect(30, 40, 520, 310));
 }
 
 void WindowPreferencesTest::unknownViewAndHiddenBarsWrittenBack() {
     TestFolder folder;
-    folder.WriteSettings({"IconsView=7", "ShowToolbar=0", "ShowStatusBar=0", "01=333"});
-    { TfmMain window(folder.Locations()); }
-    const QByteArray ini = folder.ReadRaw("Quorvane.ini");
-    QCOMPARE(Value(ini, "IconsView"), QStringLiteral("7"));
-    QCOMPARE(Value(ini, "ShowToolbar"), QStringLiteral("0"));
-    QCOMPARE(Value(ini, "ShowStatusBar"), QStringLiteral("0"));
-    QCOMPARE(Value(ini, "01"), QStringLiteral("333"));
+    folder.writeSettings({"IconsView=7", "ShowToolbar=0", "ShowStatusBar=0", "01=333"});
+    { MainWindow window(folder.locations()); }
+    const QByteArray ini = folder.readRaw("Quorvane.ini");
+    QCOMPARE(value(ini, "IconsView"), QStringLiteral("7"));
+    QCOMPARE(value(ini, "ShowToolbar"), QStringLiteral("0"));
+    QCOMPARE(value(ini, "ShowStatusBar"), QStringLiteral("0"));
+    QCOMPARE(value(ini, "01"), QStringLiteral("333"));
 }
 
 void WindowPreferencesTest::readOnlySettingsFileIsWritten() {
     TestFolder folder;
-    folder.WriteSettings({"IconsView=2"});
-    QFile::setPermissions(folder.Path("Quorvane.ini"), QFile::ReadOwner | QFile::ReadGroup);
+    folder.writeSettings({"IconsView=2"});
+    QFile::setPermissions(folder.path("Quorvane.ini"), QFile::ReadOwner | QFile::ReadGroup);
     {
-        TfmMain window(folder.Locations());
-        TRIGGER_ACTION(window, "actDetails");
+        MainWindow window(folder.locations());
+        TRIGGER_ACTION(window, "detailsAction");
     }
-    QVERIFY(QFile::permissions(folder.Path("Quorvane.ini")) & QFile::WriteOwner);
-    QCOMPARE(Value(folder.ReadRaw("Quorvane.ini"), "IconsView"), QStringLiteral("3"));
+    QVERIFY(QFile::permissions(folder.path("Quorvane.ini")) & QFile::WriteOwner);
+    QCOMPARE(value(folder.readRaw("Quorvane.ini"), "IconsView"), QStringLiteral("3"));
 }
 
 void WindowPreferencesTest::missingFolderWritesNothing() {
     TestFolder folder;
-    FileLocations locations = folder.Locations();
-    locations.SettingsFile = folder.Bytes("no/such/folder/Quorvane.ini");
-    dialogs.QueueMessage(QMessageBox::Ok);  // no DOSBox folder without a settings file
-    { TfmMain window(locations); }
-    QVERIFY(!QFile::exists(QString::fromStdString(locations.SettingsFile)));
+    FileLocations locations = folder.locations();
+    locations.settingsFile = folder.bytes("no/such/folder/Quorvane.ini");
+    dialogs.queueMessage(QMessageBox::Ok);  // no DOSBox folder without a settings file
+    { MainWindow window(locations); }
+    QVERIFY(!QFile::exists(QString::fromStdString(locations.settingsFile)));
 }
 
 QTEST_MAIN(WindowPreferencesTest)

@@ -7,7 +7,7 @@ namespace {
 
 // Takes the next queued answer (spelled out, not copied as an optional, which trips a false
 // maybe-uninitialized warning in GCC 12).
-std::optional<QString> TakeFront(std::deque<std::optional<QString>>& queue) {
+std::optional<QString> takeFront(std::deque<std::optional<QString>>& queue) {
     const bool has = queue.front().has_value();
     const QString value = has ? *queue.front() : QString();
     queue.pop_front();
@@ -17,11 +17,11 @@ std::optional<QString> TakeFront(std::deque<std::optional<QString>>& queue) {
 
 }  // namespace
 
-FakeDialogs::FakeDialogs() { SetDialogs(this); }
+FakeDialogs::FakeDialogs() { setDialogs(this); }
 
-FakeDialogs::~FakeDialogs() { SetDialogs(nullptr); }
+FakeDialogs::~FakeDialogs() { setDialogs(nullptr); }
 
-void FakeDialogs::Clear() {
+void FakeDialogs::clear() {
     calls.clear();
     messages_.clear();
     inputs_.clear();
@@ -30,7 +30,7 @@ void FakeDialogs::Clear() {
     unanswered_ = 0;
 }
 
-void FakeDialogs::Unexpected(const DialogCall& call) {
+void FakeDialogs::unexpected(const DialogCall& call) {
     ++unanswered_;
     const QByteArray what = QStringLiteral("unexpected dialog (kind %1): \"%2\" / \"%3\"")
                                 .arg(call.kind)
@@ -39,7 +39,7 @@ void FakeDialogs::Unexpected(const DialogCall& call) {
     QTest::qFail(what.constData(), __FILE__, __LINE__);
 }
 
-QMessageBox::StandardButton FakeDialogs::Message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+QMessageBox::StandardButton FakeDialogs::message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                                                  const QString& text, QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton) {
     DialogCall call;
@@ -53,7 +53,7 @@ QMessageBox::StandardButton FakeDialogs::Message(QWidget* owner, QMessageBox::Ic
     call.defaultButton = defaultButton;
     calls.append(call);
     if (messages_.empty()) {
-        Unexpected(call);
+        unexpected(call);
         return QMessageBox::NoButton;
     }
     const QMessageBox::StandardButton answer = messages_.front();
@@ -61,7 +61,7 @@ QMessageBox::StandardButton FakeDialogs::Message(QWidget* owner, QMessageBox::Ic
     return answer;
 }
 
-std::optional<QString> FakeDialogs::InputText(QWidget* owner, const QString& caption, const QString& prompt,
+std::optional<QString> FakeDialogs::inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                               const QString& initial, int maxLength) {
     DialogCall call;
     call.kind = DialogCall::InputText;
@@ -73,15 +73,15 @@ std::optional<QString> FakeDialogs::InputText(QWidget* owner, const QString& cap
     call.maxLength = maxLength;
     calls.append(call);
     if (inputs_.empty()) {
-        Unexpected(call);
+        unexpected(call);
         return std::nullopt;
     }
-    std::optional<QString> answer = TakeFront(inputs_);
+    std::optional<QString> answer = takeFront(inputs_);
     if (answer && maxLength > 0) answer->truncate(maxLength);  // the edit box takes no more
     return answer;
 }
 
-std::optional<QString> FakeDialogs::OpenFile(QWidget* owner, const QString& initialPath, const QString& filter,
+std::optional<QString> FakeDialogs::openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                              const QString& defaultSuffix) {
     DialogCall call;
     call.kind = DialogCall::OpenFile;
@@ -92,14 +92,14 @@ std::optional<QString> FakeDialogs::OpenFile(QWidget* owner, const QString& init
     call.defaultSuffix = defaultSuffix;
     calls.append(call);
     if (files_.empty()) {
-        Unexpected(call);
+        unexpected(call);
         return std::nullopt;
     }
-    std::optional<QString> answer = TakeFront(files_);
+    std::optional<QString> answer = takeFront(files_);
     return answer;
 }
 
-std::optional<QString> FakeDialogs::ChooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) {
+std::optional<QString> FakeDialogs::chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) {
     DialogCall call;
     call.kind = DialogCall::ChooseFolder;
     call.owner = owner;
@@ -108,9 +108,9 @@ std::optional<QString> FakeDialogs::ChooseFolder(QWidget* owner, const QString& 
     call.initial = startFolder;
     calls.append(call);
     if (folders_.empty()) {
-        Unexpected(call);
+        unexpected(call);
         return std::nullopt;
     }
-    std::optional<QString> answer = TakeFront(folders_);
+    std::optional<QString> answer = takeFront(folders_);
     return answer;
 }

@@ -35,30 +35,30 @@ public:
     FakeDialogs(const FakeDialogs&) = delete;
     FakeDialogs& operator=(const FakeDialogs&) = delete;
 
-    void QueueMessage(QMessageBox::StandardButton answer) { messages_.push_back(answer); }
-    void QueueInput(std::optional<QString> answer) { inputs_.push_back(std::move(answer)); }
-    void QueueOpenFile(std::optional<QString> answer) { files_.push_back(std::move(answer)); }
-    void QueueChooseFolder(std::optional<QString> answer) { folders_.push_back(std::move(answer)); }
+    void queueMessage(QMessageBox::StandardButton answer) { messages_.push_back(answer); }
+    void queueInput(std::optional<QString> answer) { inputs_.push_back(std::move(answer)); }
+    void queueOpenFile(std::optional<QString> answer) { files_.push_back(std::move(answer)); }
+    void queueChooseFolder(std::optional<QString> answer) { folders_.push_back(std::move(answer)); }
 
     QList<DialogCall> calls;
     // Queued answers nobody asked for.
-    int Unused() const {
+    int unused() const {
         return static_cast<int>(messages_.size() + inputs_.size() + files_.size() + folders_.size());
     }
-    int Unanswered() const { return unanswered_; }
-    void Clear();
+    int unanswered() const { return unanswered_; }
+    void clear();
 
-    QMessageBox::StandardButton Message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
+    QMessageBox::StandardButton message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                                         const QString& text, QMessageBox::StandardButtons buttons,
                                         QMessageBox::StandardButton defaultButton) override;
-    std::optional<QString> InputText(QWidget* owner, const QString& caption, const QString& prompt,
+    std::optional<QString> inputText(QWidget* owner, const QString& caption, const QString& prompt,
                                      const QString& initial, int maxLength) override;
-    std::optional<QString> OpenFile(QWidget* owner, const QString& initialPath, const QString& filter,
+    std::optional<QString> openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                     const QString& defaultSuffix) override;
-    std::optional<QString> ChooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override;
+    std::optional<QString> chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override;
 
 private:
-    void Unexpected(const DialogCall& call);
+    void unexpected(const DialogCall& call);
 
     std::deque<QMessageBox::StandardButton> messages_;
     std::deque<std::optional<QString>> inputs_;

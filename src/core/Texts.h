@@ -2,7 +2,7 @@
 // Placeholders are filled with FormatText (never with printf-style formatting of user text).
 #pragma once
 
-namespace ResStrs {
+namespace Texts {
 
 inline constexpr const char* AppTitle = "Quorvane v1.9 by Velmora Software";
 inline constexpr const char* AppVersionText = "Quorvane v1.9.60.217";
@@ -65,4 +65,4 @@ inline constexpr const char* CannotFindFile = "Cannot find the file:\r\n%s";
 inline constexpr const char* CompanyHomePage = "https://www.velmora.example/";
 inline constexpr const char* ProgramHomePage = "https://www.velmora.example/quorvane.htm";
 
-}  // namespace ResStrs
+}  // namespace Texts

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "core/Catalog.h"
-#include "core/ResStrs.h"
-#include "ui/AddEditEntry.h"
+#include "core/Texts.h"
+#include "ui/EntryDialog.h"
 #include "helpers/FakeDialogs.h"
 
 namespace {
@@ -23,16 +23,16 @@ enum class Outcome { StaysOpen, Accepted, Rejected };
 
 Q_DECLARE_METATYPE(Outcome)
 
-class AddEditEntryTest : public QObject {
+class EntryDialogTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
     FakeDialogs answers_;
     Catalog catalog_;
 
-    QString Path(const QString& name) const { return QDir::toNativeSeparators(dir_.filePath(name)); }
-    static QImage PreviewImage(const TfmAddEditEntry& dialog) { return dialog.imgIcon->pixmap().toImage(); }
-    static QImage NoIconImage(const TfmAddEditEntry& dialog) { return NoIconPixmap(dialog.devicePixelRatioF()).toImage(); }
+    QString path(const QString& name) const { return QDir::toNativeSeparators(dir_.filePath(name)); }
+    static QImage previewImage(const EntryDialog& dialog) { return dialog.iconPreview->pixmap().toImage(); }
+    static QImage noIconImage(const EntryDialog& dialog) { return noIconPixmap(dialog.devicePixelRatioF()).toImage(); }
 
 private slots:
     void initTestCase() {
@@ -54,13 +54,13 @@ private slots:
         QFile whole(dir_.filePath(QStringLiteral("red.ico")));
         QVERIFY(whole.open(QIODevice::ReadOnly) && truncated.open(QIODevice::WriteOnly));
         truncated.write(whole.read(30));
-        catalog_.Groups = {"Games", "Tools"};
-        catalog_.Entries = {TAppEntry{"Keen", "", "", "", "", "", 0}, TAppEntry{"Editor", "", "", "", "", "", 1}};
+        catalog_.groups = {"Games", "Tools"};
+        catalog_.entries = {CatalogEntry{"Keen", "", "", "", "", "", 0}, CatalogEntry{"Editor", "", "", "", "", "", 1}};
     }
-    void init() { answers_.Clear(); }
+    void init() { answers_.clear(); }
     void cleanup() {
-        QCOMPARE(answers_.Unanswered(), 0);
-        QCOMPARE(answers_.Unused(), 0);
+        QCOMPARE(answers_.unanswered(), 0);
+        QCOMPARE(answers_.unused(), 0);
     }
 
     void okFollowsTheThreeRequiredFields_data() {
@@ -81,34 +81,34 @@ private slots:
         QFETCH(QString, group);
         QFETCH(QString, path);
         QFETCH(bool, enabled);
-        TfmAddEditEntry dialog;
-        QVERIFY(!dialog.btOk->isEnabled());
-        QTest::keyClicks(dialog.edName, name);
-        QTest::keyClicks(dialog.cmbGroup->lineEdit(), group);
-        QTest::keyClicks(dialog.edPathToExecutable, path);
-        QCOMPARE(dialog.btOk->isEnabled(), enabled);
+        EntryDialog dialog;
+        QVERIFY(!dialog.okButton->isEnabled());
+        QTest::keyClicks(dialog.nameEdit, name);
+        QTest::keyClicks(dialog.groupCombo->lineEdit(), group);
+        QTest::keyClicks(dialog.executableEdit, path);
+        QCOMPARE(dialog.okButton->isEnabled(), enabled);
         // The optional fields never change the state, typed or emptied.
-        QTest::keyClicks(dialog.edParameters, QStringLiteral("/nosound"));
-        QTest::keyClicks(dialog.edDescription, QStringLiteral("A game"));
-        QCOMPARE(dialog.btOk->isEnabled(), enabled);
-        dialog.edParameters->clear();
-        QCOMPARE(dialog.btOk->isEnabled(), enabled);
+        QTest::keyClicks(dialog.parametersEdit, QStringLiteral("/nosound"));
+        QTest::keyClicks(dialog.descriptionEdit, QStringLiteral("A game"));
+        QCOMPARE(dialog.okButton->isEnabled(), enabled);
+        dialog.parametersEdit->clear();
+        QCOMPARE(dialog.okButton->isEnabled(), enabled);
         if (enabled) {
             // Emptying a required field disables OK again.
-            dialog.cmbGroup->lineEdit()->selectAll();
-            QTest::keyClick(dialog.cmbGroup->lineEdit(), Qt::Key_Delete);
-            QVERIFY(!dialog.btOk->isEnabled());
+            dialog.groupCombo->lineEdit()->selectAll();
+            QTest::keyClick(dialog.groupCombo->lineEdit(), Qt::Key_Delete);
+            QVERIFY(!dialog.okButton->isEnabled());
         }
     }
 
     void disabledOkDoesNothing() {
-        TfmAddEditEntry dialog;
-        dialog.SetEditContext(&catalog_, false);
+        EntryDialog dialog;
+        dialog.setEditContext(&catalog_, false);
         dialog.show();
         QSignalSpy finished(&dialog, &QDialog::finished);
-        QTest::keyClicks(dialog.edName, QStringLiteral("Keen"));
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
-        QTest::keyClick(dialog.edName, Qt::Key_Return);
+        QTest::keyClicks(dialog.nameEdit, QStringLiteral("Keen"));
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
         QCOMPARE(finished.count(), 0);
         QVERIFY(dialog.isVisible());
         QVERIFY(answers_.calls.isEmpty());
@@ -163,20 +163,20 @@ private slots:
         QFETCH(Outcome, outcome);
         path = QDir::toNativeSeparators(path.replace(QStringLiteral("%1"), dir_.path()));
         warnedPath = QDir::toNativeSeparators(warnedPath.replace(QStringLiteral("%1"), dir_.path()));
-        if (warned) answers_.QueueMessage(QMessageBox::Ok);
-        if (asked) answers_.QueueMessage(QMessageBox::StandardButton(answer));
+        if (warned) answers_.queueMessage(QMessageBox::Ok);
+        if (asked) answers_.queueMessage(QMessageBox::StandardButton(answer));
 
-        TfmAddEditEntry dialog;
-        dialog.SetEditContext(&catalog_, editMode);
+        EntryDialog dialog;
+        dialog.setEditContext(&catalog_, editMode);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClicks(dialog.edName, name);
-        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
-        QTest::keyClicks(dialog.edPathToExecutable, path);
-        QTest::keyClicks(dialog.edDescription, QStringLiteral(" kept "));
-        dialog.edName->setFocus();
+        QTest::keyClicks(dialog.nameEdit, name);
+        QTest::keyClicks(dialog.groupCombo->lineEdit(), QStringLiteral("Games"));
+        QTest::keyClicks(dialog.executableEdit, path);
+        QTest::keyClicks(dialog.descriptionEdit, QStringLiteral(" kept "));
+        dialog.nameEdit->setFocus();
         QSignalSpy finished(&dialog, &QDialog::finished);
-        QTest::mouseClick(dialog.btOk, Qt::LeftButton);
+        QTest::mouseClick(dialog.okButton, Qt::LeftButton);
 
         switch (outcome) {
         case Outcome::StaysOpen:
@@ -191,9 +191,9 @@ private slots:
             break;
         }
         // The checks leave every field as typed.
-        QCOMPARE(dialog.edName->text(), name);
-        QCOMPARE(dialog.edPathToExecutable->text(), path);
-        QCOMPARE(dialog.edDescription->text(), QStringLiteral(" kept "));
+        QCOMPARE(dialog.nameEdit->text(), name);
+        QCOMPARE(dialog.executableEdit->text(), path);
+        QCOMPARE(dialog.descriptionEdit->text(), QStringLiteral(" kept "));
 
         QCOMPARE(answers_.calls.size(), qsizetype(warned) + qsizetype(asked));
         if (warned) {
@@ -205,7 +205,7 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("File '%1' doesn't exist.\r\nPlease enter a correct full path to an "
                                               "executable or use the button \"Browse\" to select it.")
                                    .arg(warnedPath));
-            QCOMPARE(QApplication::focusWidget(), dialog.edPathToExecutable);
+            QCOMPARE(QApplication::focusWidget(), dialog.executableEdit);
         }
         if (asked) {
             const DialogCall& box = answers_.calls.last();
@@ -223,16 +223,16 @@ private slots:
         // The name is stored with its line break as a blank, so "Ke\nen" would overwrite "Ke en":
         // the check must ask first.
         Catalog catalog;
-        catalog.Groups = {"Games"};
-        catalog.Entries = {TAppEntry{"Ke en", "", "", "", "", "", 0}};
-        answers_.QueueMessage(QMessageBox::No);
-        TfmAddEditEntry dialog;
-        dialog.SetEditContext(&catalog, false);
-        dialog.edName->setText(QStringLiteral(" Ke\nen\r\n"));
-        dialog.cmbGroup->setEditText(QStringLiteral("Games"));
-        dialog.edPathToExecutable->setText(Path(QStringLiteral("GAME.EXE")));
+        catalog.groups = {"Games"};
+        catalog.entries = {CatalogEntry{"Ke en", "", "", "", "", "", 0}};
+        answers_.queueMessage(QMessageBox::No);
+        EntryDialog dialog;
+        dialog.setEditContext(&catalog, false);
+        dialog.nameEdit->setText(QStringLiteral(" Ke\nen\r\n"));
+        dialog.groupCombo->setEditText(QStringLiteral("Games"));
+        dialog.executableEdit->setText(path(QStringLiteral("GAME.EXE")));
         QSignalSpy finished(&dialog, &QDialog::finished);
-        dialog.btOk->click();
+        dialog.okButton->click();
         QCOMPARE(answers_.calls.size(), 1);
         QCOMPARE(answers_.calls.first().text,
                  QStringLiteral("Entry with the name 'Ke en' already exists. Do you want to overwrite it?"));
@@ -247,18 +247,18 @@ private slots:
     }
     void cancelAndEscCloseWithoutChecks() {
         QFETCH(bool, useEsc);
-        TfmAddEditEntry dialog;
-        dialog.SetEditContext(&catalog_, false);
+        EntryDialog dialog;
+        dialog.setEditContext(&catalog_, false);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClicks(dialog.edName, QStringLiteral("Keen"));
-        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
-        QTest::keyClicks(dialog.edPathToExecutable, QStringLiteral("missing"));
+        QTest::keyClicks(dialog.nameEdit, QStringLiteral("Keen"));
+        QTest::keyClicks(dialog.groupCombo->lineEdit(), QStringLiteral("Games"));
+        QTest::keyClicks(dialog.executableEdit, QStringLiteral("missing"));
         QSignalSpy finished(&dialog, &QDialog::finished);
         if (useEsc)
-            QTest::keyClick(dialog.edName, Qt::Key_Escape);
+            QTest::keyClick(dialog.nameEdit, Qt::Key_Escape);
         else
-            QTest::mouseClick(dialog.btCancel, Qt::LeftButton);
+            QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
         QVERIFY(answers_.calls.isEmpty());
@@ -266,20 +266,20 @@ private slots:
 
     void enterPressesOk_data() {
         QTest::addColumn<QString>("field");
-        QTest::newRow("in an edit box") << "edPathToExecutable";
-        QTest::newRow("in the group box") << "cmbGroup";
+        QTest::newRow("in an edit box") << "executableEdit";
+        QTest::newRow("in the group box") << "groupCombo";
     }
     void enterPressesOk() {
         QFETCH(QString, field);
-        TfmAddEditEntry dialog;
-        dialog.LoadGroupList({QStringLiteral("Games")});
+        EntryDialog dialog;
+        dialog.loadGroupList({QStringLiteral("Games")});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QTest::keyClicks(dialog.edName, QStringLiteral("New"));
-        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
-        QTest::keyClicks(dialog.edPathToExecutable, Path(QStringLiteral("GAME.EXE")));
-        QWidget* target = field == QLatin1String("cmbGroup") ? static_cast<QWidget*>(dialog.cmbGroup->lineEdit())
-                                                             : dialog.edPathToExecutable;
+        QTest::keyClicks(dialog.nameEdit, QStringLiteral("New"));
+        QTest::keyClicks(dialog.groupCombo->lineEdit(), QStringLiteral("Games"));
+        QTest::keyClicks(dialog.executableEdit, path(QStringLiteral("GAME.EXE")));
+        QWidget* target = field == QLatin1String("groupCombo") ? static_cast<QWidget*>(dialog.groupCombo->lineEdit())
+                                                             : dialog.executableEdit;
         target->setFocus();
         QSignalSpy finished(&dialog, &QDialog::finished);
         QTest::keyClick(target, Qt::Key_Return);
@@ -302,48 +302,48 @@ private slots:
     void iconPreview() {
         QFETCH(QString, file);
         QFETCH(QColor, colour);
-        TfmAddEditEntry dialog;
-        QVERIFY(dialog.imgIcon->pixmap().isNull());  // empty until something is set
-        QTest::keyClicks(dialog.edPathToIcon, Path(file));
-        const QImage shown = PreviewImage(dialog);
+        EntryDialog dialog;
+        QVERIFY(dialog.iconPreview->pixmap().isNull());  // empty until something is set
+        QTest::keyClicks(dialog.iconEdit, path(file));
+        const QImage shown = previewImage(dialog);
         QVERIFY(!shown.isNull());
         if (colour.isValid()) {
-            QCOMPARE(dialog.imgIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+            QCOMPARE(dialog.iconPreview->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
             QCOMPARE(shown.pixelColor(16, 16), colour);
         } else {
-            QVERIFY(!NoIconImage(dialog).isNull());
-            QCOMPARE(shown, NoIconImage(dialog));
+            QVERIFY(!noIconImage(dialog).isNull());
+            QCOMPARE(shown, noIconImage(dialog));
         }
         // Emptying the field shows NOICON.
-        dialog.edPathToIcon->clear();
-        QCOMPARE(PreviewImage(dialog), NoIconImage(dialog));
+        dialog.iconEdit->clear();
+        QCOMPARE(previewImage(dialog), noIconImage(dialog));
     }
 
     void fillingRunsTheChangeHandling() {
-        TfmAddEditEntry dialog;
-        dialog.LoadGroupList({QStringLiteral("Games"), QStringLiteral("Tools")});
-        QCOMPARE(dialog.cmbGroup->count(), 2);
-        QCOMPARE(dialog.cmbGroup->currentText(), QString());  // no group preselected
-        dialog.edName->setText(QStringLiteral("Keen"));
-        dialog.cmbGroup->setEditText(QStringLiteral("Tools"));
-        dialog.edPathToExecutable->setText(QStringLiteral("C:\\KEEN.EXE"));
-        QVERIFY(dialog.btOk->isEnabled());
+        EntryDialog dialog;
+        dialog.loadGroupList({QStringLiteral("Games"), QStringLiteral("Tools")});
+        QCOMPARE(dialog.groupCombo->count(), 2);
+        QCOMPARE(dialog.groupCombo->currentText(), QString());  // no group preselected
+        dialog.nameEdit->setText(QStringLiteral("Keen"));
+        dialog.groupCombo->setEditText(QStringLiteral("Tools"));
+        dialog.executableEdit->setText(QStringLiteral("C:\\KEEN.EXE"));
+        QVERIFY(dialog.okButton->isEnabled());
         // Setting the text a field already holds is no change: an empty icon path leaves the preview empty.
-        dialog.edPathToIcon->setText(QString());
-        QVERIFY(dialog.imgIcon->pixmap().isNull());
-        dialog.ShowNoIcon();
-        QCOMPARE(PreviewImage(dialog), NoIconImage(dialog));
-        dialog.edPathToIcon->setText(Path(QStringLiteral("red.ico")));
-        QCOMPARE(PreviewImage(dialog).pixelColor(5, 5), QColor(Qt::red));
+        dialog.iconEdit->setText(QString());
+        QVERIFY(dialog.iconPreview->pixmap().isNull());
+        dialog.showNoIcon();
+        QCOMPARE(previewImage(dialog), noIconImage(dialog));
+        dialog.iconEdit->setText(path(QStringLiteral("red.ico")));
+        QCOMPARE(previewImage(dialog).pixelColor(5, 5), QColor(Qt::red));
         // Picking a group from the list is a change too.
-        dialog.edPathToExecutable->clear();
-        QVERIFY(!dialog.btOk->isEnabled());
-        dialog.edPathToExecutable->setText(QStringLiteral("x"));
-        dialog.cmbGroup->setEditText(QString());
-        QVERIFY(!dialog.btOk->isEnabled());
-        dialog.cmbGroup->setCurrentIndex(0);
-        QCOMPARE(dialog.cmbGroup->currentText(), QStringLiteral("Games"));
-        QVERIFY(dialog.btOk->isEnabled());
+        dialog.executableEdit->clear();
+        QVERIFY(!dialog.okButton->isEnabled());
+        dialog.executableEdit->setText(QStringLiteral("x"));
+        dialog.groupCombo->setEditText(QString());
+        QVERIFY(!dialog.okButton->isEnabled());
+        dialog.groupCombo->setCurrentIndex(0);
+        QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Games"));
+        QVERIFY(dialog.okButton->isEnabled());
     }
 
     void browsing_data() {
@@ -362,15 +362,15 @@ private slots:
         const QString icoFilter = QStringLiteral("Icon Files (*.ico *.ICO);;All Files (*)");
 #endif
         const QString allFilter = QStringLiteral("All Files (*)");
-        QTest::newRow("executable picked") << "btBrowseExecutable" << "edPathToExecutable" << " C:\\OLD.EXE "
+        QTest::newRow("executable picked") << "browseExecutableButton" << "executableEdit" << " C:\\OLD.EXE "
                                            << "GAME.EXE" << exeFilter << "exe";
-        QTest::newRow("executable cancelled") << "btBrowseExecutable" << "edPathToExecutable" << "C:\\OLD.EXE"
+        QTest::newRow("executable cancelled") << "browseExecutableButton" << "executableEdit" << "C:\\OLD.EXE"
                                               << "" << exeFilter << "exe";
-        QTest::newRow("icon picked") << "btBrowseIcon" << "edPathToIcon" << "" << "red.ico" << icoFilter << "ico";
-        QTest::newRow("icon cancelled") << "btBrowseIcon" << "edPathToIcon" << "old.ico" << "" << icoFilter << "ico";
-        QTest::newRow("manual picked") << "btBrowseManual" << "edUserManual" << "readme" << "GAME.EXE" << allFilter
+        QTest::newRow("icon picked") << "browseIconButton" << "iconEdit" << "" << "red.ico" << icoFilter << "ico";
+        QTest::newRow("icon cancelled") << "browseIconButton" << "iconEdit" << "old.ico" << "" << icoFilter << "ico";
+        QTest::newRow("manual picked") << "browseManualButton" << "manualEdit" << "readme" << "GAME.EXE" << allFilter
                                        << "";
-        QTest::newRow("manual cancelled") << "btBrowseManual" << "edUserManual" << "" << "" << allFilter << "";
+        QTest::newRow("manual cancelled") << "browseManualButton" << "manualEdit" << "" << "" << allFilter << "";
     }
     void browsing() {
         QFETCH(QString, button);
@@ -379,14 +379,14 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(QString, filter);
         QFETCH(QString, suffix);
-        TfmAddEditEntry dialog;
-        QTest::keyClicks(dialog.edName, QStringLiteral("Keen"));
-        QTest::keyClicks(dialog.cmbGroup->lineEdit(), QStringLiteral("Games"));
+        EntryDialog dialog;
+        QTest::keyClicks(dialog.nameEdit, QStringLiteral("Keen"));
+        QTest::keyClicks(dialog.groupCombo->lineEdit(), QStringLiteral("Games"));
         auto* edit = dialog.findChild<QLineEdit*>(field);
         QVERIFY(edit);
         QTest::keyClicks(edit, typed);
         // The chooser hands back Qt's form of the path; the field shows the system's own.
-        answers_.QueueOpenFile(picked.isEmpty() ? std::nullopt : std::optional<QString>(dir_.filePath(picked)));
+        answers_.queueOpenFile(picked.isEmpty() ? std::nullopt : std::optional<QString>(dir_.filePath(picked)));
         QTest::mouseClick(dialog.findChild<QPushButton*>(button), Qt::LeftButton);
         QCOMPARE(answers_.calls.size(), 1);
         const DialogCall& call = answers_.calls.first();
@@ -395,43 +395,43 @@ private slots:
         QCOMPARE(call.initial, typed);
         QCOMPARE(call.filter, filter);
         QCOMPARE(call.defaultSuffix, suffix);
-        QCOMPARE(edit->text(), picked.isEmpty() ? typed : Path(picked));
-        if (field == QLatin1String("edPathToExecutable")) QCOMPARE(dialog.btOk->isEnabled(), true);
-        if (field == QLatin1String("edPathToIcon") && !picked.isEmpty())
-            QCOMPARE(PreviewImage(dialog).pixelColor(16, 16), QColor(Qt::red));
+        QCOMPARE(edit->text(), picked.isEmpty() ? typed : path(picked));
+        if (field == QLatin1String("executableEdit")) QCOMPARE(dialog.okButton->isEnabled(), true);
+        if (field == QLatin1String("iconEdit") && !picked.isEmpty())
+            QCOMPARE(previewImage(dialog).pixelColor(16, 16), QColor(Qt::red));
     }
 
     void keyboardNavigation() {
-        TfmAddEditEntry dialog;
+        EntryDialog dialog;
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(QApplication::focusWidget(), dialog.edName);
-        const QStringList order = {"cmbGroup",     "edPathToExecutable", "btBrowseExecutable", "edParameters",
-                                   "edPathToIcon", "btBrowseIcon",       "edUserManual",       "btBrowseManual",
-                                   "edDescription", "btOk",              "btCancel",           "edName"};
-        dialog.edName->setText(QStringLiteral("x"));  // OK must be enabled to take the focus
-        dialog.cmbGroup->setEditText(QStringLiteral("x"));
-        dialog.edPathToExecutable->setText(QStringLiteral("x"));
+        QCOMPARE(QApplication::focusWidget(), dialog.nameEdit);
+        const QStringList order = {"groupCombo",     "executableEdit", "browseExecutableButton", "parametersEdit",
+                                   "iconEdit", "browseIconButton",       "manualEdit",       "browseManualButton",
+                                   "descriptionEdit", "okButton",              "cancelButton",           "nameEdit"};
+        dialog.nameEdit->setText(QStringLiteral("x"));  // OK must be enabled to take the focus
+        dialog.groupCombo->setEditText(QStringLiteral("x"));
+        dialog.executableEdit->setText(QStringLiteral("x"));
         for (const QString& name : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
-            if (focus && focus->parentWidget() == dialog.cmbGroup) focus = dialog.cmbGroup;
+            if (focus && focus->parentWidget() == dialog.groupCombo) focus = dialog.groupCombo;
             QVERIFY2(focus && focus->objectName() == name, qPrintable(name));
         }
         // Each label's underlined letter moves the focus to its field.
         const std::pair<Qt::Key, QWidget*> accelerators[] = {
-            {Qt::Key_G, dialog.cmbGroup},     {Qt::Key_E, dialog.edPathToExecutable},
-            {Qt::Key_P, dialog.edParameters}, {Qt::Key_I, dialog.edPathToIcon},
-            {Qt::Key_M, dialog.edUserManual}, {Qt::Key_D, dialog.edDescription},
-            {Qt::Key_N, dialog.edName}};
+            {Qt::Key_G, dialog.groupCombo},     {Qt::Key_E, dialog.executableEdit},
+            {Qt::Key_P, dialog.parametersEdit}, {Qt::Key_I, dialog.iconEdit},
+            {Qt::Key_M, dialog.manualEdit}, {Qt::Key_D, dialog.descriptionEdit},
+            {Qt::Key_N, dialog.nameEdit}};
         for (const auto& [key, target] : accelerators) {
             QTest::keyClick(&dialog, key, Qt::AltModifier);
             QWidget* focus = QApplication::focusWidget();
-            if (focus && focus->parentWidget() == dialog.cmbGroup) focus = dialog.cmbGroup;
+            if (focus && focus->parentWidget() == dialog.groupCombo) focus = dialog.groupCombo;
             QCOMPARE(focus, target);
         }
     }
 };
 
-QTEST_MAIN(AddEditEntryTest)
-#include "AddEditEntryTest.moc"
+QTEST_MAIN(EntryDialogTest)
+#include "EntryDialogTest.moc"

@@ -1,0 +1,182 @@
+#include "ui/SettingsDialog.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "core/Texts.h"
+#include "core/TextUtil.h"
+#include "ui/DialogService.h"
+#include "ui/FormScale.h"
+#include "ui/UiText.h"
+
+namespace {
+
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption) {
+    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("settingsDialog"));
+    setWindowTitle(QStringLiteral("Settings"));
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
+    const FormScale px(this);
+
+    buttonPanel = new QWidget(this);
+    buttonPanel->setObjectName(QStringLiteral("buttonPanel"));
+    okButton = new QPushButton(QStringLiteral("OK"), buttonPanel);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
+    okButton->setMinimumSize(px(83), px(25));
+    cancelButton = new QPushButton(QStringLiteral("Cancel"), buttonPanel);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setMinimumSize(px(81), px(25));
+    auto* bottom = new QHBoxLayout(buttonPanel);
+    bottom->setContentsMargins(0, 0, px(5), px(5));
+    bottom->setSpacing(px(7));
+    bottom->addStretch(1);
+    bottom->addWidget(okButton);
+    bottom->addWidget(cancelButton);
+
+    pagePanel = new QWidget(this);
+    pagePanel->setObjectName(QStringLiteral("pagePanel"));
+    pages = new QTabWidget(pagePanel);
+    pages->setObjectName(QStringLiteral("pages"));
+    generalPage = new QWidget;
+    generalPage->setObjectName(QStringLiteral("generalPage"));
+    pages->addTab(generalPage, QStringLiteral("General"));
+    auto* top = new QVBoxLayout(pagePanel);
+    top->setContentsMargins(px(5), px(5), px(5), px(5));
+    top->addWidget(pages);
+
+    // The language group of the original form has no behaviour and is never shown: not built.
+
+    dosboxFolderGroup = new QGroupBox(QStringLiteral("DOSBox Folder"), generalPage);
+    dosboxFolderGroup->setObjectName(QStringLiteral("dosboxFolderGroup"));
+    folderEdit = new QLineEdit(dosboxFolderGroup);
+    folderEdit->setObjectName(QStringLiteral("folderEdit"));
+    folderEdit->setMinimumWidth(px(159));
+    folderLabel = new QLabel(QStringLiteral("Folder &Path:"), dosboxFolderGroup);
+    folderLabel->setObjectName(QStringLiteral("folderLabel"));
+    folderLabel->setBuddy(folderEdit);
+    browseButton = new QPushButton(QStringLiteral("Browse..."), dosboxFolderGroup);
+    browseButton->setObjectName(QStringLiteral("browseButton"));
+    browseButton->setMinimumSize(px(65), px(23));
+
+    configOptionsGroup = new QGroupBox(QStringLiteral("Config Options"), generalPage);
+    configOptionsGroup->setObjectName(QStringLiteral("configOptionsGroup"));
+    driveLetterCombo = new QComboBox(configOptionsGroup);
+    driveLetterCombo->setObjectName(QStringLiteral("driveLetterCombo"));
+    driveLetterCombo->setEditable(false);
+    driveLetterCombo->setMinimumWidth(px(47));
+    driveLetterLabel = new QLabel(QStringLiteral("Mounting &Drive Letter:"), configOptionsGroup);
+    driveLetterLabel->setObjectName(QStringLiteral("driveLetterLabel"));
+    driveLetterLabel->setBuddy(driveLetterCombo);
+    fullScreenCheck = makeCheckBox(configOptionsGroup, "fullScreenCheck", "Run programs directly in &fullscreen mode");
+    keepAspectCheck = makeCheckBox(configOptionsGroup, "keepAspectCheck",
+                                          "&Keep aspect ratio when in fullscreen (useful for wide screens)");
+    hideConsoleCheck = makeCheckBox(configOptionsGroup, "hideConsoleCheck", "&Hide console");
+    autoCloseCheck = makeCheckBox(configOptionsGroup, "autoCloseCheck", "Automatically &close DOSBox at ending of execution");
+
+    // Labels in one column, fields in the next, in both group boxes alike.
+    const int labelColumn = qMax(folderLabel->sizeHint().width(), driveLetterLabel->sizeHint().width()) + px(12);
+    auto* folderGrid = new QGridLayout(dosboxFolderGroup);
+    folderGrid->setContentsMargins(px(11), px(8), px(11), px(9));
+    folderGrid->setHorizontalSpacing(px(4));
+    folderGrid->setColumnMinimumWidth(0, labelColumn);
+    folderGrid->addWidget(folderLabel, 0, 0);
+    folderGrid->addWidget(folderEdit, 0, 1);
+    folderGrid->addWidget(browseButton, 0, 2);
+    folderGrid->setColumnStretch(1, 1);
+
+    auto* optionsGrid = new QGridLayout(configOptionsGroup);
+    optionsGrid->setContentsMargins(px(11), px(8), px(11), px(11));
+    optionsGrid->setHorizontalSpacing(px(4));
+    optionsGrid->setVerticalSpacing(px(7));
+    optionsGrid->setColumnMinimumWidth(0, labelColumn);
+    optionsGrid->addWidget(driveLetterLabel, 0, 0);
+    optionsGrid->addWidget(driveLetterCombo, 0, 1, Qt::AlignLeft);
+    optionsGrid->addItem(new QSpacerItem(0, px(5)), 1, 0);
+    optionsGrid->addWidget(fullScreenCheck, 2, 0, 1, 3);
+    optionsGrid->addWidget(keepAspectCheck, 3, 0, 1, 3);
+    optionsGrid->addWidget(hideConsoleCheck, 4, 0, 1, 3);
+    optionsGrid->addWidget(autoCloseCheck, 5, 0, 1, 3);
+    optionsGrid->setColumnStretch(2, 1);
+
+    auto* page = new QVBoxLayout(generalPage);
+    page->setContentsMargins(px(8), px(5), px(8), px(8));
+    page->setSpacing(px(4));
+    page->addWidget(dosboxFolderGroup);
+    page->addWidget(configOptionsGroup);
+    page->addSpacing(px(24));
+    page->addStretch(1);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(0, 0, 0, 0);
+    main->setSpacing(0);
+    main->addWidget(pagePanel, 1);
+    main->addWidget(buttonPanel);
+    main->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog frame: no resizing
+
+    setTabOrder(folderEdit, browseButton);
+    setTabOrder(browseButton, driveLetterCombo);
+    setTabOrder(driveLetterCombo, fullScreenCheck);
+    setTabOrder(fullScreenCheck, keepAspectCheck);
+    setTabOrder(keepAspectCheck, hideConsoleCheck);
+    setTabOrder(hideConsoleCheck, autoCloseCheck);
+    setTabOrder(autoCloseCheck, okButton);
+    setTabOrder(okButton, cancelButton);
+    folderEdit->setFocus();
+
+    connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseFolder);
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SettingsDialog::setValues(const DosboxSettings& values) {
+    if (driveLetterCombo->count() == 0) {
+        driveLetterCombo->setUpdatesEnabled(false);
+        for (char letter = 'A'; letter <= 'Y'; ++letter) driveLetterCombo->addItem(QString(QLatin1Char(letter)));
+        driveLetterCombo->setUpdatesEnabled(true);
+    }
+    folderEdit->setText(Local(values.dosboxFolder));
+    driveLetter_ = values.driveLetter;
+    driveLetterCombo->setCurrentIndex(driveLetterCombo->findText(QString(QLatin1Char(values.driveLetter))));
+    fullScreenCheck->setChecked(values.fullScreen);
+    keepAspectCheck->setChecked(values.keepFullscreenAspect);
+    hideConsoleCheck->setChecked(values.hideConsole);
+    autoCloseCheck->setChecked(values.autoClose);
+}
+
+DosboxSettings SettingsDialog::values() const {
+    DosboxSettings values;
+    // A pasted line break would make the settings file refuse the whole save: a blank instead.
+    values.dosboxFolder = SingleLine(Bytes(folderEdit->text()));
+    const QString letter = driveLetterCombo->currentText();
+    values.driveLetter = letter.isEmpty() ? driveLetter_ : letter.at(0).toLatin1();
+    values.fullScreen = fullScreenCheck->isChecked();
+    values.keepFullscreenAspect = keepAspectCheck->isChecked();
+    values.hideConsole = hideConsoleCheck->isChecked();
+    values.autoClose = autoCloseCheck->isChecked();
+    return values;
+}
+
+void SettingsDialog::browseFolder() {
+    const QString typed = folderEdit->text();
+    const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QString();
+    const std::optional<QString> folder =
+        dialogs().chooseFolder(this, QString::fromLatin1(Texts::SelectDOSBoxDirectory), start);
+    if (folder) folderEdit->setText(QDir::toNativeSeparators(*folder));
+}
