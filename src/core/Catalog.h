@@ -20,7 +20,7 @@ struct CatalogEntry {
 };
 
 // Groups[i] is the group with index i and the caption of tab i. Entries is in catalog order
-// (file order, new entries at the end) and owns its records. CatalogModified is set by the caller
+// (file order, new entries at the end) and owns its records. modified is set by the caller
 // after every change and never cleared.
 class Catalog {
 public:

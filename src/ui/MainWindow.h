@@ -105,7 +105,7 @@ public:
     void updateSelectedItem(const ListItemTexts& texts, int imageIndex, bool ghosted = false);
     void deleteListItem(int row);
     void deleteSelectedItem();
-    // Sorts the whole list by SortColumn and SortDescending.
+    // Sorts the whole list by the sort column, in the sort direction.
     void sortEntryList();
 
     // ---- group tabs -------------------------------------------------------------------------
