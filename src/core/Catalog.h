@@ -19,7 +19,7 @@ struct CatalogEntry {
     bool operator==(const CatalogEntry&) const = default;
 };
 
-// Groups[i] is the group with index i and the caption of tab i. Entries is in catalog order
+// groups[i] is the group with index i and the caption of tab i. entries is in catalog order
 // (file order, new entries at the end) and owns its records. modified is set by the caller
 // after every change and never cleared.
 class Catalog {
