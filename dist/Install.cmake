@@ -2,15 +2,22 @@
 # Included from the top-level CMakeLists.txt after the quorvane target.
 include(GNUInstallDirs)
 
+install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
+  # Windows keeps the guide beside the executable, where Help > Contents looks first.
+  install(FILES ${PROJECT_SOURCE_DIR}/readme.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR})
+  return()
+endif()
+
 set(QV_DIST_OUT ${CMAKE_CURRENT_BINARY_DIR}/dist)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/quorvane.desktop.in ${QV_DIST_OUT}/${QV_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/quorvane.metainfo.xml.in ${QV_DIST_OUT}/${QV_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QV_DIST_OUT}/${QV_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QV_DIST_OUT}/${QV_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/res/icons/mainicon.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${QV_APP_ID}.svg)
+# res/appicon holds mainicon.svg rendered with Qt's SVG renderer at each size.
 foreach(size 16 32 48 64 128 256)
   install(FILES ${PROJECT_SOURCE_DIR}/res/appicon/quorvane-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME ${QV_APP_ID}.png)
