@@ -22,6 +22,9 @@ public:
         // No event loop runs yet: start polling from the first one that does.
         QMetaObject::invokeMethod(this, "start", Qt::QueuedConnection);
     }
+    ~HelpPresser() override {
+        for (const char* scheme : {"file", "http", "https"}) QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
 
 public slots:
     void open(const QUrl& url) {
