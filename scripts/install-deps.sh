@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages that building, running and testing Quorvane needs, when missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl1-mesa-dev
-          libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev dosbox xvfb xauth)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev dosbox xvfb xauth
+          desktop-file-utils appstream dpkg-dev file)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

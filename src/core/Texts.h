@@ -2,10 +2,12 @@
 // Placeholders are filled with FormatText (never with printf-style formatting of user text).
 #pragma once
 
+#include "core/Version.h"
+
 namespace Texts {
 
-inline constexpr const char* AppTitle = "Quorvane v1.9 by Velmora Software";
-inline constexpr const char* AppVersionText = "Quorvane v1.9.60.217";
+inline constexpr const char* AppTitle = "Quorvane v" QV_VERSION_SHORT " by Velmora Software";
+inline constexpr const char* AppVersionText = "Quorvane v" QV_VERSION;
 
 // Message-box captions.
 inline constexpr const char* CaptionInformation = "Information";

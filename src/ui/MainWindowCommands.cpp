@@ -11,6 +11,7 @@
 #include "core/FileLocations.h"
 #include "core/MessageSink.h"
 #include "core/PathStyle.h"
+#include "core/ReadMe.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "shell/Opener.h"
@@ -222,11 +223,7 @@ void MainWindow::openManual() {
 }
 
 void MainWindow::showReadMe() {
-    const char separator = Separator(NativePathStyle());
-    std::string readme = locations_.programFolder;
-    if (readme.empty() || readme.back() != separator) readme += separator;
-    readme += "readme.txt";
-    openerOf(*this).OpenInTextViewer(readme);
+    openerOf(*this).OpenInTextViewer(ReadMePath(locations_.programFolder, NativePathStyle()));
 }
 
 void MainWindow::openCompanyHomePage() { openerOf(*this).OpenDocument(Texts::CompanyHomePage); }
