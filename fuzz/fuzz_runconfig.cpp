@@ -1,0 +1,135 @@
+// Arbitrary bytes as DOSBox's configuration, run through the run configuration builder: every
+// source line must come through in its order (a key line the builder sets keeps its key), the
+// marked block must be there once more than before, every line must end with CR LF, and the keys
+// the options set must read back with their values.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/IniFile.h"
+#include "core/RunConfig.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempFile {
+    explicit TempFile(const char* suffix)
+        : path(fs::temp_directory_path() /
+               ("qv-fuzz-runconfig-" + std::to_string(std::random_device{}()) + suffix)) {}
+    ~TempFile() {
+        std::error_code ec;
+        fs::remove(path, ec);
+    }
+    fs::path path;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Line texts, split on CR LF, LF or CR; written independently of the code under test.
+std::vector<std::string> Lines(const std::string& bytes) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' || bytes[i] == '\n') {
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += bytes[i];
+        }
+    }
+    if (!cur.empty()) out.push_back(cur);
+    return out;
+}
+
+void Check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// The same line, or the same key with the value the builder gave it.
+bool Survives(const std::string& source, const std::string& output) {
+    if (source == output) return true;
+    const std::size_t eq = source.find('=');
+    return eq != std::string::npos && output.size() > eq && output.compare(0, eq + 1, source, 0, eq + 1) == 0;
+}
+
+std::size_t CountBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i + block.size() <= lines.size(); ++i) {
+        bool match = true;
+        for (std::size_t j = 0; j < block.size() && match; ++j) match = lines[i + j] == block[j];
+        if (match) ++count;
+    }
+    return count;
+}
+
+const char kExecutable[] = "D:\\GAMES\\KEEN\\KEEN1.EXE";
+const char kParameters[] = " /nosound ";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static TempFile source(".src.conf");
+    static TempFile destination(".conf");
+    if (size < 1) return 0;
+    RunConfigOptions options;
+    options.driveLetter = static_cast<char>('A' + data[0] % 25);
+    options.autoClose = (data[0] & 0x20) != 0;
+    options.fullScreen = (data[0] & 0x40) != 0;
+    options.keepFullscreenAspect = (data[0] & 0x80) != 0;
+    options.screenWidth = 1920;
+    options.screenHeight = 1080;
+    options.style = PathStyle::Windows;
+    const std::string before(reinterpret_cast<const char*>(data + 1), size - 1);
+    {
+        std::ofstream out(source.path, std::ios::binary | std::ios::trunc);
+        out << before;
+    }
+
+    try {
+        BuildRunConfig(source.path.string(), destination.path.string(), kExecutable, kParameters, options);
+    } catch (const RunConfigError&) {
+        std::abort();  // both files are ours: nothing may fail
+    }
+    const std::string after = Slurp(destination.path);
+
+    // CR LF after every line, the last one included, and no other line break.
+    Check(after.size() >= 2 && after.compare(after.size() - 2, 2, "\r\n") == 0);
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == '\r') Check(i + 1 < after.size() && after[i + 1] == '\n');
+        if (after[i] == '\n') Check(i > 0 && after[i - 1] == '\r');
+    }
+
+    const std::vector<std::string> oldLines = Lines(before);
+    const std::vector<std::string> newLines = Lines(after);
+    std::size_t at = 0;
+    for (const std::string& line : oldLines) {
+        while (at < newLines.size() && !Survives(line, newLines[at])) ++at;
+        Check(at < newLines.size());
+        ++at;
+    }
+
+    const std::vector<std::string> block = MakeConfigBlock(kExecutable, kParameters, options);
+    Check(CountBlocks(newLines, block) == CountBlocks(oldLines, block) + 1);
+
+    const IniFile ini(destination.path.string());
+    Check(ini.ReadString("sdl", "fullscreen", "?") == (options.fullScreen ? "true" : "false"));
+    if (options.keepFullscreenAspect) {
+        Check(ini.ReadString("sdl", "fullresolution", "?") == "1920x1080");
+        Check(ini.ReadString("sdl", "output", "?") == "overlay");
+        Check(ini.ReadString("render", "aspect", "?") == "true");
+    }
+    return 0;
+}
