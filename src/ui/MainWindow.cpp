@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -476,24 +477,30 @@ int runQuorvane(QApplication& app) {
     inputs.appDataFolder = SpecialFolderPath(CSIDL_APPDATA);
     const FileLocations locations = ResolveFileLocations(inputs);
 
+    // A termination signal or the end of the session closes the window as the user would. A
+    // dialog that opens after the request (one of start-up's) is closed too, until the end.
+    TerminationSignals terminationSignals;
+    bool endRequested = false;
+    QWidget* running = nullptr;
+    QTimer closeLaterDialogs;
+    closeLaterDialogs.setInterval(200);
+    QObject::connect(&closeLaterDialogs, &QTimer::timeout, &app, [&running] { closeAsCancelled(running); });
+    const auto endRun = [&endRequested, &running, &closeLaterDialogs] {
+        endRequested = true;
+        closeAsCancelled(running);
+        closeLaterDialogs.start();
+    };
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, endRun);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, endRun);
+#endif
+
     // One window per catalog: a second start hands over to the first and ends.
     SingleInstance instance(QString::fromLocal8Bit(locations.catalogFile));
     if (!instance.acquire()) {
         instance.askOwnerToShow();
         return 0;
     }
-    // A termination signal or the end of the session closes the window as the user would.
-    TerminationSignals terminationSignals;
-    bool endRequested = false;
-    QWidget* running = nullptr;
-    const auto endRun = [&endRequested, &running] {
-        endRequested = true;
-        closeAsCancelled(running);
-    };
-    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, endRun);
-#ifndef QT_NO_SESSIONMANAGER
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, endRun);
-#endif
 
     int exitCode = 0;
     {
