@@ -19,10 +19,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Memory-backed where there is such a folder: every write is synced to the disk.
+fs::path ScratchFolder() {
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
 struct TempFile {
     explicit TempFile(const char* suffix)
-        : path(fs::temp_directory_path() /
-               ("qv-fuzz-runconfig-" + std::to_string(std::random_device{}()) + suffix)) {}
+        : path(ScratchFolder() / ("qv-fuzz-runconfig-" + std::to_string(std::random_device{}()) + suffix)) {}
     ~TempFile() {
         std::error_code ec;
         fs::remove(path, ec);
@@ -58,11 +63,25 @@ void Check(bool ok) {
     if (!ok) std::abort();
 }
 
+// A key name as the settings reader matches it: blanks and control characters at its ends
+// removed, letters in one case.
+std::string KeyName(const std::string& line) {
+    std::string key = line.substr(0, line.find('='));
+    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    while (!key.empty() && blank(key.back())) key.pop_back();
+    std::size_t start = 0;
+    while (start < key.size() && blank(key[start])) ++start;
+    key.erase(0, start);
+    for (char& c : key)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return key;
+}
+
 // The same line, or the same key with the value the builder gave it.
 bool Survives(const std::string& source, const std::string& output) {
     if (source == output) return true;
-    const std::size_t eq = source.find('=');
-    return eq != std::string::npos && output.size() > eq && output.compare(0, eq + 1, source, 0, eq + 1) == 0;
+    return source.find('=') != std::string::npos && output.find('=') != std::string::npos &&
+           KeyName(source) == KeyName(output);
 }
 
 std::size_t CountBlocks(const std::vector<std::string>& lines, const std::vector<std::string>& block) {
