@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "core/IniFile.h"
 #include "core/RunConfig.h"
 
@@ -34,34 +35,6 @@ struct TempFile {
     }
     fs::path path;
 };
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Line texts, split on CR LF, LF or CR; written independently of the code under test.
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += bytes[i];
-        }
-    }
-    if (!cur.empty()) out.push_back(cur);
-    return out;
-}
-
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
 
 // A key name as the settings reader matches it: blanks and control characters at its ends
 // removed, letters in one case.

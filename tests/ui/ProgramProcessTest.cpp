@@ -84,6 +84,9 @@ class ProgramProcessTest : public QObject {
 
 private slots:
     void initTestCase() {
+#ifdef _WIN32
+        QSKIP("termination signals are a POSIX matter");
+#endif
         QVERIFY(root_.isValid());
         QVERIFY2(QFile::exists(program()), "the program binary is built beside the tests");
         QDir().mkpath(root_.filePath(QStringLiteral("home/.config")));
