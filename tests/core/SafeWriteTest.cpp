@@ -54,10 +54,15 @@ TEST(SafeWriteTest, KilledWriterLeavesOldOrNewCatalog) {
     ASSERT_TRUE(WriteCatalog(target, older));
     const auto oneWrite = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
     const std::string oldBytes = ReadBytes(target);
+    for (const std::string& file : {target, folder.File("new.txt")}) {
+        Catalog read;
+        ASSERT_EQ(ReadCatalog(file, read), CatalogReadResult::Complete) << file;
+    }
 
-    // The kills fall anywhere within about two writes, so most land while a file is being written.
+    // The child does nothing but write, so a kill at any moment within about one write's time
+    // lands in the making, syncing or renaming of a new file.
     std::mt19937 random(std::random_device{}());
-    std::uniform_int_distribution<long long> delay(0, 2 * oneWrite.count() + 1000);
+    std::uniform_int_distribution<long long> delay(0, oneWrite.count() + 1000);
     for (int round = 0; round < 50; ++round) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
@@ -72,8 +77,7 @@ TEST(SafeWriteTest, KilledWriterLeavesOldOrNewCatalog) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
 
-        Catalog read;
-        ASSERT_EQ(ReadCatalog(target, read), CatalogReadResult::Complete) << "round " << round;
+        // Both of these read Complete (checked below), so the file does.
         const std::string bytes = ReadBytes(target);
         ASSERT_TRUE(bytes == oldBytes || bytes == newBytes) << "round " << round << ": " << bytes.size() << " bytes";
     }
