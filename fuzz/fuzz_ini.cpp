@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "core/IniFile.h"
 #include "core/TextUtil.h"
 
@@ -24,34 +25,6 @@ struct TempFile {
         fs::remove(path, ec);
     }
 };
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Line texts, split on CR LF, LF or CR; written independently of the code under test.
-std::vector<std::string> Lines(const std::string& bytes) {
-    std::vector<std::string> out;
-    std::string cur;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' || bytes[i] == '\n') {
-            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += bytes[i];
-        }
-    }
-    if (!cur.empty()) out.push_back(cur);
-    return out;
-}
-
-void Check(bool ok) {
-    if (!ok) std::abort();
-}
 
 const char* const kSections[] = {"sdl", "autoexec", "Preferences", "a"};
 const char* const kKeys[] = {"fullscreen", "Output", "x", "# c"};

@@ -54,6 +54,11 @@ std::FILE* CreateTempBeside(const fs::path& target, fs::path& tempPath, std::err
     return nullptr;
 }
 
+// The errors of a folder that refuses a new file while its existing files may still be writable.
+bool IsFolderRefusal(const std::error_code& ec) {
+    return ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted;
+}
+
 bool FlushToDisk(std::FILE* f) {
     if (std::fflush(f) != 0) return false;
 #ifdef _WIN32
@@ -63,8 +68,9 @@ bool FlushToDisk(std::FILE* f) {
 #endif
 }
 
-// Writes straight into an existing special file; every failure is reported.
-bool WriteInPlace(const fs::path& target, std::string_view content, std::error_code& ec) {
+// Writes straight into an existing file: a special file, or a regular file in a folder where no
+// new file can be made. `sync` puts a regular file's bytes on the disk before returning.
+bool WriteInPlace(const fs::path& target, std::string_view content, bool sync, std::error_code& ec) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.string().c_str(), "wb"));
     if (!file) {
         ec = LastError();
@@ -72,7 +78,7 @@ bool WriteInPlace(const fs::path& target, std::string_view content, std::error_c
     }
     errno = 0;
     const bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-                         std::fflush(file.get()) == 0;
+                         (sync ? FlushToDisk(file.get()) : std::fflush(file.get()) == 0);
     if (!written) ec = LastError();
     const bool closed = std::fclose(file.release()) == 0;
     if (written && !closed) ec = LastError();
@@ -139,11 +145,14 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
         ec = std::make_error_code(std::errc::is_a_directory);
         return false;
     }
-    if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(target, content, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status)) return WriteInPlace(target, content, false, ec);
 
     fs::path tempPath;
     std::FILE* file = CreateTempBeside(target, tempPath, ec);
     if (!file) {
+        // A folder that lets its files be written but takes no new names (a shared install, an
+        // immutable folder): the file itself is rewritten, which is all that can be done there.
+        if (fs::is_regular_file(status) && IsFolderRefusal(ec)) return WriteInPlace(target, content, true, ec);
         if (!ec) ec = std::make_error_code(std::errc::file_exists);  // every name taken
         return false;
     }

@@ -16,5 +16,6 @@ bool IsReadOnlyFile(const std::string& path);
 // Puts `content` in place of the file at `path` without ever leaving a half-written file there:
 // a new file is written and synced beside it, takes over the old file's permissions, and is
 // renamed over it. A read-only file is never replaced (permission_denied), even for a user who
-// could override the permission; a link is kept and the file it names is replaced.
+// could override the permission; a link is kept and the file it names is replaced. Where the
+// folder refuses a new file, an existing file is rewritten in place (truncated, written, synced).
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::error_code& ec);

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -29,9 +30,12 @@
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "shell/SystemFolders.h"
+#include "shell/TerminationSignals.h"
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
 #include "ui/GroupTabBar.h"
+#include "ui/ProgramEnd.h"
+#include "ui/SingleInstance.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -449,6 +453,13 @@ void MainWindow::startUp() {
     fillEntryList(0);
 }
 
+// Every change is written when it is made, so that neither a crash nor a killed process loses it.
+// A catalog read only in part is never written.
+void MainWindow::saveCatalog() {
+    catalog_.modified = true;
+    if (!catalogPartial_) WriteCatalog(locations_.catalogFile, catalog_);
+}
+
 void MainWindow::shutDown() {
     if (destroyed_) return;
     destroyed_ = true;
@@ -466,13 +477,41 @@ int runQuorvane(QApplication& app) {
     inputs.appDataFolder = SpecialFolderPath(CSIDL_APPDATA);
     const FileLocations locations = ResolveFileLocations(inputs);
 
+    // A termination signal or the end of the session closes the window as the user would. A
+    // dialog that opens after the request (one of start-up's) is closed too, until the end.
+    TerminationSignals terminationSignals;
+    bool endRequested = false;
+    QWidget* running = nullptr;
+    QTimer closeLaterDialogs;
+    closeLaterDialogs.setInterval(200);
+    QObject::connect(&closeLaterDialogs, &QTimer::timeout, &app, [&running] { closeAsCancelled(running); });
+    const auto endRun = [&endRequested, &running, &closeLaterDialogs] {
+        endRequested = true;
+        closeAsCancelled(running);
+        closeLaterDialogs.start();
+    };
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, endRun);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, endRun);
+#endif
+
+    // One window per catalog: a second start hands over to the first and ends.
+    SingleInstance instance(QString::fromLocal8Bit(locations.catalogFile));
+    if (!instance.acquire()) {
+        instance.askOwnerToShow();
+        return 0;
+    }
+
     int exitCode = 0;
     {
         MainWindow window(locations);
-        if (!window.startupRefused()) {
+        running = &window;
+        QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] { bringToFront(&window); });
+        if (!window.startupRefused() && !endRequested) {
             window.show();
             exitCode = app.exec();
         }
+        running = nullptr;
     }  // the window's destruction runs the shut-down sequence
     return exitCode;
 }
@@ -887,7 +926,7 @@ void MainWindow::onGroupTabMoved(int from, int to) {
     setTabsFromGroups();
     // The list already shows the moved group's entries.
     setCurrentTabQuietly(to);
-    catalog_.modified = true;
+    saveCatalog();
 }
 
 void MainWindow::deleteGroup() {
@@ -915,7 +954,7 @@ void MainWindow::deleteGroup() {
         setCurrentTabQuietly(next);
         fillEntryList(next);
     }
-    catalog_.modified = true;
+    saveCatalog();
 }
 
 void MainWindow::renameGroup() {
@@ -928,5 +967,5 @@ void MainWindow::renameGroup() {
     const std::string text = SingleLine(Bytes(*name));  // as typed: no trimming, no checks
     catalog_.RenameGroup(group, text);
     groupTabs->setTabText(group, tabCaption(text));
-    catalog_.modified = true;
+    saveCatalog();
 }

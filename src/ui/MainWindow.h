@@ -216,6 +216,9 @@ private:
     void setCurrentTabQuietly(int index);
     // The index of the group with this name; a new group with a tab of its own when none has it.
     int groupIndexForName(const std::string& name);
+    // Marks the catalog changed and writes it at once; called by every command that changes it,
+    // after the list and the tabs show the change.
+    void saveCatalog();
 
     Catalog catalog_;
     FileLocations locations_;  // program folder, settings file, catalog file, data folder

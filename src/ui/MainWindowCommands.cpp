@@ -131,7 +131,7 @@ void MainWindow::addEntry() {
         if (listed) addListItem(itemTexts(entry), loadEntryIcon(entry.pathToIcon), false);
     }
     showGroupTabs();
-    catalog_.modified = true;
+    saveCatalog();
 }
 
 void MainWindow::editEntry() {
@@ -156,7 +156,12 @@ void MainWindow::editEntry() {
     dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = groupIndexForName(fieldText(dialog.groupCombo->currentText()));
+    // A group name stored with blanks at its ends would not be found again once trimmed: the
+    // current tab's own name, left as it was, stays that group.
+    const QString groupText = dialog.groupCombo->currentText();
+    const int group = catalog_.IsValidGroup(current) && groupText == Local(catalog_.groups[std::size_t(current)])
+                          ? current
+                          : groupIndexForName(fieldText(groupText));
     const CatalogEntry changed = entryFromDialog(dialog, group);
     catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
     if (group == currentGroupIndex()) {
@@ -167,7 +172,7 @@ void MainWindow::editEntry() {
         selectRow(-1);
         updateSelectionCommands();
     }
-    catalog_.modified = true;
+    saveCatalog();
 }
 
 void MainWindow::deleteEntry() {
@@ -178,7 +183,7 @@ void MainWindow::deleteEntry() {
     deleteSelectedItem();
     selectRow(-1);
     updateSelectionCommands();
-    catalog_.modified = true;
+    saveCatalog();
 }
 
 void MainWindow::editSettings() {

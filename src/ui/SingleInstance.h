@@ -1,0 +1,46 @@
+// One window per catalog file. The first start for a catalog holds a lock file beside it and
+// listens on a local socket named after the catalog's canonical path; a later start for the same
+// catalog asks that owner to bring its window to the front and ends. A lock left by an owner that
+// crashed is taken over.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SingleInstance(const QString& catalogFile, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the catalog for this process and starts listening. False when another running
+    // process holds it. Where no lock can be made at all, the program is not kept from starting.
+    bool acquire();
+    // Asks the owner to show its window; true when it confirmed. Waits a few seconds at most for
+    // an owner that is still starting.
+    bool askOwnerToShow();
+
+    // The socket name for a catalog: a hash of the user's home and the catalog's canonical path.
+    static QString serverName(const QString& catalogFile);
+    // The catalog's path with links and "." or ".." resolved, also when the file does not exist.
+    static QString canonicalCatalogPath(const QString& catalogFile);
+
+signals:
+    void showRequested();
+
+private slots:
+    void acceptConnection();
+
+private:
+    bool tryLock(const QString& lockPath, bool& lockable);
+
+    QString catalogFile_;
+    QString name_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+};
