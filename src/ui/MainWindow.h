@@ -288,6 +288,7 @@ private:
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;
     std::string filterText_;
+    std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
     ProgramScanJob* scanJob_ = nullptr;
 };
 

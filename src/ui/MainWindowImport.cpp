@@ -44,7 +44,12 @@ void MainWindow::onFilterTextChanged(const QString& text) {
     const bool wasFiltering = isFiltering();
     filterText_ = Bytes(text);
     if (isFiltering()) {
-        refreshFilter();
+        std::vector<std::size_t> matches = FilterEntries(catalog_, filterText_);
+        // A character that keeps the same matches (typing on within a word) leaves the list as it is.
+        if (!wasFiltering || matches != shownMatches_) {
+            fillRows(matches);
+            shownMatches_ = std::move(matches);
+        }
     } else if (wasFiltering) {
         fillEntryList(currentGroupIndex());
     }
@@ -53,7 +58,8 @@ void MainWindow::onFilterTextChanged(const QString& text) {
 
 void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
     if (!isFiltering()) return;
-    fillRows(FilterEntries(catalog_, filterText_));
+    shownMatches_ = FilterEntries(catalog_, filterText_);
+    fillRows(shownMatches_);
     if (keepSelected) {
         for (int row = 0; row < listItemCount(); ++row) {
             if (model_->rowAt(proxy_->mapToSource(proxy_->index(row, 0)).row()).entry == *keepSelected) {
