@@ -87,9 +87,9 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
 
     introLabel = new QLabel(this);
     introLabel->setObjectName(QStringLiteral("introLabel"));
-    introLabel->setText(QStringLiteral("%1 programs found. Tick the ones to add; double-click a name or a program to "
-                                       "change it.")
-                            .arg(candidates_.size()));
+    const QString found = candidates_.size() == 1 ? QStringLiteral("1 program found.")
+                                                  : QStringLiteral("%1 programs found.").arg(candidates_.size());
+    introLabel->setText(found + QStringLiteral(" Tick the ones to add; double-click a name or a program to change it."));
     introLabel->setWordWrap(true);
 
     candidatesTable = new QTableWidget(static_cast<int>(candidates_.size()), 3, this);

@@ -230,8 +230,7 @@ void MainWindow::addImportedEntries(const std::string& group, const std::vector<
     // Show where they went (the matches stay while filtering).
     if (!isFiltering() && currentGroupIndex() != groupIndex) setCurrentTabQuietly(groupIndex);
     fillEntryList(currentGroupIndex());
-    statusBarWidget->showMessage(QStringLiteral("%1 programs added to the group \"%2\".")
-                                     .arg(chosen.size())
-                                     .arg(Local(group)),
-                                 5000);
+    const QString added = chosen.size() == 1 ? QStringLiteral("1 program added to the group \"%1\".")
+                                             : QStringLiteral("%1 programs added to the group \"%2\".").arg(chosen.size());
+    statusBarWidget->showMessage(added.arg(Local(group)), 5000);
 }
