@@ -90,6 +90,8 @@ FolderListing ListFolder(const fs::path& folder) {
     for (const fs::directory_entry& entry : it) {
         std::error_code entryError;
         const std::string name = entry.path().filename().string();
+        // The catalog holds one text per line: a path with a line break could not be stored.
+        if (name.find_first_of("\r\n") != std::string::npos) continue;
         if (entry.is_directory(entryError)) {
             if (!entry.is_symlink(entryError)) listing.subfolders.push_back(entry.path());
             continue;

@@ -183,8 +183,11 @@ std::vector<ProgramCandidate> ImportDialog::chosen() const {
         const QTableWidgetItem* name = candidatesTable->item(row, NameColumn);
         if (name->checkState() != Qt::Checked) continue;
         ProgramCandidate c = candidates_[i];
-        const std::string typed = fieldText(name->text());
-        if (!typed.empty()) c.name = typed;
+        // A name emptied by the user falls back to the proposed one, then to the program's file name.
+        std::string typed = fieldText(name->text());
+        if (typed.empty()) typed = fieldText(Local(c.name));
+        if (typed.empty()) typed = fieldText(fileNameOf(Local(c.executable)));
+        c.name = typed;
         const int program = candidatesTable->item(row, ProgramColumn)->data(ChosenRole).toInt();
         c.executable = c.programs[static_cast<std::size_t>(program)];
         out.push_back(std::move(c));

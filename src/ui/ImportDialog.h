@@ -55,8 +55,7 @@ public:
     ImportDialog(std::vector<ProgramCandidate> candidates, const QStringList& groups, const QString& group,
                  QWidget* owner = nullptr);
 
-    // The ticked candidates with the names and programs as chosen (a name emptied by the user
-    // keeps the proposed one).
+    // The ticked candidates with the names (as stored: one line, trimmed) and programs as chosen.
     std::vector<ProgramCandidate> chosen() const;
     // The group text as stored (trimmed).
     std::string groupText() const;

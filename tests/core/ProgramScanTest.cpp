@@ -93,6 +93,8 @@ const ScanCase scanCases[] = {
     {"a program already in the catalog is not offered again",
      {"old/OLD.EXE", "new/NEW.EXE"}, {"old/OLD.EXE"}, {"new | new/NEW.EXE |  | "}},
     {"files that are no programs", {"x/X.TXT", "x/XEXE", "x/.exe", "x/exe.zip"}, {}, {}},
+    {"names with line breaks cannot be stored and are passed over",
+     {"bad\nfolder/B.EXE", "ok/OK.EXE", "ok/TWO\nLINES.EXE:99", "ok/MAN\rUAL.TXT"}, {}, {"ok | ok/OK.EXE |  | "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trees, ScanTable, testing::ValuesIn(scanCases));
