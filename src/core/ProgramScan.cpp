@@ -182,9 +182,9 @@ int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile
             continue;
         }
         const ProgramFile& b = programs[static_cast<std::size_t>(best)];
-        const bool pMatch = matchesFolder(p), bMatch = matchesFolder(b);
-        if (pMatch != bMatch) {
-            if (pMatch) best = static_cast<int>(i);
+        const bool pFits = matchesFolder(p), bFits = matchesFolder(b);
+        if (pFits != bFits) {
+            if (pFits) best = static_cast<int>(i);
             continue;
         }
         const int pRank = ExtensionRank(p.name), bRank = ExtensionRank(b.name);
