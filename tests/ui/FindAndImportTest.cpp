@@ -212,6 +212,19 @@ private slots:
         QCOMPARE(listCaptionList(*window), (QStringList{"Keen", "Keen"}));
         QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
 
+        // Now two records are called "Keen": Edit Entry still opens the selected one of Tools.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        whenEntryDialogOpens([&](EntryDialog& dialog) {
+            QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Tools"));
+            QCOMPARE(dialog.descriptionEdit->text(), QStringLiteral("level tool"));
+            dialog.descriptionEdit->setText(QStringLiteral("changed"));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(catalog.entries[2].description, std::string("changed"));
+        QCOMPARE(catalog.entries[0].description, std::string());
+
         // Delete removes the selected record of Tools, not the first "Keen" of the catalog.
         dialogs_.queueMessage(QMessageBox::Yes);
         window->activateWindow();  // back from the entry dialog
@@ -292,6 +305,26 @@ private slots:
         QCOMPARE(catalog.entries[4].name, std::string("Alpha"));
         QCOMPARE(catalog.entries[5].pathToExecutable, folder.bytes(QStringLiteral("pile/Beta/SETUP.EXE")));
         QCOMPARE(listCaptionList(*window), (QStringList{"Alpha", "Beta", "Doom", "Keen"}));
+    }
+
+    void importIntoAnEmptyCatalogMakesTheGroup() {
+        TestFolder folder;
+        folder.writeSettings();
+        folder.makeFolder(QStringLiteral("Keen"));
+        folder.makeFile(QStringLiteral("Keen/KEEN4.EXE"));
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(!window.groupTabsVisible());
+        drop(window, {folder.path(QStringLiteral("Keen"))});
+        QTRY_VERIFY(openImportDialog(window));
+        ImportDialog* dialog = openImportDialog(window);
+        QCOMPARE(dialog->groupCombo->currentText(), QStringLiteral("Imported"));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        QTRY_VERIFY(!openImportDialog(window));
+        QCOMPARE(window.catalog().groups, std::vector<std::string>{"Imported"});
+        QVERIFY(window.groupTabsVisible());
+        QVERIFY(window.renameGroupAction->isEnabled() && window.deleteGroupAction->isEnabled());
+        QCOMPARE(listCaptionList(window), QStringList{"Keen"});
     }
 
     void importFolderKeepsTheWindowResponsive() {
