@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSortFilterProxyModel>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct EntryListRow {
     std::array<std::string, EntryColumnCount> texts;
     int image = 0;
     bool ghosted = false;
+    std::size_t entry = SIZE_MAX;  // catalog position of the record as of the last fill
 };
 
 class EntryIconStore;

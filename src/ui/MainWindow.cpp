@@ -6,6 +6,9 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
@@ -101,6 +104,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent) : QMainW
     setWindowTitle(QString::fromLatin1(Texts::AppTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
     resize(DefaultWidth, DefaultHeight);
+    setAcceptDrops(true);  // program files and folders dropped on the window are added
 
     icons_ = new EntryIconStore();
     createActions();
@@ -110,6 +114,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent) : QMainW
 }
 
 MainWindow::~MainWindow() {
+    cancelScan();
     shutDown();
     // The views ask the model for icons until they are gone, so they go before the icons.
     delete takeCentralWidget();
@@ -193,13 +198,19 @@ void MainWindow::createActions() {
     aboutAction = makeAction(this, "aboutAction", "&About Quorvane",
                          "Display the program information, version number, and copyright");
     hideToolBarAction = makeAction(this, "hideToolBarAction", "&Hide Toolbar", "Hide the toolbar");
+    filterAction = makeAction(this, "filterAction", "&Filter Entries",
+                              "Filter Entries|Show the entries of all groups that contain a text");
+    filterAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    importFolderAction = makeAction(this, "importFolderAction", "&Import Folder...",
+                                    "Import Folder|Add the DOS programs found in a folder and its subfolders");
+    importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
     for (QAction* a : {editEntryAction, deleteEntryAction, runAction, renameGroupAction, deleteGroupAction, openManualAction})
         a->setEnabled(false);
 
     // Shortcuts work anywhere in the window while their action is enabled.
     addActions({addEntryAction, editEntryAction, deleteEntryAction, runAction, largeIconsAction, smallIconsAction, listAction,
-                detailsAction, exitAction, contentsAction});
+                detailsAction, exitAction, contentsAction, filterAction, importFolderAction});
 
     connect(addEntryAction, &QAction::triggered, this, &MainWindow::addEntry);
     connect(editEntryAction, &QAction::triggered, this, &MainWindow::editEntry);
@@ -223,6 +234,8 @@ void MainWindow::createActions() {
     connect(showStatusBarAction, &QAction::triggered, this, &MainWindow::toggleStatusBar);
     connect(hideToolBarAction, &QAction::triggered, this, &MainWindow::hideToolBar);
     connect(exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(filterAction, &QAction::triggered, this, &MainWindow::focusFilter);
+    connect(importFolderAction, &QAction::triggered, this, &MainWindow::importFolder);
 }
 
 void MainWindow::createMenus() {
@@ -231,6 +244,8 @@ void MainWindow::createMenus() {
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(importFolderAction);
+    file->addSeparator();
     file->addAction(exitAction);
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
@@ -246,6 +261,8 @@ void MainWindow::createMenus() {
     view->addActions({showToolBarAction, showStatusBarAction});
     view->addSeparator();
     view->addActions({largeIconsAction, smallIconsAction, listAction, detailsAction});
+    view->addSeparator();
+    view->addAction(filterAction);
 
     QMenu* run = bar->addMenu(QStringLiteral("&Run"));
     run->setObjectName(QStringLiteral("runMenu"));
@@ -323,6 +340,17 @@ void MainWindow::createWidgets() {
     viewButtons_[3] = addButton(detailsAction, "detailsButton");
     coolLayout->addWidget(toolBar);
     coolLayout->addStretch(1);
+    filterEdit = new QLineEdit(toolBarArea);
+    filterEdit->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit->setPlaceholderText(QStringLiteral("Filter (Ctrl+F)"));
+    filterEdit->setClearButtonEnabled(true);
+    filterEdit->setToolTip(filterAction->toolTip());
+    filterEdit->setStatusTip(filterAction->statusTip());
+    filterEdit->setMaximumWidth(220);
+    filterEdit->setMinimumWidth(100);
+    filterEdit->installEventFilter(this);
+    connect(filterEdit, &QLineEdit::textChanged, this, &MainWindow::onFilterTextChanged);
+    coolLayout->addWidget(filterEdit);
     layout->addWidget(toolBarArea);
 
     toolBarSpacer = new QWidget(central);
@@ -417,6 +445,14 @@ void MainWindow::createWidgets() {
     statusBarWidget->setObjectName(QStringLiteral("statusBarWidget"));
     statusBarWidget->setSizeGripEnabled(true);
     setStatusBar(statusBarWidget);
+    matchGroupLabel = new QLabel(statusBarWidget);
+    matchGroupLabel->setObjectName(QStringLiteral("matchGroupLabel"));
+    filterCountLabel = new QLabel(statusBarWidget);
+    filterCountLabel->setObjectName(QStringLiteral("filterCountLabel"));
+    statusBarWidget->addPermanentWidget(matchGroupLabel);
+    statusBarWidget->addPermanentWidget(filterCountLabel);
+    matchGroupLabel->hide();
+    filterCountLabel->hide();
 }
 
 // The window's own context menu would list the bars; the cool bar has its own.
@@ -689,6 +725,18 @@ QAbstractItemView* MainWindow::currentListView() const {
 // ---- entry list -----------------------------------------------------------------------------
 
 void MainWindow::fillEntryList(int groupIndex) {
+    if (isFiltering()) {
+        // The matches of every group stay in place of a single group's list.
+        refreshFilter();
+        return;
+    }
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 0; i < catalog_.entries.size(); ++i)
+        if (catalog_.entries[i].groupIndex == groupIndex) positions.push_back(i);
+    fillRows(positions);
+}
+
+void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
     iconView->setUpdatesEnabled(false);
     detailsView->setUpdatesEnabled(false);
 
@@ -696,9 +744,11 @@ void MainWindow::fillEntryList(int groupIndex) {
     std::unordered_map<std::string, int> iconOfPath;
     std::unordered_map<std::string, bool> fileAtPath;
     std::vector<EntryListRow> rows;
-    for (const CatalogEntry& e : catalog_.entries) {
-        if (e.groupIndex != groupIndex) continue;
+    rows.reserve(positions.size());
+    for (const std::size_t position : positions) {
+        const CatalogEntry& e = catalog_.entries[position];
         EntryListRow row;
+        row.entry = position;
         row.texts = {e.name, e.pathToExecutable, e.parameters, e.userManual, e.description};
         auto icon = iconOfPath.find(e.pathToIcon);
         if (icon == iconOfPath.end()) icon = iconOfPath.emplace(e.pathToIcon, loadEntryIcon(e.pathToIcon)).first;
@@ -832,6 +882,19 @@ void MainWindow::updateSelectionCommands() {
     deleteEntryAction->setEnabled(selected);
     runAction->setEnabled(selected);
     openManualAction->setEnabled(selected && !listItem(row).subItems[2].empty());
+    const std::optional<std::size_t> match = selectedEntryPosition();
+    matchGroupLabel->setVisible(match.has_value());
+    if (match && catalog_.IsValidGroup(catalog_.entries[*match].groupIndex))
+        matchGroupLabel->setText(QStringLiteral("Group: ") +
+                                 Local(catalog_.groups[std::size_t(catalog_.entries[*match].groupIndex)]));
+}
+
+std::optional<std::size_t> MainWindow::selectedEntryPosition() const {
+    const int row = selectedRow();
+    if (!isFiltering() || row < 0) return std::nullopt;
+    const std::size_t position = model_->rowAt(sourceRow(proxy_, row)).entry;
+    if (position >= catalog_.entries.size()) return std::nullopt;
+    return position;
 }
 
 void MainWindow::onEntryActivated() {
@@ -850,6 +913,22 @@ void MainWindow::onHeaderClicked(int column) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == filterEdit && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride))
+        return handleFilterKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::ToolTip && isFiltering() &&
+        (watched == iconView->viewport() || watched == detailsView->viewport())) {
+        // A match tells which group it lives in.
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = currentListView()->indexAt(help->pos());
+        const std::size_t position = index.isValid() ? model_->rowAt(proxy_->mapToSource(index).row()).entry : SIZE_MAX;
+        if (position < catalog_.entries.size() && catalog_.IsValidGroup(catalog_.entries[position].groupIndex))
+            QToolTip::showText(help->globalPos(),
+                               QStringLiteral("Group: ") + Local(catalog_.groups[std::size_t(catalog_.entries[position].groupIndex)]),
+                               static_cast<QWidget*>(watched));
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (event->type() == QEvent::MouseButtonDblClick &&
         (watched == iconView->viewport() || watched == detailsView->viewport()) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -916,6 +995,10 @@ void MainWindow::setCurrentTabQuietly(int index) {
 
 void MainWindow::onGroupTabChanged(int index) {
     if (quietTabChange_ || index < 0) return;
+    if (isFiltering()) {
+        filterEdit->clear();  // leaves the matches for the chosen group's list
+        return;
+    }
     fillEntryList(index);
 }
 

@@ -8,11 +8,13 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Catalog.h"
 #include "core/DosboxSettings.h"
 #include "core/FileLocations.h"
 #include "core/ProcessInterfaces.h"
+#include "core/ProgramScan.h"
 
 class QAbstractItemView;
 class QAction;
@@ -20,6 +22,8 @@ class QActionGroup;
 class QApplication;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QProgressDialog;
 class QListView;
 class QMenu;
 class QStackedWidget;
@@ -32,6 +36,7 @@ class EntryListModel;
 class EntrySortProxy;
 class EntryIconStore;
 class GroupTabBar;
+class ProgramScanJob;
 
 // The texts of one list item: the caption (the entry's Name) and the four sub-items
 // PathToExecutable, Parameters, UserManual, Description.
@@ -108,6 +113,19 @@ public:
     // Sorts the whole list by the sort column, in the sort direction.
     void sortEntryList();
 
+    // ---- filter across groups ------------------------------------------------------------------
+    // True while the filter field holds text: the list shows the matches of every group.
+    bool isFiltering() const { return !filterText_.empty(); }
+    // The catalog position of the selected match while filtering; empty otherwise.
+    std::optional<std::size_t> selectedEntryPosition() const;
+
+    // ---- import -----------------------------------------------------------------------------
+    // True from the start of a folder scan until its result is back on this thread.
+    bool isScanning() const { return scanJob_ != nullptr; }
+    // The import's one change of the catalog: the chosen programs become entries of the group
+    // (made when missing), all in one step.
+    void addImportedEntries(const std::string& group, const std::vector<ProgramCandidate>& chosen);
+
     // ---- group tabs -------------------------------------------------------------------------
     // The current tab's index, which is the current group index; -1 when there is no tab.
     int currentGroupIndex() const;
@@ -132,6 +150,10 @@ public:
     QStatusBar* statusBarWidget = nullptr;
     QMenu* entryMenu = nullptr;
     QMenu* toolBarMenu = nullptr;
+    QLineEdit* filterEdit = nullptr;
+    QLabel* filterCountLabel = nullptr;   // "N of M entries" while filtering
+    QLabel* matchGroupLabel = nullptr;    // the group of the selected match while filtering
+    QProgressDialog* scanProgress = nullptr;
 
     QAction* addEntryAction = nullptr;
     QAction* editEntryAction = nullptr;
@@ -154,6 +176,8 @@ public:
     QAction* programHomePageAction = nullptr;
     QAction* aboutAction = nullptr;
     QAction* hideToolBarAction = nullptr;
+    QAction* filterAction = nullptr;
+    QAction* importFolderAction = nullptr;
 
 public slots:
     // Entry, run, settings and help commands (MainWindowCommands.cpp).
@@ -168,6 +192,15 @@ public slots:
     void openCompanyHomePage();
     void openProgramHomePage();
     void showAbout();
+
+    // Filter, drop and import (MainWindowImport.cpp).
+    void focusFilter();
+    void onFilterTextChanged(const QString& text);
+    void importFolder();
+    // Scans folders and program files on a worker thread, then offers what it found.
+    void startImport(const QStringList& paths);
+    // One program file opens Add New Entry filled in; several files or a folder are imported.
+    void addDroppedFiles(const QStringList& paths);
 
     // View, bars, selection and window commands.
     void showLargeIcons();
@@ -201,6 +234,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override;
     void moveEvent(QMoveEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -219,6 +255,16 @@ private:
     // Marks the catalog changed and writes it at once; called by every command that changes it,
     // after the list and the tabs show the change.
     void saveCatalog();
+    // Fills the list with the entries at these catalog positions (one sort at the end).
+    void fillRows(const std::vector<std::size_t>& positions);
+    // Refills the matches after a change of the catalog, keeping the given record selected.
+    void refreshFilter(std::optional<std::size_t> keepSelected = std::nullopt);
+    void updateFilterStatus();
+    bool handleFilterKey(QKeyEvent* event);
+    void addEntryFor(const ProgramCandidate* found);
+    void showImportDialog(std::vector<ProgramCandidate> found);
+    // Stops a running scan and waits for its thread; its result is dropped.
+    void cancelScan();
 
     Catalog catalog_;
     FileLocations locations_;  // program folder, settings file, catalog file, data folder
@@ -244,6 +290,9 @@ private:
     DetachedStarter* starter_ = nullptr;
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;
+    std::string filterText_;
+    std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
+    ProgramScanJob* scanJob_ = nullptr;
 };
 
 // Resolves the file locations, creates the main window, runs the event loop unless the catalog

@@ -104,11 +104,22 @@ int MainWindow::groupIndexForName(const std::string& name) {
     return index;
 }
 
-void MainWindow::addEntry() {
+void MainWindow::addEntry() { addEntryFor(nullptr); }
+
+// Add New Entry, filled in from a program found on disk when one is given.
+void MainWindow::addEntryFor(const ProgramCandidate* found) {
     EntryDialog dialog(this);
     dialog.setWindowTitle(QString::fromLatin1(Texts::AddNewEntryCaption));
     dialog.loadGroupList(groupNames(catalog_));
     dialog.showNoIcon();
+    if (found != nullptr) {
+        dialog.nameEdit->setText(Local(found->name));
+        const int current = currentGroupIndex();
+        if (catalog_.IsValidGroup(current)) dialog.groupCombo->setEditText(Local(catalog_.groups[std::size_t(current)]));
+        dialog.executableEdit->setText(Local(found->executable));
+        dialog.iconEdit->setText(Local(found->icon));
+        dialog.manualEdit->setText(Local(found->manual));
+    }
     editMode_ = false;
     dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
@@ -116,7 +127,14 @@ void MainWindow::addEntry() {
     const int group = groupIndexForName(fieldText(dialog.groupCombo->currentText()));
     const CatalogEntry entry = entryFromDialog(dialog, group);
     const bool listed = group == currentGroupIndex();
-    if (const auto existing = catalog_.FindEntry(entry.name)) {
+    if (isFiltering()) {
+        const auto existing = catalog_.FindEntry(entry.name);
+        if (existing)
+            catalog_.ChangeEntry(*existing, entry);
+        else
+            catalog_.AddEntry(entry);
+        refreshFilter(existing ? *existing : catalog_.entries.size() - 1);
+    } else if (const auto existing = catalog_.FindEntry(entry.name)) {
         // The user agreed in the dialog to overwrite it: the record keeps its place.
         catalog_.ChangeEntry(*existing, entry);
         const int row = findListItem(entry.name);
@@ -137,7 +155,8 @@ void MainWindow::addEntry() {
 void MainWindow::editEntry() {
     const std::optional<ListItemTexts> selected = selectedItemTexts();
     if (!selected) return;
-    const std::optional<std::size_t> position = selectedEntry(*this, *selected);
+    // A match of the filter names its record; a group's item is found by its texts.
+    const std::optional<std::size_t> position = isFiltering() ? selectedEntryPosition() : selectedEntry(*this, *selected);
     if (!position) return;
     const CatalogEntry& entry = catalog_.entries[*position];
 
@@ -145,7 +164,7 @@ void MainWindow::editEntry() {
     dialog.setWindowTitle(QString::fromLatin1(Texts::EditEntryCaption));
     dialog.nameEdit->setText(Local(entry.name));
     dialog.loadGroupList(groupNames(catalog_));
-    const int current = currentGroupIndex();
+    const int current = isFiltering() ? entry.groupIndex : currentGroupIndex();
     if (catalog_.IsValidGroup(current)) dialog.groupCombo->setEditText(Local(catalog_.groups[std::size_t(current)]));
     dialog.executableEdit->setText(Local(entry.pathToExecutable));
     dialog.parametersEdit->setText(Local(entry.parameters));
@@ -164,7 +183,9 @@ void MainWindow::editEntry() {
                           : groupIndexForName(fieldText(groupText));
     const CatalogEntry changed = entryFromDialog(dialog, group);
     catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
-    if (group == currentGroupIndex()) {
+    if (isFiltering()) {
+        refreshFilter(*position);
+    } else if (group == currentGroupIndex()) {
         updateSelectedItem(itemTexts(changed), loadEntryIcon(changed.pathToIcon), false);
         updateSelectionCommands();  // Open Manual follows the new manual path at once
     } else {
@@ -178,7 +199,14 @@ void MainWindow::editEntry() {
 void MainWindow::deleteEntry() {
     const std::optional<ListItemTexts> selected = selectedItemTexts();
     if (!selected) return;
+    const std::optional<std::size_t> match = selectedEntryPosition();
     if (!askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteEntry))) return;
+    if (isFiltering()) {
+        if (match) catalog_.DeleteEntry(*match);
+        refreshFilter();
+        saveCatalog();
+        return;
+    }
     if (const auto position = selectedEntry(*this, *selected)) catalog_.DeleteEntry(*position);
     deleteSelectedItem();
     selectRow(-1);

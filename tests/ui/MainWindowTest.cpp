@@ -153,11 +153,11 @@ void MainWindowTest::menusToolBarAndPopups() {
         layouts << menuLayout(top->menu());
     }
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Run", "&Help"}));
-    QCOMPARE(layouts[0], QStringList{"exitAction"});
+    QCOMPARE(layouts[0], (QStringList{"importFolderAction", "-", "exitAction"}));
     QCOMPARE(layouts[1], (QStringList{"addEntryAction", "editEntryAction", "deleteEntryAction", "-", "renameGroupAction",
                                       "deleteGroupAction", "-", "settingsAction"}));
     QCOMPARE(layouts[2], (QStringList{"showToolBarAction", "showStatusBarAction", "-", "largeIconsAction", "smallIconsAction", "listAction",
-                                      "detailsAction"}));
+                                      "detailsAction", "-", "filterAction"}));
     QCOMPARE(layouts[3], (QStringList{"runAction", "openManualAction", "-", "runDosboxAction"}));
     QCOMPARE(layouts[4], (QStringList{"contentsAction", "-", "companyHomePageAction", "programHomePageAction", "-", "aboutAction"}));
     QCOMPARE(menuLayout(window.entryMenu), (QStringList{"runAction", "-", "addEntryAction", "editEntryAction",

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/CatalogFile.h"
+#include "core/ProgramScan.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "shell/TerminationSignals.h"
@@ -105,6 +106,20 @@ private slots:
                  findAction(&window, "deleteGroupAction")->trigger();
              }},
             {"move group", [](SaveAsYouGoTest&, MainWindow& window, FakeDialogs&, const TestFolder&) { window.onGroupTabMoved(0, 1); }},
+            {"delete a filter match of another group",
+             [](SaveAsYouGoTest&, MainWindow& window, FakeDialogs& dialogs, const TestFolder&) {
+                 QTest::keyClicks(window.filterEdit, QStringLiteral("edit"));
+                 window.selectRow(window.findListItem("Editor"));
+                 dialogs.queueMessage(QMessageBox::Yes);
+                 findAction(&window, "deleteEntryAction")->trigger();
+             }},
+            {"import",
+             [](SaveAsYouGoTest&, MainWindow& window, FakeDialogs&, const TestFolder& folder) {
+                 ProgramCandidate found;
+                 found.name = "Doom";
+                 found.executable = folder.bytes(QStringLiteral("GAME.EXE"));
+                 window.addImportedEntries("Imported", {found});
+             }},
         };
         for (const Command& command : commands) {
             TestFolder folder;

@@ -1,0 +1,152 @@
+// Typing into the filter over a 10,000-entry catalog: the work of one more typed character (match,
+// fill, one sort, repaint) next to a plain fill of the same 10,000 entries and the match alone.
+// Also the scan of a 2,000-folder tree next to a bare walk of the same tree.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/CatalogFile.h"
+#include "core/ProgramScan.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+constexpr int EntryCount = 10000;
+constexpr int FolderCount = 2000;
+
+struct Fixture {
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+
+    std::string path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
+
+    Fixture() {
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        std::ofstream(path("game.exe")).put('x');
+        Catalog catalog;
+        catalog.groups = {"Big", "Small"};
+        for (int i = 0; i < EntryCount; ++i) {
+            CatalogEntry e;
+            e.name = "Entry " + std::to_string((i * 7919) % EntryCount);
+            e.pathToExecutable = i % 3 ? path("game.exe") : path("missing" + std::to_string(i) + ".exe");
+            e.description = "Description of entry " + std::to_string(i);
+            catalog.entries.push_back(e);
+        }
+        WriteCatalog(path("apps.txt"), catalog);
+        std::ofstream(path("Quorvane.ini"), std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << dir.path().toStdString()
+                                                              << "\r\n";
+        FileLocations l;
+        l.programFolder = dir.path().toStdString();
+        l.settingsFile = path("Quorvane.ini");
+        l.catalogFile = path("apps.txt");
+        l.dataFolder = l.programFolder + "/";
+        window = std::make_unique<MainWindow>(l);
+        window->detailsAction->trigger();
+        window->show();
+        QApplication::processEvents();
+
+        for (int i = 0; i < FolderCount; ++i) {
+            const std::string folder = path("tree/G" + std::to_string(i));
+            std::filesystem::create_directories(folder + "/SOUND");
+            std::ofstream(folder + "/PLAY.EXE").put('x');
+            std::ofstream(folder + "/SETUP.EXE").put('x');
+            std::ofstream(folder + "/README.TXT").put('x');
+        }
+    }
+};
+
+std::unique_ptr<Fixture> sharedFixture;
+
+Fixture& shared() {
+    if (!sharedFixture) sharedFixture = std::make_unique<Fixture>();
+    return *sharedFixture;
+}
+
+void typeAndShow(Fixture& f, const char* text) {
+    f.window->filterEdit->setText(QString::fromLatin1(text));
+    f.window->currentListView()->viewport()->repaint();
+    QApplication::processEvents();
+}
+
+// The baseline: the list filled with the 10,000 entries of one group.
+void BM_FillGroup(benchmark::State& state) {
+    Fixture& f = shared();
+    typeAndShow(f, "");
+    for (auto _ : state) {
+        f.window->fillEntryList(0);
+        f.window->currentListView()->viewport()->repaint();
+        QApplication::processEvents();
+    }
+    state.counters["items"] = f.window->listItemCount();
+}
+BENCHMARK(BM_FillGroup)->Unit(benchmark::kMillisecond);
+
+// One more character typed: 0, the first one, "e", where all 10,000 match (the worst case: a full
+// fill); 1, from "entr" to "entry", where the matches stay the same; 2, from "entry 12" to
+// "entry 123", where a handful match.
+void BM_FilterOneMoreCharacter(benchmark::State& state) {
+    Fixture& f = shared();
+    const char* const befores[] = {"", "entr", "entry 12"};
+    const char* const afters[] = {"e", "entry", "entry 123"};
+    const char* before = befores[state.range(0)];
+    const char* after = afters[state.range(0)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        typeAndShow(f, before);
+        state.ResumeTiming();
+        typeAndShow(f, after);
+    }
+    state.counters["matches"] = f.window->listItemCount();
+    typeAndShow(f, "");
+}
+BENCHMARK(BM_FilterOneMoreCharacter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The match alone, over the whole catalog.
+void BM_FilterMatchOnly(benchmark::State& state) {
+    Fixture& f = shared();
+    for (auto _ : state) benchmark::DoNotOptimize(FilterEntries(f.window->catalog(), "entry 123"));
+    state.SetItemsProcessed(state.iterations() * EntryCount);
+}
+BENCHMARK(BM_FilterMatchOnly)->Unit(benchmark::kMicrosecond);
+
+// The import's scan of 2,000 game folders, each with a sound folder and three files.
+void BM_ScanFolders(benchmark::State& state) {
+    Fixture& f = shared();
+    const std::atomic<bool> cancel = false;
+    std::size_t found = 0;
+    for (auto _ : state) found = ScanForPrograms({f.path("tree")}, {}, cancel).size();
+    state.counters["candidates"] = static_cast<double>(found);
+}
+BENCHMARK(BM_ScanFolders)->Unit(benchmark::kMillisecond);
+
+// Its floor: walking the same tree and looking at every entry's type and size.
+void BM_WalkFolders(benchmark::State& state) {
+    Fixture& f = shared();
+    for (auto _ : state) {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(f.path("tree")))
+            if (entry.is_regular_file()) bytes += entry.file_size();
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+BENCHMARK(BM_WalkFolders)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    sharedFixture.reset();  // the window goes before the application
+    return 0;
+}

@@ -1,0 +1,296 @@
+#include "core/ProgramScan.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+char UpperByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = UpperByte(c);
+    return out;
+}
+
+// The extension without the dot, in upper case; empty when the name has none.
+std::string UpperExtension(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string_view::npos ? std::string() : Upper(fileName.substr(dot + 1));
+}
+
+std::string UpperStem(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return Upper(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
+}
+
+std::string_view Stem(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    return dot == std::string_view::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+}
+
+bool ContainsUpper(std::string_view text, std::string_view upperNeedle) {
+    if (upperNeedle.empty()) return true;
+    if (text.size() < upperNeedle.size()) return false;
+    const std::size_t last = text.size() - upperNeedle.size();
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (UpperByte(text[i]) != upperNeedle[0]) continue;
+        std::size_t k = 1;
+        while (k < upperNeedle.size() && UpperByte(text[i + k]) == upperNeedle[k]) ++k;
+        if (k == upperNeedle.size()) return true;
+    }
+    return false;
+}
+
+int ExtensionRank(std::string_view fileName) {
+    const std::string ext = UpperExtension(fileName);
+    return ext == "EXE" ? 0 : ext == "COM" ? 1 : 2;
+}
+
+// The folder's name as a DOS program would be called after it: letters and digits, at most 8.
+std::string DosShortName(std::string_view folderName) {
+    std::string out;
+    for (char c : folderName) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += UpperByte(c);
+        if (out.size() == 8) break;
+    }
+    return out;
+}
+
+// A manual is a .txt, .doc, .pdf or .htm file whose name says manual, readme or help; the rank
+// prefers them in that order. -1 for any other file.
+int ManualRank(std::string_view fileName) {
+    static const std::array<std::string_view, 4> extensions = {"TXT", "DOC", "PDF", "HTM"};
+    const std::string ext = UpperExtension(fileName);
+    if (std::find(extensions.begin(), extensions.end(), ext) == extensions.end()) return -1;
+    const std::string stem = UpperStem(fileName);
+    static const std::array<std::string_view, 3> words = {"MANUAL", "README", "HELP"};
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (stem.find(words[i]) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+struct FolderListing {
+    std::vector<ProgramFile> programs;  // in name order
+    std::vector<std::string> icons;     // file names
+    std::string manual;                 // file name, or empty
+    std::vector<fs::path> subfolders;   // in name order, links to folders left out
+};
+
+FolderListing ListFolder(const fs::path& folder) {
+    FolderListing listing;
+    int manualRank = -1;
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    if (ec) return listing;
+    for (const fs::directory_entry& entry : it) {
+        std::error_code entryError;
+        const std::string name = entry.path().filename().string();
+        // The catalog holds one text per line: a path with a line break could not be stored.
+        if (name.find_first_of("\r\n") != std::string::npos) continue;
+        if (entry.is_directory(entryError)) {
+            if (!entry.is_symlink(entryError)) listing.subfolders.push_back(entry.path());
+            continue;
+        }
+        if (!entry.is_regular_file(entryError)) continue;
+        if (IsDosProgramName(name)) {
+            const std::uintmax_t size = entry.file_size(entryError);
+            listing.programs.push_back({name, entryError ? 0 : size});
+        } else if (UpperExtension(name) == "ICO") {
+            listing.icons.push_back(name);
+        } else if (const int rank = ManualRank(name); rank >= 0) {
+            if (manualRank < 0 || rank < manualRank || (rank == manualRank && name < listing.manual)) {
+                manualRank = rank;
+                listing.manual = name;
+            }
+        }
+    }
+    std::sort(listing.programs.begin(), listing.programs.end(),
+              [](const ProgramFile& a, const ProgramFile& b) { return a.name < b.name; });
+    std::sort(listing.subfolders.begin(), listing.subfolders.end());
+    return listing;
+}
+
+// A folder given as "/games/keen/" names the folder keen.
+fs::path CleanFolder(const std::string& path) {
+    fs::path p = fs::path(path).lexically_normal();
+    if (p.filename().empty() && p.has_parent_path() && p.parent_path() != p) p = p.parent_path();
+    return p;
+}
+
+std::string Join(const fs::path& folder, const std::string& name) { return (folder / name).string(); }
+
+// The candidate of a folder with its chosen program; programs already in the catalog are left
+// out of the choice list.
+ProgramCandidate MakeCandidate(const fs::path& folder, const FolderListing& listing, std::size_t chosen,
+                               const std::string& name, const std::set<std::string>& known) {
+    ProgramCandidate candidate;
+    candidate.folder = folder.string();
+    candidate.name = name;
+    candidate.executable = Join(folder, listing.programs[chosen].name);
+    if (listing.icons.size() == 1) candidate.icon = Join(folder, listing.icons.front());
+    if (!listing.manual.empty()) candidate.manual = Join(folder, listing.manual);
+    candidate.programs.push_back(candidate.executable);
+    for (std::size_t i = 0; i < listing.programs.size(); ++i) {
+        if (i == chosen) continue;
+        std::string path = Join(folder, listing.programs[i].name);
+        if (!known.contains(path)) candidate.programs.push_back(std::move(path));
+    }
+    return candidate;
+}
+
+}  // namespace
+
+bool IsDosProgramName(std::string_view fileName) {
+    if (Stem(fileName).size() == fileName.size()) return false;  // no extension, or only one
+    const std::string ext = UpperExtension(fileName);
+    return ext == "EXE" || ext == "COM" || ext == "BAT";
+}
+
+bool IsHelperProgramName(std::string_view fileName) {
+    static const std::array<std::string_view, 7> names = {"SETUP",    "INSTALL", "INSTALLER", "CONFIG",
+                                                          "SETSOUND", "CATALOG", "README"};
+    const std::string stem = UpperStem(fileName);
+    if (std::find(names.begin(), names.end(), stem) != names.end()) return true;
+    return stem.starts_with("UNINST") || stem.starts_with("SOUND");
+}
+
+bool IsGenericProgramName(std::string_view fileName) {
+    static const std::array<std::string_view, 10> names = {"GAME", "START", "RUN",    "PLAY",   "GO",
+                                                           "MAIN", "LOADER", "LAUNCH", "RUNGAME", "STARTUP"};
+    const std::string stem = UpperStem(fileName);
+    return std::find(names.begin(), names.end(), stem) != names.end();
+}
+
+int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile>& programs) {
+    const std::string wholeName = Upper(folderName);
+    const std::string shortName = DosShortName(folderName);
+    auto matchesFolder = [&](const ProgramFile& p) {
+        const std::string stem = UpperStem(p.name);
+        return !stem.empty() && (stem == wholeName || stem == shortName);
+    };
+    int best = -1;
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const ProgramFile& p = programs[i];
+        if (IsHelperProgramName(p.name)) continue;
+        if (best < 0) {
+            best = static_cast<int>(i);
+            continue;
+        }
+        const ProgramFile& b = programs[static_cast<std::size_t>(best)];
+        const bool pFits = matchesFolder(p), bFits = matchesFolder(b);
+        if (pFits != bFits) {
+            if (pFits) best = static_cast<int>(i);
+            continue;
+        }
+        const int pRank = ExtensionRank(p.name), bRank = ExtensionRank(b.name);
+        if (pRank != bRank) {
+            if (pRank < bRank) best = static_cast<int>(i);
+            continue;
+        }
+        if (p.size > b.size) best = static_cast<int>(i);
+    }
+    return best;
+}
+
+ProgramCandidate DescribeProgram(const std::string& executable) {
+    const fs::path file = fs::path(executable);
+    const fs::path folder = file.parent_path();
+    FolderListing listing = ListFolder(folder);
+    const std::string fileName = file.filename().string();
+    auto own = std::find_if(listing.programs.begin(), listing.programs.end(),
+                            [&](const ProgramFile& p) { return p.name == fileName; });
+    if (own == listing.programs.end()) own = listing.programs.insert(listing.programs.end(), ProgramFile{fileName, 0});
+    const std::string folderName = CleanFolder(folder.string()).filename().string();
+    const bool byFolder = IsGenericProgramName(fileName) && !folderName.empty() && folderName != "." && folderName != "/";
+    const std::string name = byFolder ? folderName : std::string(Stem(fileName));
+    ProgramCandidate candidate =
+        MakeCandidate(folder, listing, static_cast<std::size_t>(own - listing.programs.begin()), name, {});
+    candidate.executable = executable;  // exactly as given
+    candidate.programs.front() = executable;
+    return candidate;
+}
+
+std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& paths, const std::set<std::string>& known,
+                                              const std::atomic<bool>& cancel,
+                                              const std::function<void(const ScanProgress&)>& progress) {
+    std::set<std::string> knownPaths;
+    for (const std::string& k : known) knownPaths.insert(fs::path(k).lexically_normal().string());
+    std::set<std::string> offered;  // executables given a candidate in this scan
+    std::set<std::string> visited;  // folders already walked (the given folders may overlap)
+    std::vector<ProgramCandidate> candidates;
+    ScanProgress state;
+    auto report = [&](bool always) {
+        if (progress && (always || state.folders % 32 == 0)) progress(state);
+    };
+
+    for (const std::string& given : paths) {
+        if (cancel) break;
+        std::error_code ec;
+        const fs::path start = CleanFolder(given);
+        if (fs::is_regular_file(start, ec)) {
+            const std::string normal = start.string();
+            if (!IsDosProgramName(start.filename().string()) || knownPaths.contains(normal) || offered.contains(normal))
+                continue;
+            ProgramCandidate candidate = DescribeProgram(normal);
+            std::erase_if(candidate.programs, [&](const std::string& p) { return p != normal && knownPaths.contains(p); });
+            offered.insert(normal);
+            candidates.push_back(std::move(candidate));
+            ++state.candidates;
+            continue;
+        }
+        if (!fs::is_directory(start, ec)) continue;
+
+        std::vector<fs::path> pending{start};
+        while (!pending.empty() && !cancel) {
+            const fs::path folder = std::move(pending.back());
+            pending.pop_back();
+            if (!visited.insert(folder.string()).second) continue;
+            const FolderListing listing = ListFolder(folder);
+            ++state.folders;
+            for (auto it = listing.subfolders.rbegin(); it != listing.subfolders.rend(); ++it) pending.push_back(*it);
+
+            const std::string folderName = folder.filename().string();
+            const int chosen = ChooseMainProgram(folderName, listing.programs);
+            if (chosen >= 0) {
+                const std::string executable = Join(folder, listing.programs[static_cast<std::size_t>(chosen)].name);
+                if (!knownPaths.contains(executable) && offered.insert(executable).second) {
+                    const std::string name = folderName.empty() ? std::string(Stem(listing.programs[std::size_t(chosen)].name))
+                                                                : folderName;
+                    candidates.push_back(MakeCandidate(folder, listing, static_cast<std::size_t>(chosen), name, knownPaths));
+                    ++state.candidates;
+                }
+            }
+            report(false);
+        }
+    }
+    report(true);
+    return candidates;
+}
+
+namespace {
+
+bool MatchesUpper(const CatalogEntry& entry, std::string_view needle) {
+    const std::string& path = entry.pathToExecutable;
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string_view fileName =
+        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    return ContainsUpper(entry.name, needle) || ContainsUpper(entry.description, needle) ||
+           ContainsUpper(fileName, needle);
+}
+
+}  // namespace
+
+bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text) { return MatchesUpper(entry, Upper(text)); }
+
+std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text) {
+    const std::string needle = Upper(text);
+    std::vector<std::size_t> matches;
+    for (std::size_t i = 0; i < catalog.entries.size(); ++i)
+        if (MatchesUpper(catalog.entries[i], needle)) matches.push_back(i);
+    return matches;
+}

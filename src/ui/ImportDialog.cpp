@@ -1,0 +1,214 @@
+#include "ui/ImportDialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/TextUtil.h"
+#include "ui/UiText.h"
+
+// ---- the scan ---------------------------------------------------------------------------------
+
+ProgramScanJob::ProgramScanJob(std::vector<std::string> paths, std::set<std::string> known, QObject* parent)
+    : QObject(parent), paths_(std::move(paths)), known_(std::move(known)) {}
+
+ProgramScanJob::~ProgramScanJob() {
+    cancel_ = true;
+    if (thread_.joinable()) thread_.join();
+}
+
+void ProgramScanJob::start() {
+    thread_ = std::thread([this] {
+        std::vector<ProgramCandidate> found = ScanForPrograms(paths_, known_, cancel_, [this](const ScanProgress& p) {
+            const auto folders = static_cast<qulonglong>(p.folders);
+            const auto candidates = static_cast<qulonglong>(p.candidates);
+            QMetaObject::invokeMethod(this, [this, folders, candidates] { emit progressed(folders, candidates); },
+                                      Qt::QueuedConnection);
+        });
+        // Handed over on the job's own thread: the result is touched there only.
+        QMetaObject::invokeMethod(
+            this,
+            [this, found = std::move(found)]() mutable {
+                candidates_ = std::move(found);
+                emit finished();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+// ---- the dialog -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int ProgramsRole = Qt::UserRole + 1;  // the folder's programs (full paths)
+constexpr int ChosenRole = Qt::UserRole + 2;    // index of the chosen one
+
+QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+// The program column edits through a drop-down list of the folder's programs.
+class ProgramDelegate final : public QStyledItemDelegate {
+public:
+    ProgramDelegate(ImportDialog* dialog) : QStyledItemDelegate(dialog), dialog_(dialog) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("programCombo"));
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        auto* combo = static_cast<QComboBox*>(editor);
+        combo->clear();
+        for (const QString& path : index.data(ProgramsRole).toStringList()) combo->addItem(fileNameOf(path));
+        combo->setCurrentIndex(index.data(ChosenRole).toInt());
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        dialog_->chooseProgram(index.row(), static_cast<QComboBox*>(editor)->currentIndex());
+    }
+
+private:
+    ImportDialog* dialog_;
+};
+
+}  // namespace
+
+ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStringList& groups, const QString& group,
+                           QWidget* owner)
+    : QDialog(owner), candidates_(std::move(candidates)) {
+    setObjectName(QStringLiteral("importDialog"));
+    setWindowTitle(QStringLiteral("Import Programs"));
+    resize(640, 420);
+
+    introLabel = new QLabel(this);
+    introLabel->setObjectName(QStringLiteral("introLabel"));
+    const QString found = candidates_.size() == 1 ? QStringLiteral("1 program found.")
+                                                  : QStringLiteral("%1 programs found.").arg(candidates_.size());
+    introLabel->setText(found + QStringLiteral(" Tick the ones to add; double-click a name or a program to change it."));
+    introLabel->setWordWrap(true);
+
+    candidatesTable = new QTableWidget(static_cast<int>(candidates_.size()), 3, this);
+    candidatesTable->setObjectName(QStringLiteral("candidatesTable"));
+    candidatesTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Program"), QStringLiteral("Folder")});
+    candidatesTable->verticalHeader()->hide();
+    candidatesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    candidatesTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    candidatesTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                                     QAbstractItemView::SelectedClicked);
+    candidatesTable->setItemDelegateForColumn(ProgramColumn, new ProgramDelegate(this));
+    candidatesTable->horizontalHeader()->setStretchLastSection(true);
+    candidatesTable->setColumnWidth(NameColumn, 200);
+    candidatesTable->setColumnWidth(ProgramColumn, 130);
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const ProgramCandidate& c = candidates_[i];
+        const int row = static_cast<int>(i);
+        auto* name = new QTableWidgetItem(Local(c.name));
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+        name->setCheckState(Qt::Checked);
+        candidatesTable->setItem(row, NameColumn, name);
+        QStringList programs;
+        for (const std::string& p : c.programs) programs.append(Local(p));
+        auto* program = new QTableWidgetItem(fileNameOf(Local(c.executable)));
+        program->setData(ProgramsRole, programs);
+        program->setData(ChosenRole, 0);
+        program->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                          (programs.size() > 1 ? Qt::ItemIsEditable : Qt::NoItemFlags));
+        candidatesTable->setItem(row, ProgramColumn, program);
+        auto* folder = new QTableWidgetItem(Local(c.folder));
+        folder->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        candidatesTable->setItem(row, FolderColumn, folder);
+    }
+    connect(candidatesTable, &QTableWidget::itemChanged, this, &ImportDialog::updateOkButton);
+
+    selectAllButton = new QPushButton(QStringLiteral("Select &All"), this);
+    selectAllButton->setObjectName(QStringLiteral("selectAllButton"));
+    selectNoneButton = new QPushButton(QStringLiteral("Select &None"), this);
+    selectNoneButton->setObjectName(QStringLiteral("selectNoneButton"));
+    connect(selectAllButton, &QPushButton::clicked, this, &ImportDialog::selectAll);
+    connect(selectNoneButton, &QPushButton::clicked, this, &ImportDialog::selectNone);
+
+    groupLabel = new QLabel(QStringLiteral("&Group:"), this);
+    groupLabel->setObjectName(QStringLiteral("groupLabel"));
+    groupCombo = new QComboBox(this);
+    groupCombo->setObjectName(QStringLiteral("groupCombo"));
+    groupCombo->setEditable(true);
+    groupCombo->setInsertPolicy(QComboBox::NoInsert);
+    groupCombo->addItems(groups);
+    groupCombo->setEditText(group);
+    groupCombo->setMinimumWidth(200);
+    groupLabel->setBuddy(groupCombo);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    okButton = buttons->button(QDialogButtonBox::Ok);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    cancelButton = buttons->button(QDialogButtonBox::Cancel);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(introLabel);
+    layout->addWidget(candidatesTable, 1);
+    auto* row = new QHBoxLayout;
+    row->addWidget(selectAllButton);
+    row->addWidget(selectNoneButton);
+    row->addStretch(1);
+    row->addWidget(groupLabel);
+    row->addWidget(groupCombo);
+    layout->addLayout(row);
+    layout->addWidget(buttons);
+    candidatesTable->setFocus();
+    if (candidatesTable->rowCount() > 0) candidatesTable->setCurrentCell(0, NameColumn);
+    updateOkButton();
+}
+
+void ImportDialog::chooseProgram(int row, int programIndex) {
+    if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
+    const ProgramCandidate& c = candidates_[static_cast<std::size_t>(row)];
+    if (programIndex < 0 || programIndex >= static_cast<int>(c.programs.size())) return;
+    QTableWidgetItem* item = candidatesTable->item(row, ProgramColumn);
+    item->setData(ChosenRole, programIndex);
+    item->setText(fileNameOf(Local(c.programs[static_cast<std::size_t>(programIndex)])));
+}
+
+std::vector<ProgramCandidate> ImportDialog::chosen() const {
+    std::vector<ProgramCandidate> out;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const int row = static_cast<int>(i);
+        const QTableWidgetItem* name = candidatesTable->item(row, NameColumn);
+        if (name->checkState() != Qt::Checked) continue;
+        ProgramCandidate c = candidates_[i];
+        // A name emptied by the user falls back to the proposed one, then to the program's file name.
+        std::string typed = fieldText(name->text());
+        if (typed.empty()) typed = fieldText(Local(c.name));
+        if (typed.empty()) typed = fieldText(fileNameOf(Local(c.executable)));
+        c.name = typed;
+        const int program = candidatesTable->item(row, ProgramColumn)->data(ChosenRole).toInt();
+        c.executable = c.programs[static_cast<std::size_t>(program)];
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::string ImportDialog::groupText() const { return fieldText(groupCombo->currentText()); }
+
+void ImportDialog::setAllChecked(bool checked) {
+    for (int row = 0; row < candidatesTable->rowCount(); ++row)
+        candidatesTable->item(row, NameColumn)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void ImportDialog::selectAll() { setAllChecked(true); }
+
+void ImportDialog::selectNone() { setAllChecked(false); }
+
+void ImportDialog::updateOkButton() {
+    bool any = false;
+    for (int row = 0; row < candidatesTable->rowCount() && !any; ++row)
+        any = candidatesTable->item(row, NameColumn)->checkState() == Qt::Checked;
+    okButton->setEnabled(any);
+}

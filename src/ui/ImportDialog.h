@@ -1,0 +1,83 @@
+// Importing programs found on disk: the scan on a worker thread, and the "Import Programs" dialog
+// that lists what it found with check boxes, editable names and a choice of program per folder.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QStringList>
+#include <atomic>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/ProgramScan.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// Runs ScanForPrograms on a thread of its own; progress and the result arrive as signals on the
+// thread the job lives in. Deleting the job cancels the scan and waits for the thread.
+class ProgramScanJob final : public QObject {
+    Q_OBJECT
+
+public:
+    ProgramScanJob(std::vector<std::string> paths, std::set<std::string> known, QObject* parent = nullptr);
+    ~ProgramScanJob() override;
+
+    void start();
+    void cancel() { cancel_ = true; }
+    bool cancelled() const { return cancel_; }
+    // The candidates once finished() came.
+    std::vector<ProgramCandidate> takeCandidates() { return std::move(candidates_); }
+
+signals:
+    void progressed(qulonglong folders, qulonglong candidates);
+    void finished();
+
+private:
+    std::vector<std::string> paths_;
+    std::set<std::string> known_;
+    std::atomic<bool> cancel_ = false;
+    std::vector<ProgramCandidate> candidates_;
+    std::thread thread_;
+};
+
+class ImportDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    // Column indexes of candidatesTable.
+    enum Column { NameColumn, ProgramColumn, FolderColumn };
+
+    ImportDialog(std::vector<ProgramCandidate> candidates, const QStringList& groups, const QString& group,
+                 QWidget* owner = nullptr);
+
+    // The ticked candidates with the names (as stored: one line, trimmed) and programs as chosen.
+    std::vector<ProgramCandidate> chosen() const;
+    // The group text as stored (trimmed).
+    std::string groupText() const;
+    // Chooses another program of the candidate's folder (an index into its programs).
+    void chooseProgram(int row, int programIndex);
+
+    QLabel* introLabel = nullptr;
+    QTableWidget* candidatesTable = nullptr;
+    QPushButton* selectAllButton = nullptr;
+    QPushButton* selectNoneButton = nullptr;
+    QLabel* groupLabel = nullptr;
+    QComboBox* groupCombo = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+public slots:
+    void selectAll();
+    void selectNone();
+    void updateOkButton();
+
+private:
+    void setAllChecked(bool checked);
+
+    std::vector<ProgramCandidate> candidates_;
+};

@@ -1,0 +1,236 @@
+// Finding and adding programs fast: the filter across all groups, dropping program files on the
+// window, and importing a whole folder tree.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QUrl>
+
+#include "core/ProgramScan.h"
+#include "ui/DialogService.h"
+#include "ui/EntryList.h"
+#include "ui/ImportDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/UiText.h"
+
+namespace {
+
+QStringList localPaths(const QMimeData* mime) {
+    QStringList paths;
+    if (mime == nullptr || !mime->hasUrls()) return paths;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) paths.append(url.toLocalFile());
+    return paths;
+}
+
+}  // namespace
+
+// ---- filter -------------------------------------------------------------------------------------
+
+void MainWindow::focusFilter() {
+    if (!showToolBarAction->isChecked()) showToolBarAction->trigger();  // the field lives in the tool bar
+    filterEdit->setFocus(Qt::ShortcutFocusReason);
+    filterEdit->selectAll();
+}
+
+void MainWindow::onFilterTextChanged(const QString& text) {
+    const bool wasFiltering = isFiltering();
+    filterText_ = Bytes(text);
+    if (isFiltering()) {
+        std::vector<std::size_t> matches = FilterEntries(catalog_, filterText_);
+        // A character that keeps the same matches (typing on within a word) leaves the list as it is.
+        if (!wasFiltering || matches != shownMatches_) {
+            fillRows(matches);
+            shownMatches_ = std::move(matches);
+        }
+    } else if (wasFiltering) {
+        fillEntryList(currentGroupIndex());
+    }
+    updateFilterStatus();
+}
+
+void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
+    if (!isFiltering()) return;
+    shownMatches_ = FilterEntries(catalog_, filterText_);
+    fillRows(shownMatches_);
+    if (keepSelected) {
+        for (int row = 0; row < listItemCount(); ++row) {
+            if (model_->rowAt(proxy_->mapToSource(proxy_->index(row, 0)).row()).entry == *keepSelected) {
+                selectRow(row);
+                break;
+            }
+        }
+    }
+    updateFilterStatus();
+}
+
+void MainWindow::updateFilterStatus() {
+    filterCountLabel->setVisible(isFiltering());
+    if (isFiltering())
+        filterCountLabel->setText(QStringLiteral("%1 of %2 entries").arg(listItemCount()).arg(catalog_.entries.size()));
+    updateSelectionCommands();
+}
+
+bool MainWindow::handleFilterKey(QKeyEvent* event) {
+    const int key = event->key();
+    const bool ours = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (!ours || (key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape))
+        return false;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // These keys belong to the field, not to the window's shortcuts (Enter runs the selection).
+        event->accept();
+        return true;
+    }
+    QAbstractItemView* view = currentListView();
+    if (key == Qt::Key_Escape) {
+        filterEdit->clear();
+        view->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (listItemCount() == 0) return true;
+    if (selectedRow() < 0) selectRow(0);
+    if (key == Qt::Key_Down) {
+        view->setFocus(Qt::OtherFocusReason);
+        view->scrollTo(view->currentIndex());
+    } else if (runAction->isEnabled()) {
+        runAction->trigger();
+    }
+    return true;
+}
+
+// ---- drop ---------------------------------------------------------------------------------------
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!isScanning() && !localPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+    if (!isScanning() && !localPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QStringList paths = localPaths(event->mimeData());
+    if (paths.isEmpty() || isScanning()) return;
+    event->acceptProposedAction();
+    // The dialogs open once the drop is over, so that the program the files came from is free.
+    QMetaObject::invokeMethod(this, [this, paths] { addDroppedFiles(paths); }, Qt::QueuedConnection);
+}
+
+void MainWindow::addDroppedFiles(const QStringList& paths) {
+    if (paths.size() == 1 && QFileInfo(paths.front()).isFile()) {
+        const std::string path = Bytes(paths.front());
+        if (!IsDosProgramName(QFileInfo(paths.front()).fileName().toStdString())) {
+            statusBarWidget->showMessage(QStringLiteral("Only DOS programs (.exe, .com, .bat) can be added."), 5000);
+            return;
+        }
+        const ProgramCandidate found = DescribeProgram(path);
+        addEntryFor(&found);
+        return;
+    }
+    startImport(paths);
+}
+
+// ---- import -------------------------------------------------------------------------------------
+
+void MainWindow::importFolder() {
+    if (isScanning()) return;
+    const std::optional<QString> folder =
+        dialogs().chooseFolder(this, QStringLiteral("Choose the folder to import DOS programs from:"), QString());
+    if (!folder || folder->isEmpty()) return;
+    startImport({*folder});
+}
+
+void MainWindow::startImport(const QStringList& paths) {
+    if (isScanning() || paths.isEmpty()) return;
+    std::vector<std::string> targets;
+    for (const QString& p : paths) targets.push_back(Bytes(p));
+    std::set<std::string> known;
+    for (const CatalogEntry& e : catalog_.entries) known.insert(e.pathToExecutable);
+
+    scanJob_ = new ProgramScanJob(std::move(targets), std::move(known), this);
+    scanProgress = new QProgressDialog(QStringLiteral("Looking for DOS programs..."), QStringLiteral("Cancel"), 0, 0, this);
+    scanProgress->setObjectName(QStringLiteral("scanProgress"));
+    scanProgress->setWindowTitle(QStringLiteral("Import Folder"));
+    scanProgress->setWindowModality(Qt::WindowModal);
+    scanProgress->setMinimumDuration(0);
+    scanProgress->setAutoClose(false);
+    scanProgress->setAutoReset(false);
+
+    connect(scanJob_, &ProgramScanJob::progressed, scanProgress, [this](qulonglong folders, qulonglong found) {
+        if (scanProgress)
+            scanProgress->setLabelText(
+                QStringLiteral("Looking for DOS programs...\n%1 folders, %2 programs found").arg(folders).arg(found));
+    });
+    connect(scanProgress, &QProgressDialog::canceled, this, [this] {
+        if (scanJob_) scanJob_->cancel();
+    });
+    connect(scanJob_, &ProgramScanJob::finished, this, [this] {
+        const bool cancelled = scanJob_->cancelled();
+        std::vector<ProgramCandidate> found = scanJob_->takeCandidates();
+        scanJob_->deleteLater();
+        scanJob_ = nullptr;
+        scanProgress->deleteLater();
+        scanProgress = nullptr;
+        if (cancelled) {
+            statusBarWidget->showMessage(QStringLiteral("Import cancelled."), 5000);
+            return;
+        }
+        showImportDialog(std::move(found));
+    });
+    scanJob_->start();
+    scanProgress->show();
+}
+
+void MainWindow::cancelScan() {
+    if (!scanJob_) return;
+    delete scanJob_;  // cancels and waits for its thread
+    scanJob_ = nullptr;
+    delete scanProgress;
+    scanProgress = nullptr;
+}
+
+void MainWindow::showImportDialog(std::vector<ProgramCandidate> found) {
+    if (found.empty()) {
+        showInformation(this, QStringLiteral("No DOS programs that are not in the catalog yet were found there."));
+        return;
+    }
+    QStringList groups;
+    for (const std::string& g : catalog_.groups) groups.append(Local(g));
+    const int current = currentGroupIndex();
+    const QString group = catalog_.IsValidGroup(current) ? Local(catalog_.groups[std::size_t(current)])
+                                                         : QStringLiteral("Imported");
+    auto* dialog = new ImportDialog(std::move(found), groups, group, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { addImportedEntries(dialog->groupText(), dialog->chosen()); });
+    dialog->open();
+}
+
+void MainWindow::addImportedEntries(const std::string& group, const std::vector<ProgramCandidate>& chosen) {
+    if (chosen.empty()) return;
+    const int groupIndex = groupIndexForName(group);
+    for (const ProgramCandidate& c : chosen) {
+        CatalogEntry entry;
+        entry.name = c.name;
+        entry.pathToExecutable = c.executable;
+        entry.pathToIcon = c.icon;
+        entry.userManual = c.manual;
+        entry.groupIndex = groupIndex;
+        catalog_.AddEntry(entry);
+    }
+    showGroupTabs();
+    // Show where they went (the matches stay while filtering).
+    if (!isFiltering() && currentGroupIndex() != groupIndex) setCurrentTabQuietly(groupIndex);
+    fillEntryList(currentGroupIndex());
+    saveCatalog();  // one write for all of them
+    const QString added = chosen.size() == 1 ? QStringLiteral("1 program added to the group \"%1\".")
+                                             : QStringLiteral("%1 programs added to the group \"%2\".").arg(chosen.size());
+    statusBarWidget->showMessage(added.arg(Local(group)), 5000);
+}

@@ -1,0 +1,202 @@
+// Finding programs on disk: the main program of a folder, its icon and manual, the candidates of
+// a folder tree, and the entry filter.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "CatalogTestSupport.h"
+#include "core/ProgramScan.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using catalog_test::TempFolder;
+
+// Files as "folder/NAME.EXT" or "folder/NAME.EXT:size"; folders end with "/".
+void MakeTree(const fs::path& root, const std::vector<std::string>& files) {
+    for (const std::string& spec : files) {
+        const std::size_t colon = spec.find(':');
+        const std::string rel = spec.substr(0, colon);
+        const fs::path path = root / rel;
+        if (rel.ends_with('/')) {
+            fs::create_directories(path);
+            continue;
+        }
+        fs::create_directories(path.parent_path());
+        const std::size_t size = colon == std::string::npos ? 1 : std::stoul(spec.substr(colon + 1));
+        std::ofstream(path, std::ios::binary) << std::string(size, 'x');
+    }
+}
+
+std::string Relative(const fs::path& root, const std::string& path) {
+    return path.empty() ? std::string() : fs::path(path).lexically_relative(root).generic_string();
+}
+
+// "name | program | icon | manual", paths relative to the scanned folder.
+std::string Summary(const fs::path& root, const ProgramCandidate& c) {
+    return c.name + " | " + Relative(root, c.executable) + " | " + Relative(root, c.icon) + " | " +
+           Relative(root, c.manual);
+}
+
+struct ScanCase {
+    const char* what;
+    std::vector<std::string> files;
+    std::vector<std::string> known;  // relative paths already in the catalog
+    std::vector<std::string> expected;
+};
+
+class ScanTable : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(ScanTable, GivesOneCandidatePerProgramFolder) {
+    const ScanCase& c = GetParam();
+    TempFolder folder;
+    const fs::path root = folder.Path() / "games";
+    fs::create_directories(root);
+    MakeTree(root, c.files);
+    std::set<std::string> known;
+    for (const std::string& k : c.known) known.insert((root / k).string());
+    const std::atomic<bool> cancel = false;
+    std::vector<std::string> got;
+    for (const ProgramCandidate& candidate : ScanForPrograms({root.string()}, known, cancel))
+        got.push_back(Summary(root, candidate));
+    EXPECT_EQ(got, c.expected) << c.what;
+}
+
+const ScanCase scanCases[] = {
+    {"helpers are skipped, .EXE before .COM before .BAT",
+     {"keen/SETUP.EXE:900", "keen/INSTALL.EXE:900", "keen/UNINSTAL.EXE:900", "keen/SOUNDSET.EXE:900",
+      "keen/CONFIG.EXE:900", "keen/PLAYIT.BAT:900", "keen/KEEN4E.COM:900", "keen/K.EXE:1"},
+     {},
+     {"keen | keen/K.EXE |  | "}},
+    {"the name of the folder wins over type and size",
+     {"Doom/DOOM.BAT:1", "Doom/BIG.EXE:500"}, {}, {"Doom | Doom/DOOM.BAT |  | "}},
+    {"a long folder name matches its DOS short name",
+     {"Prince of Persia/PRINCEOF.COM:1", "Prince of Persia/OTHER.EXE:99"}, {},
+     {"Prince of Persia | Prince of Persia/PRINCEOF.COM |  | "}},
+    {"the largest of equal kinds, in any letter case",
+     {"w/small.exe:10", "w/Large.Exe:20", "w/mid.exe:15"}, {}, {"w | w/Large.Exe |  | "}},
+    {"one icon is taken, two are not; manual before readme before help",
+     {"a/A.EXE", "a/A.ICO", "a/HELP.TXT", "a/ReadMe.doc", "a/GAMEMANUAL.PDF", "a/notes.txt", "b/B.EXE", "b/1.ico",
+      "b/2.ico", "b/HELP.HTM", "b/HELP.EXE"},
+     {},
+     {"a | a/A.EXE | a/A.ICO | a/GAMEMANUAL.PDF", "b | b/B.EXE |  | b/HELP.HTM"}},
+    {"a folder with only helpers gives nothing, also nested in a program folder",
+     {"tie/TIE.EXE", "tie/SOUND/SETSOUND.EXE", "tie/SOUND/INSTALL.BAT", "setuponly/SETUP.EXE", "empty/", "docs/README.TXT"},
+     {},
+     {"tie | tie/TIE.EXE |  | "}},
+    {"nested program folders give their own, in name order",
+     {"z/Z.EXE", "a/A.EXE", "a/extra/EDIT.EXE"}, {}, {"a | a/A.EXE |  | ", "extra | a/extra/EDIT.EXE |  | ", "z | z/Z.EXE |  | "}},
+    {"a program already in the catalog is not offered again",
+     {"old/OLD.EXE", "new/NEW.EXE"}, {"old/OLD.EXE"}, {"new | new/NEW.EXE |  | "}},
+    {"files that are no programs", {"x/X.TXT", "x/XEXE", "x/.exe", "x/exe.zip"}, {}, {}},
+    {"names with line breaks cannot be stored and are passed over",
+     {"bad\nfolder/B.EXE", "ok/OK.EXE", "ok/TWO\nLINES.EXE:99", "ok/MAN\rUAL.TXT"}, {}, {"ok | ok/OK.EXE |  | "}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Trees, ScanTable, testing::ValuesIn(scanCases));
+
+TEST(ProgramScan, ChoiceListHoldsTheOtherProgramsButNotKnownOnes) {
+    TempFolder folder;
+    const fs::path root = folder.Path() / "g";
+    MakeTree(root, {"G.EXE", "SETUP.EXE", "TOOL.COM", "OLD.BAT"});
+    const std::atomic<bool> cancel = false;
+    const auto found = ScanForPrograms({root.string() + "/"}, {(root / "OLD.BAT").string()}, cancel);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "g");  // a trailing separator still names the folder
+    EXPECT_EQ(found[0].programs, (std::vector<std::string>{(root / "G.EXE").string(), (root / "SETUP.EXE").string(),
+                                                           (root / "TOOL.COM").string()}));
+}
+
+TEST(ProgramScan, GivenFilesGiveOneCandidateEachAndOverlapsCountOnce) {
+    TempFolder folder;
+    const fs::path root = folder.Path();
+    MakeTree(root, {"a/GAME.EXE", "a/A.ICO", "b/B.COM", "b/NOTES.TXT"});
+    const std::atomic<bool> cancel = false;
+    const auto found = ScanForPrograms({(root / "a/GAME.EXE").string(), (root / "b/B.COM").string(),
+                                        (root / "b/NOTES.TXT").string(), root.string(), (root / "a").string()},
+                                       {}, cancel);
+    std::vector<std::string> got;
+    for (const auto& c : found) got.push_back(Summary(root, c));
+    // The walk of the folders finds the given programs again and offers neither twice.
+    EXPECT_EQ(got, (std::vector<std::string>{"a | a/GAME.EXE | a/A.ICO | ", "B | b/B.COM |  | "}));
+}
+
+TEST(ProgramScan, CancelStopsTheWalk) {
+    TempFolder folder;
+    std::vector<std::string> files;
+    for (int i = 0; i < 50; ++i) files.push_back("f" + std::to_string(i) + "/P.EXE");
+    MakeTree(folder.Path(), files);
+    std::atomic<bool> cancel = false;
+    std::size_t calls = 0;
+    const auto found = ScanForPrograms({folder.Path().string()}, {}, cancel, [&](const ScanProgress&) {
+        ++calls;
+        cancel = true;
+    });
+    EXPECT_LT(found.size(), 50u);
+    EXPECT_GE(calls, 1u);
+}
+
+struct DescribeCase {
+    const char* file;
+    std::vector<std::string> siblings;
+    std::string expected;  // name | icon | manual
+};
+
+TEST(ProgramScan, DescribeProgramNamesByFileOrGenericByFolder) {
+    const DescribeCase cases[] = {
+        {"Keen/KEEN4.EXE", {"Keen/K.ICO", "Keen/MANUAL.TXT"}, "KEEN4 | Keen/K.ICO | Keen/MANUAL.TXT"},
+        {"Duke Nukem/GAME.EXE", {}, "Duke Nukem |  | "},
+        {"Wolf/start.bat", {"Wolf/a.ico", "Wolf/b.ico", "Wolf/readme.htm"}, "Wolf |  | Wolf/readme.htm"},
+        {"Tool/Play.Com", {"Tool/help.exe"}, "Tool |  | "},
+    };
+    for (const DescribeCase& c : cases) {
+        TempFolder folder;
+        MakeTree(folder.Path(), c.siblings);
+        MakeTree(folder.Path(), {c.file});
+        const ProgramCandidate got = DescribeProgram((folder.Path() / c.file).string());
+        EXPECT_EQ(got.name + " | " + Relative(folder.Path(), got.icon) + " | " + Relative(folder.Path(), got.manual),
+                  c.expected)
+            << c.file;
+        EXPECT_EQ(got.executable, (folder.Path() / c.file).string());
+    }
+}
+
+TEST(ProgramScan, ProgramAndHelperNames) {
+    for (const char* yes : {"A.EXE", "a.exe", "B.Com", "c.bat", "x.y.EXE"}) EXPECT_TRUE(IsDosProgramName(yes)) << yes;
+    for (const char* no : {"EXE", ".exe", "a.exe.txt", "a.ex", "a."}) EXPECT_FALSE(IsDosProgramName(no)) << no;
+    for (const char* yes : {"setup.exe", "INSTALLER.BAT", "Uninstall.exe", "UNINST.COM", "sound.exe", "SOUNDSET.BAT",
+                            "catalog.exe", "readme.com", "config.exe", "setsound.exe"})
+        EXPECT_TRUE(IsHelperProgramName(yes)) << yes;
+    for (const char* no : {"SETUP2.EXE", "MYSETUP.EXE", "CONFIGUR.EXE", "KEEN.EXE"}) EXPECT_FALSE(IsHelperProgramName(no)) << no;
+}
+
+TEST(EntryFilter, MatchesNameDescriptionAndExecutableFileNameIgnoringAsciiCase) {
+    CatalogEntry e;
+    e.name = "Commander Keen";
+    e.description = "Episode \xC4pfel";
+    e.pathToExecutable = "/dos/Games/KEEN4E.EXE";
+    e.userManual = "/dos/manual.txt";
+    e.parameters = "-nomusic";
+    struct {
+        const char* text;
+        bool match;
+    } cases[] = {{"", true},          {"keen", true},   {"MANDER k", true}, {"episode", true},
+                 {"\xC4PF", true},    {"\xE4pf", false}, {"keen4e.exe", true}, {"games", false},
+                 {"manual", false},   {"nomusic", false}, {"dos", false},     {"Keen!", false}};
+    for (const auto& c : cases) EXPECT_EQ(EntryMatchesFilter(e, c.text), c.match) << c.text;
+
+    CatalogEntry windows = e;
+    windows.pathToExecutable = "C:\\GAMES\\KEEN\\K.EXE";
+    EXPECT_FALSE(EntryMatchesFilter(windows, "games"));
+    EXPECT_TRUE(EntryMatchesFilter(windows, "k.exe"));
+
+    Catalog catalog;
+    catalog.entries = {e, windows, CatalogEntry{}};
+    EXPECT_EQ(FilterEntries(catalog, "K.E"), (std::vector<std::size_t>{1}));
+}
+
+}  // namespace

@@ -1,0 +1,415 @@
+// Finding and adding programs fast, driven from the keyboard and by drops: the filter across all
+// groups and the commands on its matches, Add New Entry from a dropped program, and the import of
+// a folder tree on a worker thread.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMimeData>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+#include "core/ProcessInterfaces.h"
+#include "helpers/FakeDialogs.h"
+#include "helpers/MainWindowKit.h"
+#include "ui/EntryDialog.h"
+#include "ui/GroupTabBar.h"
+#include "ui/ImportDialog.h"
+#include "ui/MainWindow.h"
+
+namespace {
+
+class RecordingStarter final : public DetachedStarter {
+public:
+    int starts = 0;
+    bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&) override {
+        ++starts;
+        return true;
+    }
+};
+
+// Games: Keen (KEEN4.EXE), Doom; Tools: Keen Editor (KEDIT.EXE, description "level tool"),
+// Commander (CMD.EXE). Names are unique except where a test makes them equal.
+Catalog startingCatalog(const TestFolder& folder) {
+    Catalog catalog;
+    catalog.groups = {"Games", "Tools"};
+    catalog.entries = {makeEntry("Keen", 0, folder.bytes(QStringLiteral("KEEN4.EXE"))),
+                       makeEntry("Doom", 0, folder.bytes(QStringLiteral("DOOM.EXE")), "", "", "", "Hell on Mars"),
+                       makeEntry("Keen Editor", 1, folder.bytes(QStringLiteral("KEDIT.EXE")), "", "", "", "level tool"),
+                       makeEntry("Commander", 1, folder.bytes(QStringLiteral("CMD.EXE")))};
+    return catalog;
+}
+
+void drop(MainWindow& window, const QStringList& paths) {
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const QString& p : paths) urls.append(QUrl::fromLocalFile(p));
+    mime.setUrls(urls);
+    const QPoint at = window.rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &dropped);
+    QVERIFY(dropped.isAccepted());
+}
+
+ImportDialog* openImportDialog(MainWindow& window) {
+    auto* dialog = window.findChild<ImportDialog*>();
+    return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
+}
+
+}  // namespace
+
+class FindAndImportTest : public QObject {
+    Q_OBJECT
+
+    FakeDialogs dialogs_;
+    bool dialogLeftOpen_ = false;
+
+    void whenEntryDialogOpens(std::function<void(EntryDialog&)> act) {
+        whenModalOpens<EntryDialog>(this, dialogLeftOpen_, std::move(act));
+    }
+
+    // The window over the starting catalog, shown and active, with the tab of Games current.
+    static std::unique_ptr<MainWindow> openWindow(TestFolder& folder) {
+        folder.writeSettings();
+        folder.writeCatalogFile(startingCatalog(folder));
+        for (const char* exe : {"KEEN4.EXE", "DOOM.EXE", "KEDIT.EXE", "CMD.EXE"}) folder.makeFile(QString::fromLatin1(exe));
+        auto window = std::make_unique<MainWindow>(folder.locations());
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get())) return nullptr;
+        return window;
+    }
+
+    static void typeFilter(MainWindow& window, const QString& text) {
+        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(window.filterEdit, text);
+    }
+
+private slots:
+    void init() {
+        dialogs_.clear();
+        dialogLeftOpen_ = false;
+    }
+    void cleanup() {
+        QVERIFY(!dialogLeftOpen_);
+        QCOMPARE(dialogs_.unanswered(), 0);
+        QCOMPARE(dialogs_.unused(), 0);
+    }
+
+    void filterMatchesAcrossGroups_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("name in two groups") << "keen" << QStringList{"Keen", "Keen Editor"};
+        QTest::newRow("ASCII case ignored") << "kEEN e" << QStringList{"Keen Editor"};
+        QTest::newRow("description") << "MARS" << QStringList{"Doom"};
+        QTest::newRow("executable file name") << "kedit.e" << QStringList{"Keen Editor"};
+        QTest::newRow("folder of the executable is not searched") << "FindAndImport" << QStringList{};
+        QTest::newRow("names and descriptions") << "m" << QStringList{"Commander", "Doom"};
+    }
+    void filterMatchesAcrossGroups() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, listed);
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        typeFilter(*window, text);
+        QCOMPARE(listCaptionList(*window), listed);
+        QVERIFY(window->groupTabsVisible());
+        QVERIFY(window->filterCountLabel->isVisible());
+        QCOMPARE(window->filterCountLabel->text(), QStringLiteral("%1 of 4 entries").arg(listed.size()));
+
+        // The matches follow the sort: Name descending after a click on its header.
+        TRIGGER_ACTION(*window, "detailsAction");
+        window->onHeaderClicked(0);
+        QStringList reversed(listed.rbegin(), listed.rend());
+        QCOMPARE(listCaptionList(*window), reversed);
+    }
+
+    void filterKeys() {
+        TestFolder folder;
+        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
+        folder.makeFile(QStringLiteral("dosbox"));
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        RecordingStarter starter;
+        window->setDetachedStarter(&starter);
+
+        // Ctrl+F focuses the field and selects its text; the next typing replaces it.
+        window->filterEdit->setText(QStringLiteral("old"));
+        window->iconView->setFocus();
+        typeFilter(*window, QStringLiteral("ke"));
+        QVERIFY(window->filterEdit->hasFocus());
+        QCOMPARE(window->filterEdit->text(), QStringLiteral("ke"));
+        QCOMPARE(window->filterEdit->placeholderText(), QStringLiteral("Filter (Ctrl+F)"));
+        QVERIFY(window->filterEdit->isClearButtonEnabled());
+
+        // Enter runs the first match, "Keen" of Games.
+        QTest::keyClick(window->filterEdit, Qt::Key_Return);
+        QCOMPARE(starter.starts, 1);
+        QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("KEEN4.EXE"));
+
+        // Down goes into the list; the selection there is run by Enter: the match of Tools.
+        QTest::keyClick(window->filterEdit, Qt::Key_Down);
+        QVERIFY(window->currentListView()->hasFocus());
+        QTest::keyClick(window->currentListView(), Qt::Key_Right);
+        QCOMPARE(window->listItem(window->selectedRow()).caption, std::string("Keen Editor"));
+        QVERIFY(window->matchGroupLabel->isVisible());
+        QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
+        window->filterEdit->setFocus();
+        QTest::keyClick(window->filterEdit, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(starter.starts, 2);
+        QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("KEDIT.EXE"));
+
+        // Esc empties the field, brings back the list of Games and puts the focus in it.
+        QTest::keyClick(window->filterEdit, Qt::Key_Escape);
+        QCOMPARE(window->filterEdit->text(), QString());
+        QVERIFY(!window->isFiltering());
+        QCOMPARE(listCaptionList(*window), (QStringList{"Doom", "Keen"}));
+        QVERIFY(window->currentListView()->hasFocus());
+        QVERIFY(!window->filterCountLabel->isVisible());
+        QVERIFY(!window->matchGroupLabel->isVisible());
+
+        // Enter with no match runs nothing; choosing a tab ends the filter with that tab's list.
+        typeFilter(*window, QStringLiteral("zzz"));
+        QTest::keyClick(window->filterEdit, Qt::Key_Return);
+        QCOMPARE(starter.starts, 2);
+        window->groupTabs->setCurrentIndex(1);
+        QVERIFY(!window->isFiltering());
+        QCOMPARE(listCaptionList(*window), (QStringList{"Commander", "Keen Editor"}));
+    }
+
+    void commandsActOnTheSelectedMatch() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        // Two entries share the name "Keen": one in Games (position 0), one in Tools (position 2).
+        typeFilter(*window, QStringLiteral("keen"));
+        const int editorRow = window->findListItem("Keen Editor");
+        window->selectRow(editorRow);
+        whenEntryDialogOpens([&](EntryDialog& dialog) {
+            QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Tools"));  // its own group
+            dialog.nameEdit->setText(QStringLiteral("Keen"));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        const Catalog& catalog = window->catalog();
+        QCOMPARE(catalog.entries[2].name, std::string("Keen"));
+        QCOMPARE(catalog.entries[2].groupIndex, 1);
+        QCOMPARE(catalog.entries[0], makeEntry("Keen", 0, folder.bytes(QStringLiteral("KEEN4.EXE"))));
+        QVERIFY(catalog.modified);
+        // The edited match stays selected, and the list holds both records of that name.
+        QCOMPARE(listCaptionList(*window), (QStringList{"Keen", "Keen"}));
+        QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
+
+        // Now two records are called "Keen": Edit Entry still opens the selected one of Tools.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        whenEntryDialogOpens([&](EntryDialog& dialog) {
+            QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Tools"));
+            QCOMPARE(dialog.descriptionEdit->text(), QStringLiteral("level tool"));
+            dialog.descriptionEdit->setText(QStringLiteral("changed"));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(catalog.entries[2].description, std::string("changed"));
+        QCOMPARE(catalog.entries[0].description, std::string());
+
+        // Delete removes the selected record of Tools, not the first "Keen" of the catalog.
+        dialogs_.queueMessage(QMessageBox::Yes);
+        window->activateWindow();  // back from the entry dialog
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window->currentListView(), Qt::Key_Delete);
+        QCOMPARE(catalog.entries.size(), std::size_t(3));
+        QCOMPARE(catalog.entries[0].name, std::string("Keen"));
+        QCOMPARE(catalog.entries[2].name, std::string("Commander"));
+        QCOMPARE(listCaptionList(*window), QStringList{"Keen"});
+        QCOMPARE(window->filterCountLabel->text(), QStringLiteral("1 of 3 entries"));
+        QCOMPARE(window->currentGroupIndex(), 0);
+    }
+
+    void dropOneProgramOpensAddNewEntry_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("others");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("manual");
+        QTest::newRow("named by the file") << "Keen/KEEN4.EXE" << QStringList{"Keen/K.ICO", "Keen/MANUAL.TXT"} << "KEEN4"
+                                           << "Keen/K.ICO" << "Keen/MANUAL.TXT";
+        QTest::newRow("generic name, lower case") << "Duke Nukem/game.exe" << QStringList{"Duke Nukem/a.ico", "Duke Nukem/b.ico"}
+                                                  << "Duke Nukem" << "" << "";
+    }
+    void dropOneProgramOpensAddNewEntry() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, others);
+        QFETCH(QString, name);
+        QFETCH(QString, icon);
+        QFETCH(QString, manual);
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        window->groupTabs->setCurrentIndex(1);
+        const QStringList files = QStringList(others) << file;
+        for (const QString& f : files) {
+            folder.makeFolder(f.section(QLatin1Char('/'), 0, 0));
+            folder.makeFile(f);
+        }
+        auto full = [&](const QString& rel) { return rel.isEmpty() ? QString() : folder.path(rel); };
+
+        drop(*window, {folder.path(file)});
+        whenEntryDialogOpens([&](EntryDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Add New Entry"));
+            QCOMPARE(dialog.nameEdit->text(), name);
+            QCOMPARE(dialog.executableEdit->text(), folder.path(file));
+            QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Tools"));
+            QCOMPARE(dialog.iconEdit->text(), full(icon));
+            QCOMPARE(dialog.manualEdit->text(), full(manual));
+            QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
+        });
+        QTRY_COMPARE(window->catalog().entries.size(), std::size_t(5));
+        QCOMPARE(window->catalog().entries.back().groupIndex, 1);
+        QVERIFY(listCaptionList(*window).contains(name));
+    }
+
+    void dropFolderImportsIt() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        for (const char* f : {"pile/Alpha/ALPHA.EXE", "pile/Beta/BETA.COM", "pile/Beta/SETUP.EXE", "pile/Tools/SETUP.EXE"}) {
+            QDir().mkpath(folder.path(QString::fromLatin1(f)).section(QLatin1Char('/'), 0, -2));
+            folder.makeFile(QString::fromLatin1(f));
+        }
+        drop(*window, {folder.path(QStringLiteral("pile")), folder.path(QStringLiteral("KEEN4.EXE"))});
+        QTRY_VERIFY(openImportDialog(*window));
+        ImportDialog* dialog = openImportDialog(*window);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Import Programs"));
+        QCOMPARE(dialog->groupCombo->currentText(), QStringLiteral("Games"));
+        // KEEN4.EXE is in the catalog already and the Tools folder holds only a setup program.
+        QCOMPARE(dialog->candidatesTable->rowCount(), 2);
+        QCOMPARE(dialog->candidatesTable->item(1, ImportDialog::NameColumn)->text(), QStringLiteral("Beta"));
+        dialog->chooseProgram(1, 1);  // SETUP.EXE of Beta instead of BETA.COM
+        QTest::keyClick(dialog->candidatesTable, Qt::Key_Return);
+        QTRY_VERIFY(!openImportDialog(*window));
+        const Catalog& catalog = window->catalog();
+        QCOMPARE(catalog.entries.size(), std::size_t(6));
+        QCOMPARE(catalog.entries[4].name, std::string("Alpha"));
+        QCOMPARE(catalog.entries[5].pathToExecutable, folder.bytes(QStringLiteral("pile/Beta/SETUP.EXE")));
+        QCOMPARE(listCaptionList(*window), (QStringList{"Alpha", "Beta", "Doom", "Keen"}));
+    }
+
+    void importIntoAnEmptyCatalogMakesTheGroup() {
+        TestFolder folder;
+        folder.writeSettings();
+        folder.makeFolder(QStringLiteral("Keen"));
+        folder.makeFile(QStringLiteral("Keen/KEEN4.EXE"));
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(!window.groupTabsVisible());
+        drop(window, {folder.path(QStringLiteral("Keen"))});
+        QTRY_VERIFY(openImportDialog(window));
+        ImportDialog* dialog = openImportDialog(window);
+        QCOMPARE(dialog->groupCombo->currentText(), QStringLiteral("Imported"));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        QTRY_VERIFY(!openImportDialog(window));
+        QCOMPARE(window.catalog().groups, std::vector<std::string>{"Imported"});
+        QVERIFY(window.groupTabsVisible());
+        QVERIFY(window.renameGroupAction->isEnabled() && window.deleteGroupAction->isEnabled());
+        QCOMPARE(listCaptionList(window), QStringList{"Keen"});
+    }
+
+    void importFolderKeepsTheWindowResponsive() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        const QString root = folder.makeFolder(QStringLiteral("library"));
+        for (int i = 0; i < 2000; ++i) {
+            const QString game = QStringLiteral("library/G%1").arg(i, 4, 10, QLatin1Char('0'));
+            folder.makeFolder(game);
+            folder.makeFile(game + QStringLiteral("/PLAY%1.EXE").arg(i));
+        }
+
+        // The event loop keeps running while the worker scans.
+        int ticksWhileScanning = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, this, [&] { ticksWhileScanning += window->isScanning() ? 1 : 0; });
+        ticker.start(0);
+        dialogs_.queueChooseFolder(root);
+        QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(window->isScanning());  // the command returned before the scan ended
+        QVERIFY(window->scanProgress && window->scanProgress->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(openImportDialog(*window), 60000);
+        ticker.stop();
+        QVERIFY(ticksWhileScanning > 0);
+        QVERIFY(!window->scanProgress);
+
+        ImportDialog* dialog = openImportDialog(*window);
+        QCOMPARE(dialog->candidatesTable->rowCount(), 2000);
+        dialog->candidatesTable->item(0, ImportDialog::NameColumn)->setCheckState(Qt::Unchecked);
+        dialog->candidatesTable->item(1, ImportDialog::NameColumn)->setText(QStringLiteral("  Renamed  "));
+        dialog->groupCombo->setEditText(QStringLiteral("Arcade"));
+        QTest::mouseClick(dialog->okButton, Qt::LeftButton);
+        QTRY_VERIFY(!openImportDialog(*window));
+
+        const Catalog& catalog = window->catalog();
+        QCOMPARE(catalog.entries.size(), std::size_t(4 + 1999));
+        QCOMPARE(catalog.groups.back(), std::string("Arcade"));
+        QCOMPARE(catalog.entries[4].name, std::string("Renamed"));
+        QCOMPARE(catalog.entries[4].pathToExecutable, folder.bytes(QStringLiteral("library/G0001/PLAY1.EXE")));
+        QCOMPARE(catalog.entries.back().groupIndex, 2);
+        QVERIFY(catalog.modified);
+        QCOMPARE(window->currentGroupIndex(), 2);  // the imported group is shown
+        QCOMPARE(window->listItemCount(), 1999);
+    }
+
+    void cancelledImportAddsNothing() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        for (int i = 0; i < 200; ++i) folder.makeFile(folder.makeFolder(QStringLiteral("G%1").arg(i)).mid(folder.path().size() + 1) +
+                                                       QStringLiteral("/GAME.EXE"));
+        dialogs_.queueChooseFolder(folder.path());
+        TRIGGER_ACTION(*window, "importFolderAction");
+        QVERIFY(window->isScanning());
+        QTest::mouseClick(window->scanProgress->findChild<QPushButton*>(), Qt::LeftButton);
+        QTRY_VERIFY(!window->isScanning());
+        QTest::qWait(50);  // nothing more arrives afterwards
+        QVERIFY(!openImportDialog(*window));
+        QCOMPARE(window->catalog().entries.size(), std::size_t(4));
+        QVERIFY(!window->catalog().modified);
+
+        // Choosing no folder starts nothing.
+        dialogs_.queueChooseFolder(std::nullopt);
+        TRIGGER_ACTION(*window, "importFolderAction");
+        QVERIFY(!window->isScanning());
+    }
+
+    void newCommandsHaveShortcutsAndHints() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        QCOMPARE(window->filterAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(window->filterAction->toolTip(), QStringLiteral("Filter Entries"));
+        QCOMPARE(window->importFolderAction->text(), QStringLiteral("&Import Folder..."));
+        QCOMPARE(window->importFolderAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(window->importFolderAction->statusTip(),
+                 QStringLiteral("Add the DOS programs found in a folder and its subfolders"));
+        // Ctrl+F brings back a hidden tool bar, where the field lives.
+        TRIGGER_ACTION(*window, "hideToolBarAction");
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->toolBarArea->isVisible());
+        QVERIFY(window->filterEdit->hasFocus());
+    }
+};
+
+QTEST_MAIN(FindAndImportTest)
+#include "FindAndImportTest.moc"
