@@ -303,3 +303,48 @@ TEST(RunConfigErrors, ReportTheFailingStepAndLeaveTheDestination) {
 }
 
 }  // namespace
+
+namespace {
+
+// The options the launcher adds for the DOSBox variants: a missing autoexec header and the
+// display keys each variant knows.
+TEST(RunConfigVariantOptions, HeaderAndDisplayKeys) {
+    const std::string aspectSource = "[sdl]\r\nfullscreen=false\r\noutput=opengl\r\n[autoexec]\r\n";
+    const struct {
+        const char* name;
+        std::string source;
+        bool addHeader;
+        bool keepAspect;
+        bool fullResolution;
+        bool overlay;
+        std::string expected;
+    } cases[] = {
+        {"no header gets one", kSdl + "[ipx]\r\nipx=false", true, false, true, true,
+         kSdlTrue + "[ipx]\r\nipx=false\r\n[autoexec]\r\n" + kBlock},
+        {"empty source gets one", "", true, false, true, true, "[autoexec]\r\n" + kBlock + "[sdl]\r\nfullscreen=true\r\n"},
+        {"a capital header is DOSBox's own", kSdl + "[AUTOEXEC]\r\ncmd1\r\n", true, false, true, true,
+         kSdlTrue + "[AUTOEXEC]\r\ncmd1\r\n" + kBlock},
+        {"an indented mixed-case header too", kSdl + " [AutoExec]\t\r\n", true, false, true, true,
+         kSdlTrue + " [AutoExec]\t\r\n" + kBlock},
+        {"a header with a comment is none", kSdl + "[autoexec] # x\r\n", true, false, true, true,
+         kSdlTrue + "[autoexec] # x\r\n[autoexec]\r\n" + kBlock},
+        {"aspect only", aspectSource, false, true, false, false,
+         "[sdl]\r\nfullscreen=true\r\noutput=opengl\r\n[autoexec]\r\n" + kBlock + "[render]\r\naspect=true\r\n"},
+        {"full resolution and aspect", aspectSource, false, true, true, false,
+         "[sdl]\r\nfullscreen=true\r\noutput=opengl\r\nfullresolution=1920x1080\r\n[autoexec]\r\n" + kBlock +
+             "[render]\r\naspect=true\r\n"},
+    };
+    for (const auto& c : cases) {
+        TempFolder temp;
+        Spit(temp / "source.conf", c.source);
+        RunConfigOptions options = Options(true, c.keepAspect);
+        options.addMissingAutoexecHeader = c.addHeader;
+        options.writeFullResolution = c.fullResolution;
+        options.writeOutputOverlay = c.overlay;
+        BuildRunConfig((temp / "source.conf").string(), (temp / "dosbox.conf").string(), "D:\\GAMES\\KEEN\\KEEN1.EXE",
+                       "/nosound", options);
+        EXPECT_EQ(Slurp(temp / "dosbox.conf"), c.expected) << c.name;
+    }
+}
+
+}  // namespace
