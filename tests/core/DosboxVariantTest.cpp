@@ -27,27 +27,6 @@ public:
     std::vector<std::string> asked;
 };
 
-class TempFolder {
-public:
-    TempFolder() : path_(fs::temp_directory_path() / ("qv-variant-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-    std::string folder(const std::string& name) const {
-        fs::create_directories(path_ / name);
-        return (path_ / name).string() + "/";
-    }
-
-private:
-    fs::path path_;
-};
-
 const char kClassic[] = "\nDOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.\n";
 const char kStaging[] = "dosbox-staging, version 0.83.0-RC1 ()\n\nCopyright (C) 2020-2026\n";
 const char kX[] = "\nDOSBox-X version 2026.08.02 SDL2, copyright 2011-2026 The DOSBox-X Team.\n";
@@ -111,7 +90,7 @@ TEST(DosboxFolderContents, NamesInOrderAndWhatTheyAnswer) {
         {"windows names do not count here", {"dosbox.exe"}, {}, std::nullopt, "No DOSBox in this folder"},
     };
     for (const auto& c : cases) {
-        TempFolder temp;
+        ScratchFolder temp;
         const std::string folder = temp.folder("DOSBox");
         for (const std::string& file : c.files) {
             if (file.back() == '/') fs::create_directories(folder + file);
@@ -129,7 +108,7 @@ TEST(DosboxFolderContents, NamesInOrderAndWhatTheyAnswer) {
 }
 
 TEST(DosboxFolderContents, WindowsNamesAndNoQuery) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string folder = temp.folder("DOSBox");
     Spit(folder + "io.github.dosbox-staging", "");
     EXPECT_EQ(FindDosboxProgram(folder, "dosbox.exe", nullptr), std::nullopt);  // no Flatpak on Windows
@@ -142,7 +121,7 @@ TEST(DosboxFolderContents, WindowsNamesAndNoQuery) {
 }
 
 TEST(DosboxSearch, FoldersOnceEachAndTheInstallationsInThem) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string a = temp.folder("a"), b = temp.folder("b"), home = temp.folder("home");
     const std::string homeBin = temp.folder("home/.local/bin");
     const std::string flatpak = temp.folder("home/.local/share/flatpak/exports/bin");
@@ -182,7 +161,7 @@ TEST(DosboxSearch, FoldersOnceEachAndTheInstallationsInThem) {
 }
 
 TEST(DosboxSearch, ProgramFilesSubfoldersOnWindows) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string programs = temp.folder("Program Files");
     temp.folder("Program Files/DOSBox-0.74-3");
     temp.folder("Program Files/dosbox staging");
@@ -197,7 +176,7 @@ TEST(DosboxSearch, ProgramFilesSubfoldersOnWindows) {
 }
 
 TEST(DosboxSearch, InsideFolder) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string home = temp.folder("home");
     temp.folder("home/data");
     temp.folder("homework");

@@ -15,27 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        static unsigned counter = 0;
-        path_ = fs::temp_directory_path() /
-                ("qv-runconfig-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
 // The block for D:\GAMES\KEEN\KEEN1.EXE /nosound, drive C, AutoClose on.
 const std::string kBlock =
     "\r\n"
@@ -237,7 +216,7 @@ class RunConfigBuild : public ::testing::TestWithParam<BuildCase> {};
 
 TEST_P(RunConfigBuild, WritesExpectedBytes) {
     const BuildCase& c = GetParam();
-    TempFolder temp;
+    ScratchFolder temp;
     Spit(temp / "source.conf", c.source);
     Spit(temp / "dosbox.conf", "an older run configuration\r\n");  // replaced, never merged
     BuildRunConfig((temp / "source.conf").string(), (temp / "dosbox.conf").string(), c.executable, c.parameters,
@@ -250,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunConfigBuild, ::testing::ValuesIn(BuildCases()
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunConfigSameFile, SourceMayBeTheDestination) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string path = (temp / "dosbox.conf").string();
     Spit(path, "[autoexec]\n");
     BuildRunConfig(path, path, "D:\\GAMES\\KEEN\\KEEN1.EXE", "/nosound", Options());
@@ -258,7 +237,7 @@ TEST(RunConfigSameFile, SourceMayBeTheDestination) {
 }
 
 TEST(RunConfigErrors, ReportTheFailingStepAndLeaveTheDestination) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string good = (temp / "good.conf").string();
     Spit(good, kSdl + "[autoexec]\r\n");
     fs::create_directories(temp / "folder");
@@ -335,7 +314,7 @@ TEST(RunConfigVariantOptions, HeaderAndDisplayKeys) {
              "[render]\r\naspect=true\r\n"},
     };
     for (const auto& c : cases) {
-        TempFolder temp;
+        ScratchFolder temp;
         Spit(temp / "source.conf", c.source);
         RunConfigOptions options = Options(true, c.keepAspect);
         options.addMissingAutoexecHeader = c.addHeader;
