@@ -3,7 +3,10 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl1-mesa-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev dosbox xvfb xauth
-          desktop-file-utils appstream dpkg-dev file)
+          desktop-file-utils appstream dpkg-dev file
+          # run-time libraries of the DOSBox Staging and DOSBox-X builds the end-to-end tests run
+          libsdl2-2.0-0 libsdl2-image-2.0-0 libspeexdsp1 libopusfile0 libpng16-16 libasound2 libglib2.0-0
+          libpcap0.8 libsamplerate0 libgl1)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,7 +7,23 @@
 
 namespace {
 
-RunConfigOptions MakeOptions(const DosboxLaunchInputs& inputs) {
+// The program the DOSBox folder holds; nothing when it holds none.
+std::optional<DosboxProgram> FindProgram(const DosboxLaunchInputs& inputs, const std::string& folder) {
+    return FindDosboxProgram(folder, inputs.dosboxProgramName, inputs.versionQuery);
+}
+
+// A Flatpak DOSBox sees the home folder only; a run configuration elsewhere would never be read.
+bool FlatpakCanReadRunConfig(const DosboxLaunchInputs& inputs, const DosboxProgram& program, MessageSink& messages) {
+    if (!program.flatpak || inputs.homeFolder.empty() || IsInsideFolder(inputs.dataFolder, inputs.homeFolder))
+        return true;
+    messages.ShowMessage(MessageKind::Error,
+                         FormatText(Texts::FlatpakConfigOutsideHome, {RunConfigFilePath(inputs.dataFolder)}));
+    return false;
+}
+
+}  // namespace
+
+RunConfigOptions RunConfigOptionsFor(const DosboxLaunchInputs& inputs, DosboxVariant variant) {
     RunConfigOptions options;
     options.driveLetter = inputs.settings.driveLetter;
     options.autoClose = inputs.settings.autoClose;
@@ -16,8 +32,15 @@ RunConfigOptions MakeOptions(const DosboxLaunchInputs& inputs) {
     options.screenWidth = inputs.screenWidth;
     options.screenHeight = inputs.screenHeight;
     options.style = inputs.style;
+    // Staging keeps the aspect in full screen by default and ignores fullresolution; neither it
+    // nor DOSBox-X knows the overlay output.
+    options.writeFullResolution = variant != DosboxVariant::Staging;
+    options.writeOutputOverlay = variant == DosboxVariant::Classic;
+    options.addMissingAutoexecHeader = true;
     return options;
 }
+
+namespace {
 
 // Asks DOSBox where its configuration lives. Returns the path, or empty text after showing why
 // there is none.
@@ -63,10 +86,22 @@ std::string RunConfigFilePath(const std::string& dataFolder) { return dataFolder
 std::string QueryOutputFilePath(const std::string& dataFolder) { return dataFolder + "stdout.txt"; }
 
 std::vector<std::string> LaunchArguments(bool hideConsole, const std::string& runConfigFile) {
+    return LaunchArguments(DosboxVariant::Classic, hideConsole, runConfigFile);
+}
+
+std::vector<std::string> LaunchArguments(DosboxVariant variant, bool hideConsole, const std::string& runConfigFile) {
     std::vector<std::string> arguments;
     if (hideConsole) arguments.emplace_back("-noconsole");
+    if (variant == DosboxVariant::Staging) arguments.insert(arguments.end(), {"--noprimaryconf", "--nolocalconf"});
     arguments.emplace_back("-conf");
     arguments.push_back(runConfigFile);
+    return arguments;
+}
+
+std::vector<std::string> RunDosboxArguments(DosboxVariant variant, bool hideConsole) {
+    std::vector<std::string> arguments;
+    if (hideConsole) arguments.emplace_back("-noconsole");
+    if (variant == DosboxVariant::DosboxX) arguments.emplace_back("-nopromptfolder");
     return arguments;
 }
 
@@ -74,39 +109,39 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
                     const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
                     MessageSink& messages) {
     const std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
-    const std::string program = folder + inputs.dosboxProgramName;
     const std::string runConfigFile = RunConfigFilePath(inputs.dataFolder);
     const std::string folderConfig = folder + "dosbox.conf";
+    const std::optional<DosboxProgram> program = FindProgram(inputs, folder);
+    if (program && !FlatpakCanReadRunConfig(inputs, *program, messages)) return false;
+    const DosboxVariant variant = program ? program->variant : DosboxVariant::Classic;
 
-    std::string source;
     if (FileExists(folderConfig)) {
-        BuildRunConfig(folderConfig, runConfigFile, executablePath, parameters, MakeOptions(inputs));
-        if (!FileExists(program)) {
+        BuildRunConfig(folderConfig, runConfigFile, executablePath, parameters, RunConfigOptionsFor(inputs, variant));
+        if (!program) {
             messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
             return false;
         }
     } else {
-        if (!FileExists(program)) {
+        if (!program) {
             messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
             return false;
         }
-        source = QueryConfigPath(inputs, program, runner, messages);
+        const std::string source = QueryConfigPath(inputs, program->path, runner, messages);
         if (source.empty()) return false;
-        BuildRunConfig(source, runConfigFile, executablePath, parameters, MakeOptions(inputs));
+        BuildRunConfig(source, runConfigFile, executablePath, parameters, RunConfigOptionsFor(inputs, variant));
     }
-    starter.StartDetached(program, LaunchArguments(inputs.settings.hideConsole, runConfigFile), inputs.dataFolder);
+    starter.StartDetached(program->path, LaunchArguments(variant, inputs.settings.hideConsole, runConfigFile),
+                          inputs.dataFolder);
     return true;
 }
 
 bool RunDosbox(const DosboxLaunchInputs& inputs, DetachedStarter& starter, MessageSink& messages) {
     const std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
-    const std::string program = folder + inputs.dosboxProgramName;
-    if (!FileExists(program)) {
+    const std::optional<DosboxProgram> program = FindProgram(inputs, folder);
+    if (!program) {
         messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
         return false;
     }
-    std::vector<std::string> arguments;
-    if (inputs.settings.hideConsole) arguments.emplace_back("-noconsole");
-    starter.StartDetached(program, arguments, folder);
+    starter.StartDetached(program->path, RunDosboxArguments(program->variant, inputs.settings.hideConsole), folder);
     return true;
 }

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "core/DosboxSettings.h"
+#include "core/DosboxVariant.h"
 #include "core/MessageSink.h"
 #include "core/PathStyle.h"
 #include "core/ProcessInterfaces.h"
+#include "core/RunConfig.h"
 
 inline constexpr const char* kDosboxProgramNameWindows = "dosbox.exe";
 inline constexpr const char* kDosboxProgramNameOther = "dosbox";
@@ -32,6 +34,10 @@ struct DosboxLaunchInputs {
     PathStyle style = NativePathStyle();
     std::string dosboxProgramName = NativeDosboxProgramName();
     int queryTimeLimitMs = kConfigQueryTimeLimitMs;
+    // Tells a classic "dosbox" from Staging; without it every "dosbox" is the classic DOSBox.
+    DosboxVersionQuery* versionQuery = nullptr;
+    // The only folder a Flatpak DOSBox can read; empty when not known (nothing is checked).
+    std::string homeFolder;
     // DOSBox writes stdout.txt itself on Windows; elsewhere its standard output is sent there.
 #ifdef _WIN32
     bool redirectQueryOutput = false;
@@ -48,6 +54,14 @@ std::string RunConfigFilePath(const std::string& dataFolder);
 std::string QueryOutputFilePath(const std::string& dataFolder);
 // ["-noconsole"]? then "-conf" and the run configuration.
 std::vector<std::string> LaunchArguments(bool hideConsole, const std::string& runConfigFile);
+// The arguments for the variant: Staging gets "--noprimaryconf --nolocalconf" in front of "-conf",
+// so that the run configuration stands alone instead of being layered on its own configurations.
+std::vector<std::string> LaunchArguments(DosboxVariant variant, bool hideConsole, const std::string& runConfigFile);
+// The arguments of Run DOSBox: the console switch; DOSBox-X also gets "-nopromptfolder", which
+// keeps it from asking for a folder first.
+std::vector<std::string> RunDosboxArguments(DosboxVariant variant, bool hideConsole);
+// The run configuration's options for the variant: each gets only the display keys it knows.
+RunConfigOptions RunConfigOptionsFor(const DosboxLaunchInputs& inputs, DosboxVariant variant);
 
 // Runs the entry with the given executable path and parameters. Messages of the known failures go
 // to messages as errors; a RunConfigError from the builder propagates. Returns true when DOSBox

@@ -149,41 +149,56 @@ bool IniFile::ReadBool(const std::string& section, const std::string& key, bool 
     return value ? *value != 0 : def;
 }
 
-bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    const std::string sectionName = Trim(section);
-    const std::string keyName = Trim(key);
-    // Names or values that would read back as other lines, another section or another key are
-    // refused rather than written into the file.
+namespace {
+
+// Names or values that would read back as other lines, another section or another key are
+// refused rather than written.
+bool IsWritableKey(const std::string& section, const std::string& key, const std::string& value,
+                   const std::string& sectionName, const std::string& keyName) {
     if (sectionName.empty() || keyName.empty()) return false;
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
     if (sectionName.find(']') != std::string::npos) return false;
-    if (keyName.find('=') != std::string::npos || keyName[0] == '[') return false;
+    return keyName.find('=') == std::string::npos && keyName[0] != '[';
+}
 
-    std::string bytes;
-    if (!ReadAllBytes(fs::path(path_), bytes)) return false;
-    std::vector<RawLine> lines = SplitLines(bytes);
+// Replaces the key's value, or adds the key after the last non-blank line of its section, or
+// adds the section at the end.
+void ApplyKey(std::vector<RawLine>& lines, const std::string& sectionName, const std::string& keyName,
+              const std::string& value) {
     const auto text = [&lines](std::size_t i) -> const std::string& { return lines[i].text; };
-
     const std::size_t header = FindSection(lines.size(), text, sectionName);
     if (header == kNone) {
         if (!lines.empty() && lines.back().eol.empty()) lines.back().eol = "\r\n";
         lines.push_back({"[" + sectionName + "]", "\r\n"});
         lines.push_back({keyName + "=" + value, "\r\n"});
-    } else {
-        const std::size_t end = SectionEnd(lines.size(), text, header);
-        const std::size_t at = FindKey(header + 1, end, text, keyName);
-        if (at != kNone) {
-            // Keep the key as it is spelled in the file; only the value changes.
-            const std::string& old = lines[at].text;
-            lines[at] = {Trim(std::string_view(old).substr(0, old.find('='))) + "=" + value, "\r\n"};
-        } else {
-            std::size_t last = header;
-            for (std::size_t i = header + 1; i < end; ++i)
-                if (!Trim(lines[i].text).empty()) last = i;
-            if (lines[last].eol.empty()) lines[last].eol = "\r\n";
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), RawLine{keyName + "=" + value, "\r\n"});
-        }
+        return;
     }
+    const std::size_t end = SectionEnd(lines.size(), text, header);
+    const std::size_t at = FindKey(header + 1, end, text, keyName);
+    if (at != kNone) {
+        // Keep the key as it is spelled in the file; only the value changes.
+        const std::string& old = lines[at].text;
+        lines[at] = {Trim(std::string_view(old).substr(0, old.find('='))) + "=" + value, "\r\n"};
+        return;
+    }
+    std::size_t last = header;
+    for (std::size_t i = header + 1; i < end; ++i)
+        if (!Trim(lines[i].text).empty()) last = i;
+    if (lines[last].eol.empty()) lines[last].eol = "\r\n";
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(last + 1), RawLine{keyName + "=" + value, "\r\n"});
+}
+
+}  // namespace
+
+bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+    const std::string sectionName = Trim(section);
+    const std::string keyName = Trim(key);
+    if (!IsWritableKey(section, key, value, sectionName, keyName)) return false;
+
+    std::string bytes;
+    if (!ReadAllBytes(fs::path(path_), bytes)) return false;
+    std::vector<RawLine> lines = SplitLines(bytes);
+    ApplyKey(lines, sectionName, keyName, value);
 
     std::string out;
     out.reserve(bytes.size() + keyName.size() + value.size() + sectionName.size() + 8);
@@ -197,6 +212,20 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
     // Later reads through this object see what it wrote.
     lines_.clear();
     for (RawLine& line : lines) lines_.push_back(std::move(line.text));
+    return true;
+}
+
+bool SetIniKey(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+               const std::string& value) {
+    const std::string sectionName = Trim(section);
+    const std::string keyName = Trim(key);
+    if (!IsWritableKey(section, key, value, sectionName, keyName)) return false;
+    std::vector<RawLine> raw;
+    raw.reserve(lines.size() + 2);
+    for (std::string& line : lines) raw.push_back({std::move(line), "\r\n"});
+    ApplyKey(raw, sectionName, keyName, value);
+    lines.clear();
+    for (RawLine& line : raw) lines.push_back(std::move(line.text));
     return true;
 }
 

@@ -35,5 +35,10 @@ private:
     std::vector<std::string> lines_;  // snapshot for reading, line ends removed
 };
 
+// Applies one key write of WriteString to lines held in memory, each of which is written with CR LF
+// after it. Returns false for the names and values WriteString refuses; the lines stay as they were.
+bool SetIniKey(std::vector<std::string>& lines, const std::string& section, const std::string& key,
+               const std::string& value);
+
 // The integer value forms of the settings file; empty when the text is not such an integer.
 std::optional<std::int32_t> ParseIniInteger(const std::string& text);

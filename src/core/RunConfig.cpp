@@ -1,5 +1,6 @@
 #include "core/RunConfig.h"
 
+#include <filesystem>
 #include <system_error>
 
 #include "core/FileIO.h"
@@ -29,9 +30,16 @@ bool IsBatchFile(const std::string& fileName) {
            EqualsIgnoringAsciiCase(std::string_view(fileName).substr(fileName.size() - ext.size()), ext);
 }
 
-void WriteKey(IniFile& ini, const char* section, const char* key, const std::string& value) {
-    if (!ini.WriteString(section, key, value))
-        throw RunConfigError(FormatText(Texts::UnableToWriteTo, {ini.Path()}));
+void WriteKey(std::vector<std::string>& lines, const std::string& destination, const char* section, const char* key,
+              const std::string& value) {
+    if (!SetIniKey(lines, section, key, value)) throw RunConfigError(FormatText(Texts::UnableToWriteTo, {destination}));
+}
+
+// DOSBox reads the header in any letter case; only the exact spelling decides where the block goes.
+bool HasAutoexecHeaderInAnyCase(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        if (EqualsIgnoringAsciiCase(Trim(line), "[autoexec]")) return true;
+    return false;
 }
 
 }  // namespace
@@ -130,7 +138,20 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
     // A line break in the path or the parameters would add DOS commands of its own to the block.
     const std::vector<std::string> block = MakeConfigBlock(SingleLine(executablePath), SingleLine(parameters), options);
     const std::size_t at = ConfigBlockIndex(lines);
+    const bool addHeader = options.addMissingAutoexecHeader && !HasAutoexecHeaderInAnyCase(lines);
     lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), block.begin(), block.end());
+    // Without a header DOSBox would take the block for part of the section before it and never run it.
+    if (addHeader) lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), "[autoexec]");
+
+    // The keys are set in memory and the file is written once.
+    WriteKey(lines, destination, "sdl", "fullscreen", options.fullScreen ? "true" : "false");
+    if (options.keepFullscreenAspect) {
+        if (options.writeFullResolution)
+            WriteKey(lines, destination, "sdl", "fullresolution",
+                     std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight));
+        if (options.writeOutputOverlay) WriteKey(lines, destination, "sdl", "output", "overlay");
+        WriteKey(lines, destination, "render", "aspect", "true");
+    }
 
     std::string content;
     for (const std::string& line : lines) {
@@ -141,13 +162,8 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
     std::error_code writeError;
     if (!ReplaceFileContent(destination, content, writeError))
         throw RunConfigError(FormatText(Texts::CannotCreateFile, {destination, writeError.message()}));
-
-    IniFile ini(destination);
-    WriteKey(ini, "sdl", "fullscreen", options.fullScreen ? "true" : "false");
-    if (options.keepFullscreenAspect) {
-        WriteKey(ini, "sdl", "fullresolution",
-                 std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight));
-        WriteKey(ini, "sdl", "output", "overlay");
-        WriteKey(ini, "render", "aspect", "true");
-    }
+    // A device or pipe takes the bytes but holds no file that DOSBox could read the keys from.
+    std::error_code statusError;
+    if (!std::filesystem::is_regular_file(destination, statusError))
+        throw RunConfigError(FormatText(Texts::UnableToWriteTo, {destination}));
 }

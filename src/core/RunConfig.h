@@ -25,6 +25,12 @@ struct RunConfigOptions {
     unsigned screenWidth = 0;   // the primary screen, in pixels
     unsigned screenHeight = 0;
     PathStyle style = NativePathStyle();
+    // The display keys written with keepFullscreenAspect besides aspect; DOSBox variants that do
+    // not know them warn about them.
+    bool writeFullResolution = true;
+    bool writeOutputOverlay = true;
+    // Puts an "[autoexec]" header in front of the block when the file has none in any letter case.
+    bool addMissingAutoexecHeader = false;
 };
 
 // Splits text into lines: a line ends at CR LF, a lone LF or a lone CR; a last line without a

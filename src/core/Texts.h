@@ -61,6 +61,21 @@ inline constexpr const char* CannotReadDOSBoxOutput = "Cannot read the DOSBox's 
 inline constexpr const char* DOSBoxConfigMissing =
     "Cannot find the DOSBox's configuration file. Try to use the Reset Options command in the DOSBox's Start menu "
     "folder.";
+inline constexpr const char* FlatpakConfigOutsideHome =
+    "The Flatpak DOSBox can read files only inside your home folder, but the run configuration is written to:"
+    "\r\n%s\r\nKeep the catalog file \"apps.txt\" inside your home folder, or choose a DOSBox installed without "
+    "Flatpak.";
+
+// What the DOSBox folder holds (Settings dialog): a name, the version when known, then "found".
+inline constexpr const char* DosboxClassicName = "DOSBox";
+inline constexpr const char* DosboxStagingName = "DOSBox Staging";
+inline constexpr const char* DosboxXName = "DOSBox-X";
+inline constexpr const char* FlatpakMark = "(Flatpak)";
+inline constexpr const char* DosboxFound = "found";
+inline constexpr const char* NoDosboxInFolder = "No DOSBox in this folder";
+inline constexpr const char* FindDosboxCaption = "Find DOSBox";
+inline constexpr const char* FindDosboxSearching = "Looking for DOSBox on this computer...";
+inline constexpr const char* FindDosboxNothing = "No DOSBox was found on this computer.";
 
 // Help.
 inline constexpr const char* CannotFindFile = "Cannot find the file:\r\n%s";

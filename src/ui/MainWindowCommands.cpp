@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "core/ReadMe.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
+#include "shell/DosboxVersionQuery.h"
 #include "shell/Opener.h"
 #include "shell/Processes.h"
 #include "ui/AboutDialog.h"
@@ -85,6 +87,9 @@ DosboxLaunchInputs launchInputs(const MainWindow& window) {
     DosboxLaunchInputs inputs;
     inputs.settings = window.dosboxSettings();
     inputs.dataFolder = window.locations().dataFolder;
+    static QtDosboxVersionQuery versionQuery;
+    inputs.versionQuery = &versionQuery;
+    inputs.homeFolder = Bytes(QDir::homePath());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The screen's own resolution, in device pixels.
         const QSize size = screen->size() * screen->devicePixelRatio();

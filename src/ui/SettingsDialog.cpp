@@ -8,15 +8,21 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
+
+#include "core/DosboxLauncher.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "ui/DialogService.h"
 #include "ui/FormScale.h"
 #include "ui/UiText.h"
+#include "shell/DosboxVersionQuery.h"
 
 namespace {
 
@@ -74,6 +80,18 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     browseButton = new QPushButton(QStringLiteral("Browse..."), dosboxFolderGroup);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     browseButton->setMinimumSize(px(65), px(23));
+    findButton = new QPushButton(QStringLiteral("Find"), dosboxFolderGroup);
+    findButton->setObjectName(QStringLiteral("findButton"));
+    findButton->setToolTip(QStringLiteral("List the DOSBox installations found on this computer"));
+    findButton->setMinimumSize(px(65), px(23));
+    dosboxFoundLabel = new QLabel(QString::fromLatin1(Texts::NoDosboxInFolder), dosboxFolderGroup);
+    dosboxFoundLabel->setObjectName(QStringLiteral("dosboxFoundLabel"));
+    installationMenu = new QMenu(this);
+    installationMenu->setObjectName(QStringLiteral("installationMenu"));
+    foundTextTimer = new QTimer(this);
+    foundTextTimer->setObjectName(QStringLiteral("foundTextTimer"));
+    foundTextTimer->setSingleShot(true);
+    foundTextTimer->setInterval(250);
 
     configOptionsGroup = new QGroupBox(QStringLiteral("Config Options"), generalPage);
     configOptionsGroup->setObjectName(QStringLiteral("configOptionsGroup"));
@@ -99,6 +117,8 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     folderGrid->addWidget(folderLabel, 0, 0);
     folderGrid->addWidget(folderEdit, 0, 1);
     folderGrid->addWidget(browseButton, 0, 2);
+    folderGrid->addWidget(findButton, 0, 3);
+    folderGrid->addWidget(dosboxFoundLabel, 1, 1, 1, 3);
     folderGrid->setColumnStretch(1, 1);
 
     auto* optionsGrid = new QGridLayout(configOptionsGroup);
@@ -138,9 +158,13 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(hideConsoleCheck, autoCloseCheck);
     setTabOrder(autoCloseCheck, okButton);
     setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, findButton);  // after the controls the dialog has always had
     folderEdit->setFocus();
 
     connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseFolder);
+    connect(findButton, &QPushButton::clicked, this, &SettingsDialog::findInstallations);
+    connect(folderEdit, &QLineEdit::textChanged, foundTextTimer, qOverload<>(&QTimer::start));
+    connect(foundTextTimer, &QTimer::timeout, this, &SettingsDialog::showWhatFolderHolds);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -158,6 +182,8 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
     keepAspectCheck->setChecked(values.keepFullscreenAspect);
     hideConsoleCheck->setChecked(values.hideConsole);
     autoCloseCheck->setChecked(values.autoClose);
+    foundTextTimer->stop();
+    showWhatFolderHolds();
 }
 
 DosboxSettings SettingsDialog::values() const {
@@ -179,4 +205,53 @@ void SettingsDialog::browseFolder() {
     const std::optional<QString> folder =
         dialogs().chooseFolder(this, QString::fromLatin1(Texts::SelectDOSBoxDirectory), start);
     if (folder) folderEdit->setText(QDir::toNativeSeparators(*folder));
+}
+
+DosboxVersionQuery& SettingsDialog::versionQuery() const {
+    static QtDosboxVersionQuery real;
+    return versionQuery_ != nullptr ? *versionQuery_ : real;
+}
+
+std::vector<std::string> SettingsDialog::searchFolders() const {
+    if (hasSearchFolders_) return searchFolders_;
+    DosboxSearchPlaces places;
+    places.pathVariable = qgetenv("PATH").toStdString();
+    places.homeFolder = Bytes(QDir::homePath());
+#ifdef Q_OS_WIN
+    places.windows = true;
+    for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"})
+        if (!qEnvironmentVariableIsEmpty(name)) places.programFolders.push_back(Bytes(qEnvironmentVariable(name)));
+    places.programFolders.push_back("C:\\");  // DOSBox-X installs to C:\DOSBox-X by default
+#endif
+    return DosboxSearchFolders(places);
+}
+
+void SettingsDialog::showWhatFolderHolds() {
+    const std::string typed = Bytes(folderEdit->text());
+    std::optional<DosboxProgram> program;
+    // An empty field would name the root folder at run time; it holds no DOSBox worth naming.
+    if (!Trim(typed).empty())
+        program = FindDosboxProgram(DosboxFolderPath(typed, NativePathStyle()), NativeDosboxProgramName(),
+                                    &versionQuery());
+    dosboxFoundLabel->setText(Local(DosboxFoundText(program)));
+}
+
+void SettingsDialog::findInstallations() {
+    installationMenu->clear();
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const std::vector<DosboxProgram> found =
+            FindDosboxInstallations(searchFolders(), NativeDosboxProgramName(), &versionQuery());
+        QGuiApplication::restoreOverrideCursor();
+        for (const DosboxProgram& program : found) {
+            const QString folder = QDir::toNativeSeparators(QFileInfo(Local(program.path)).absolutePath());
+            QAction* choice = installationMenu->addAction(Local(DosboxDescription(program)) + QStringLiteral("\t") + folder);
+            connect(choice, &QAction::triggered, this, [this, folder]() { folderEdit->setText(folder); });
+        }
+    }
+    if (installationMenu->isEmpty()) {
+        showInformation(this, QString::fromLatin1(Texts::FindDosboxNothing));
+        return;
+    }
+    installationMenu->popup(findButton->mapToGlobal(QPoint(0, findButton->height())));
 }

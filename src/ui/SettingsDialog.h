@@ -4,13 +4,19 @@
 
 #include <QDialog>
 
+#include <string>
+#include <vector>
+
 #include "core/DosboxSettings.h"
+#include "core/DosboxVariant.h"
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QTimer;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -36,6 +42,10 @@ public:
     QLabel* folderLabel = nullptr;
     QLineEdit* folderEdit = nullptr;
     QPushButton* browseButton = nullptr;
+    QPushButton* findButton = nullptr;
+    QLabel* dosboxFoundLabel = nullptr;   // what the folder holds
+    QMenu* installationMenu = nullptr;    // the installations Find found; choosing one fills the folder
+    QTimer* foundTextTimer = nullptr;     // the folder is looked at once typing pauses
     QGroupBox* configOptionsGroup = nullptr;
     QLabel* driveLetterLabel = nullptr;
     QComboBox* driveLetterCombo = nullptr;
@@ -44,9 +54,22 @@ public:
     QCheckBox* hideConsoleCheck = nullptr;
     QCheckBox* autoCloseCheck = nullptr;
 
+    // Where the dialog asks programs for their version and where Find looks; the real ones serve
+    // until these are set.
+    void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
+    void setSearchFolders(std::vector<std::string> folders) { searchFolders_ = std::move(folders); hasSearchFolders_ = true; }
+
 public slots:
     void browseFolder();
+    void showWhatFolderHolds();
+    void findInstallations();
 
 private:
+    DosboxVersionQuery& versionQuery() const;
+    std::vector<std::string> searchFolders() const;
+
+    DosboxVersionQuery* versionQuery_ = nullptr;
+    std::vector<std::string> searchFolders_;
+    bool hasSearchFolders_ = false;
     char driveLetter_ = 'C';  // kept when the list has no selection
 };

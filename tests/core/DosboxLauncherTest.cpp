@@ -287,4 +287,91 @@ TEST_F(DosboxLauncherTest, RunDosboxStartsFromItsFolder) {
     EXPECT_EQ(sink_.messages.size(), 1u);
 }
 
+// Answers the version query with a set text for every program.
+class FixedQuery : public DosboxVersionQuery {
+public:
+    std::optional<std::string> VersionOutput(const std::string&) override { return answer; }
+    std::optional<std::string> answer;
+};
+
+TEST_F(DosboxLauncherTest, EachVariantRunsTheWayItExpects) {
+    const std::string kRun = "<run>";
+    const struct {
+        const char* name;
+        const char* program;
+        std::optional<std::string> answer;
+        bool hideConsole;
+        std::vector<std::string> runArguments;
+        std::vector<std::string> dosboxArguments;
+        std::string keys;  // the display keys after the block
+    } cases[] = {
+        {"classic", "dosbox", "DOSBox version 0.74-3, copyright", false, {"-conf", kRun}, {},
+         "[sdl]\r\nfullscreen=true\r\nfullresolution=800x600\r\noutput=overlay\r\n[render]\r\naspect=true\r\n"},
+        {"staging", "dosbox", "dosbox-staging, version 0.83.0-RC1 ()", true,
+         {"-noconsole", "--noprimaryconf", "--nolocalconf", "-conf", kRun}, {"-noconsole"},
+         "[sdl]\r\nfullscreen=true\r\n[render]\r\naspect=true\r\n"},
+        {"dosbox-x", "dosbox-x", std::nullopt, false, {"-conf", kRun}, {"-nopromptfolder"},
+         "[sdl]\r\nfullscreen=true\r\nfullresolution=800x600\r\n[render]\r\naspect=true\r\n"},
+        {"dosbox-x with console hidden", "dosbox-x", std::nullopt, true, {"-noconsole", "-conf", kRun},
+         {"-noconsole", "-nopromptfolder"},
+         "[sdl]\r\nfullscreen=true\r\nfullresolution=800x600\r\n[render]\r\naspect=true\r\n"},
+        {"staging flatpak inside home", "io.github.dosbox-staging", std::nullopt, false,
+         {"--noprimaryconf", "--nolocalconf", "-conf", kRun}, {},
+         "[sdl]\r\nfullscreen=true\r\n[render]\r\naspect=true\r\n"},
+    };
+    FixedQuery query;
+    inputs_.versionQuery = &query;
+    inputs_.homeFolder = root_.string();
+    inputs_.settings.fullScreen = true;
+    inputs_.settings.keepFullscreenAspect = true;
+    inputs_.screenWidth = 800;
+    inputs_.screenHeight = 600;
+    Spit(homeConfig_, "# no sections\n");  // as DOSBox-X leaves it on a first query
+    for (const auto& c : cases) {
+        fs::remove_all(root_ / "dosbox");
+        fs::create_directories(root_ / "dosbox");
+        AddDosbox(c.program);
+        query.answer = c.answer;
+        inputs_.settings.hideConsole = c.hideConsole;
+        starter_.calls.clear();
+        runner_.calls.clear();
+        runner_.output = homeConfig_ + "\n";
+        EXPECT_TRUE(Run()) << c.name;
+        ASSERT_EQ(runner_.calls.size(), 1u) << c.name;
+        EXPECT_EQ(runner_.calls[0].program, DosboxPath(c.program)) << c.name;
+        EXPECT_EQ(runner_.calls[0].arguments, (std::vector<std::string>{"-printconf", "-noconsole"})) << c.name;
+        std::vector<std::string> expected = c.runArguments;
+        expected.back() = RunConfigFile();
+        ASSERT_EQ(starter_.calls.size(), 1u) << c.name;
+        EXPECT_EQ(starter_.calls[0].program, DosboxPath(c.program)) << c.name;
+        EXPECT_EQ(starter_.calls[0].arguments, expected) << c.name;
+        EXPECT_EQ(Slurp(RunConfigFile()),
+                  "# no sections\r\n[autoexec]\r\n\r\n# Begin Quorvane code\r\nmount C \"/games/keen\"\r\nC:\r\n"
+                  "KEEN1.EXE /nosound\r\nexit\r\n# End Quorvane code\r\n" + c.keys)
+            << c.name;
+
+        starter_.calls.clear();
+        EXPECT_TRUE(RunDosbox(inputs_, starter_, sink_)) << c.name;
+        ASSERT_EQ(starter_.calls.size(), 1u) << c.name;
+        EXPECT_EQ(starter_.calls[0].program, DosboxPath(c.program)) << c.name;
+        EXPECT_EQ(starter_.calls[0].arguments, c.dosboxArguments) << c.name;
+    }
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(DosboxLauncherTest, FlatpakNeedsTheRunConfigurationInsideHome) {
+    AddDosbox("com.dosbox_x.DOSBox-X");
+    AddFolderConfig();
+    inputs_.homeFolder = (root_ / "home").string();
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(sink_.messages,
+              std::vector<std::string>{"The Flatpak DOSBox can read files only inside your home folder, but the run "
+                                       "configuration is written to:\r\n" + RunConfigFile() +
+                                       "\r\nKeep the catalog file \"apps.txt\" inside your home folder, or choose a "
+                                       "DOSBox installed without Flatpak."});
+    EXPECT_TRUE(starter_.calls.empty());
+    EXPECT_FALSE(fs::exists(RunConfigFile()));
+    EXPECT_TRUE(RunDosbox(inputs_, starter_, sink_));  // no run configuration there
+}
+
 }  // namespace

@@ -15,27 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class TempFolder {
-public:
-    TempFolder() {
-        static unsigned counter = 0;
-        path_ = fs::temp_directory_path() /
-                ("qv-runconfig-" + std::to_string(std::random_device{}()) + "-" + std::to_string(counter++));
-        fs::remove_all(path_);
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
-
 // The block for D:\GAMES\KEEN\KEEN1.EXE /nosound, drive C, AutoClose on.
 const std::string kBlock =
     "\r\n"
@@ -237,7 +216,7 @@ class RunConfigBuild : public ::testing::TestWithParam<BuildCase> {};
 
 TEST_P(RunConfigBuild, WritesExpectedBytes) {
     const BuildCase& c = GetParam();
-    TempFolder temp;
+    ScratchFolder temp;
     Spit(temp / "source.conf", c.source);
     Spit(temp / "dosbox.conf", "an older run configuration\r\n");  // replaced, never merged
     BuildRunConfig((temp / "source.conf").string(), (temp / "dosbox.conf").string(), c.executable, c.parameters,
@@ -250,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RunConfigBuild, ::testing::ValuesIn(BuildCases()
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RunConfigSameFile, SourceMayBeTheDestination) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string path = (temp / "dosbox.conf").string();
     Spit(path, "[autoexec]\n");
     BuildRunConfig(path, path, "D:\\GAMES\\KEEN\\KEEN1.EXE", "/nosound", Options());
@@ -258,7 +237,7 @@ TEST(RunConfigSameFile, SourceMayBeTheDestination) {
 }
 
 TEST(RunConfigErrors, ReportTheFailingStepAndLeaveTheDestination) {
-    TempFolder temp;
+    ScratchFolder temp;
     const std::string good = (temp / "good.conf").string();
     Spit(good, kSdl + "[autoexec]\r\n");
     fs::create_directories(temp / "folder");
@@ -300,6 +279,51 @@ TEST(RunConfigErrors, ReportTheFailingStepAndLeaveTheDestination) {
         EXPECT_EQ(Slurp(existing), "before\r\n") << c.name;
     }
     EXPECT_EQ(Slurp(readOnly), "kept\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The options the launcher adds for the DOSBox variants: a missing autoexec header and the
+// display keys each variant knows.
+TEST(RunConfigVariantOptions, HeaderAndDisplayKeys) {
+    const std::string aspectSource = "[sdl]\r\nfullscreen=false\r\noutput=opengl\r\n[autoexec]\r\n";
+    const struct {
+        const char* name;
+        std::string source;
+        bool addHeader;
+        bool keepAspect;
+        bool fullResolution;
+        bool overlay;
+        std::string expected;
+    } cases[] = {
+        {"no header gets one", kSdl + "[ipx]\r\nipx=false", true, false, true, true,
+         kSdlTrue + "[ipx]\r\nipx=false\r\n[autoexec]\r\n" + kBlock},
+        {"empty source gets one", "", true, false, true, true, "[autoexec]\r\n" + kBlock + "[sdl]\r\nfullscreen=true\r\n"},
+        {"a capital header is DOSBox's own", kSdl + "[AUTOEXEC]\r\ncmd1\r\n", true, false, true, true,
+         kSdlTrue + "[AUTOEXEC]\r\ncmd1\r\n" + kBlock},
+        {"an indented mixed-case header too", kSdl + " [AutoExec]\t\r\n", true, false, true, true,
+         kSdlTrue + " [AutoExec]\t\r\n" + kBlock},
+        {"a header with a comment is none", kSdl + "[autoexec] # x\r\n", true, false, true, true,
+         kSdlTrue + "[autoexec] # x\r\n[autoexec]\r\n" + kBlock},
+        {"aspect only", aspectSource, false, true, false, false,
+         "[sdl]\r\nfullscreen=true\r\noutput=opengl\r\n[autoexec]\r\n" + kBlock + "[render]\r\naspect=true\r\n"},
+        {"full resolution and aspect", aspectSource, false, true, true, false,
+         "[sdl]\r\nfullscreen=true\r\noutput=opengl\r\nfullresolution=1920x1080\r\n[autoexec]\r\n" + kBlock +
+             "[render]\r\naspect=true\r\n"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder temp;
+        Spit(temp / "source.conf", c.source);
+        RunConfigOptions options = Options(true, c.keepAspect);
+        options.addMissingAutoexecHeader = c.addHeader;
+        options.writeFullResolution = c.fullResolution;
+        options.writeOutputOverlay = c.overlay;
+        BuildRunConfig((temp / "source.conf").string(), (temp / "dosbox.conf").string(), "D:\\GAMES\\KEEN\\KEEN1.EXE",
+                       "/nosound", options);
+        EXPECT_EQ(Slurp(temp / "dosbox.conf"), c.expected) << c.name;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +31,22 @@ bool same(const DosboxSettings& a, const DosboxSettings& b) {
     return a.dosboxFolder == b.dosboxFolder && a.driveLetter == b.driveLetter && a.fullScreen == b.fullScreen &&
            a.keepFullscreenAspect == b.keepFullscreenAspect && a.hideConsole == b.hideConsole &&
            a.autoClose == b.autoClose;
+}
+
+// Answers the version query by program file name.
+class NamedAnswers : public DosboxVersionQuery {
+public:
+    std::optional<std::string> VersionOutput(const std::string& program) override {
+        const QString name = QFileInfo(QString::fromLocal8Bit(program)).fileName();
+        if (name == QLatin1String("dosbox")) return std::string("dosbox-staging, version 0.83.0 ()\n");
+        if (name == QLatin1String("dosbox-x")) return std::string("DOSBox-X version 2026.08.02 SDL2, copyright\n");
+        return std::nullopt;
+    }
+};
+
+void makeFile(const QString& path) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
 }
 
 }  // namespace
@@ -160,6 +179,66 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dialog.folderEdit);
         QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), dialog.driveLetterCombo);
+    }
+
+    void whatTheFolderHolds() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString staging = dir.filePath(QStringLiteral("staging"));
+        const QString x = dir.filePath(QStringLiteral("x"));
+        QVERIFY(QDir().mkpath(staging) && QDir().mkpath(x));
+        makeFile(staging + QStringLiteral("/dosbox"));
+        makeFile(x + QStringLiteral("/dosbox-x"));
+        NamedAnswers answers;
+        SettingsDialog dialog;
+        dialog.setVersionQuery(&answers);
+        dialog.setValues(make(qPrintable(x), 'C', true, true, false, true));
+        QCOMPARE(dialog.dosboxFoundLabel->text(), QStringLiteral("DOSBox-X 2026.08.02 found"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Typing: the text follows once typing pauses.
+        dialog.folderEdit->clear();
+        QTest::keyClicks(dialog.folderEdit, staging);
+        QTRY_COMPARE(dialog.dosboxFoundLabel->text(), QStringLiteral("DOSBox Staging 0.83.0 found"));
+        QTest::keyClick(dialog.folderEdit, Qt::Key_Backspace);
+        QTRY_COMPARE(dialog.dosboxFoundLabel->text(), QStringLiteral("No DOSBox in this folder"));
+        dialog.folderEdit->clear();
+        QTRY_COMPARE(dialog.dosboxFoundLabel->text(), QStringLiteral("No DOSBox in this folder"));
+    }
+
+    void findFillsTheFolder() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString staging = dir.filePath(QStringLiteral("staging"));
+        const QString empty = dir.filePath(QStringLiteral("empty"));
+        const QString flatpak = dir.filePath(QStringLiteral("exports"));
+        for (const QString& folder : {staging, empty, flatpak}) QVERIFY(QDir().mkpath(folder));
+        makeFile(staging + QStringLiteral("/dosbox"));
+        makeFile(flatpak + QStringLiteral("/com.dosbox_x.DOSBox-X"));
+        NamedAnswers answers;
+        SettingsDialog dialog;
+        dialog.setVersionQuery(&answers);
+        dialog.setValues(make("", 'C', true, true, false, true));
+        dialog.setSearchFolders({empty.toStdString()});
+        answers_.queueMessage(QMessageBox::Ok);
+        QTest::mouseClick(dialog.findButton, Qt::LeftButton);  // nothing there: the user is told
+        QCOMPARE(answers_.calls.size(), 1);
+        QCOMPARE(answers_.calls[0].text, QStringLiteral("No DOSBox was found on this computer."));
+        QCOMPARE(answers_.calls[0].icon, QMessageBox::Information);
+
+        dialog.setSearchFolders({staging.toStdString(), empty.toStdString(), flatpak.toStdString()});
+        QTest::mouseClick(dialog.findButton, Qt::LeftButton);
+        const QList<QAction*> choices = dialog.installationMenu->actions();
+        QCOMPARE(choices.size(), 2);
+        QCOMPARE(choices[0]->text(), QStringLiteral("DOSBox Staging 0.83.0\t") + QDir::toNativeSeparators(staging));
+        QCOMPARE(choices[1]->text(), QStringLiteral("DOSBox-X (Flatpak)\t") + QDir::toNativeSeparators(flatpak));
+        QTRY_VERIFY(dialog.installationMenu->isVisible());
+        QTest::keyClick(dialog.installationMenu, Qt::Key_Down);
+        QTest::keyClick(dialog.installationMenu, Qt::Key_Down);
+        QTest::keyClick(dialog.installationMenu, Qt::Key_Return);
+        QCOMPARE(dialog.folderEdit->text(), QDir::toNativeSeparators(flatpak));
+        QTRY_COMPARE(dialog.dosboxFoundLabel->text(), QStringLiteral("DOSBox-X (Flatpak) found"));
+        QCOMPARE(dialog.values().dosboxFolder, QDir::toNativeSeparators(flatpak).toStdString());
     }
 };
 

@@ -1,0 +1,162 @@
+#include "core/DosboxVariant.h"
+
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "core/FileLocations.h"
+#include "core/Texts.h"
+#include "core/TextUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool EndsWithExe(const std::string& name) {
+    return name.size() >= 4 && UpperAscii(std::string_view(name).substr(name.size() - 4)) == ".EXE";
+}
+
+// The version word that follows "version " in the first line holding it.
+std::string VersionAfter(std::string_view line, std::size_t at) {
+    std::size_t end = at;
+    while (end < line.size() && line[end] != ',' && static_cast<unsigned char>(line[end]) > 32) ++end;
+    return std::string(line.substr(at, end - at));
+}
+
+std::string FolderWithSeparator(const std::string& folder, char separator) {
+    if (!folder.empty() && folder.back() == separator) return folder;
+    return folder + separator;
+}
+
+std::string Canonical(const std::string& path) {
+    std::error_code ec;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(fs::path(path), ec), ec);
+    return ec ? fs::path(path).lexically_normal().string() : resolved.string();
+}
+
+}  // namespace
+
+std::vector<std::string> DosboxVersionArguments() { return {"-version", "-noprimaryconf"}; }
+
+std::optional<DosboxVersion> ParseDosboxVersion(std::string_view output) {
+    static const struct {
+        std::string_view prefix;  // what the line starts with, up to the version word
+        DosboxVariant variant;
+    } forms[] = {
+        {"dosbox-staging, version ", DosboxVariant::Staging},
+        {"DOSBox-X version ", DosboxVariant::DosboxX},
+        {"DOSBox version ", DosboxVariant::Classic},
+    };
+    std::size_t start = 0;
+    while (start < output.size()) {
+        std::size_t end = output.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = output.size();
+        const std::string line = Trim(output.substr(start, end - start));
+        for (const auto& form : forms) {
+            if (line.rfind(form.prefix, 0) != 0) continue;
+            const std::string version = VersionAfter(line, form.prefix.size());
+            if (!version.empty()) return DosboxVersion{form.variant, version};
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
+}
+
+std::vector<DosboxProgramName> DosboxProgramNames(const std::string& classicName) {
+    if (EndsWithExe(classicName))
+        return {{classicName, DosboxVariant::Classic, false}, {"dosbox-x.exe", DosboxVariant::DosboxX, false}};
+    return {
+        {classicName, DosboxVariant::Classic, false},
+        {"dosbox-x", DosboxVariant::DosboxX, false},
+        {"io.github.dosbox-staging", DosboxVariant::Staging, true},
+        {"com.dosbox_x.DOSBox-X", DosboxVariant::DosboxX, true},
+    };
+}
+
+std::optional<DosboxProgram> FindDosboxProgram(const std::string& folder, const std::string& classicName,
+                                               DosboxVersionQuery* query) {
+    for (const DosboxProgramName& candidate : DosboxProgramNames(classicName)) {
+        const std::string path = folder + candidate.name;
+        if (!FileExists(path)) continue;
+        DosboxProgram program{path, candidate.variant, candidate.flatpak, {}};
+        const std::optional<std::string> output = query != nullptr ? query->VersionOutput(path) : std::nullopt;
+        const std::optional<DosboxVersion> answer = output ? ParseDosboxVersion(*output) : std::nullopt;
+        const bool toldApart = candidate.variant == DosboxVariant::Classic;
+        // Only a "dosbox" is told apart by its answer; the other names say what they are.
+        if (answer && (toldApart || answer->variant == candidate.variant)) {
+            program.variant = answer->variant;
+            program.version = answer->version;
+        }
+        return program;
+    }
+    return std::nullopt;
+}
+
+std::string DosboxDescription(const DosboxProgram& program) {
+    std::string text = program.variant == DosboxVariant::Staging   ? Texts::DosboxStagingName
+                       : program.variant == DosboxVariant::DosboxX ? Texts::DosboxXName
+                                                                    : Texts::DosboxClassicName;
+    if (!program.version.empty()) text += ' ' + program.version;
+    if (program.flatpak) text += std::string(" ") + Texts::FlatpakMark;
+    return text;
+}
+
+std::string DosboxFoundText(const std::optional<DosboxProgram>& program) {
+    if (!program) return Texts::NoDosboxInFolder;
+    return DosboxDescription(*program) + ' ' + Texts::DosboxFound;
+}
+
+std::vector<std::string> DosboxSearchFolders(const DosboxSearchPlaces& places) {
+    const char listSeparator = places.windows ? ';' : ':';
+    const char separator = places.windows ? '\\' : '/';
+    std::vector<std::string> candidates;
+    std::size_t start = 0;
+    while (start <= places.pathVariable.size()) {
+        std::size_t end = places.pathVariable.find(listSeparator, start);
+        if (end == std::string::npos) end = places.pathVariable.size();
+        std::string entry = places.pathVariable.substr(start, end - start);
+        if (places.windows && entry.size() >= 2 && entry.front() == '"' && entry.back() == '"')
+            entry = entry.substr(1, entry.size() - 2);
+        if (!entry.empty()) candidates.push_back(entry);  // an empty entry would mean the current folder
+        start = end + 1;
+    }
+    if (!places.windows) {
+        candidates.insert(candidates.end(), {"/usr/games", "/usr/local/bin", "/var/lib/flatpak/exports/bin"});
+        if (!places.homeFolder.empty()) {
+            const std::string home = FolderWithSeparator(places.homeFolder, separator);
+            candidates.push_back(home + ".local/bin");
+            candidates.push_back(home + ".local/share/flatpak/exports/bin");
+        }
+    }
+    for (const std::string& programFolder : places.programFolders) {
+        std::error_code ec;
+        for (fs::directory_iterator it(fs::path(programFolder), ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (UpperAscii(name).rfind("DOSBOX", 0) == 0 && it->is_directory(ec)) candidates.push_back(it->path().string());
+        }
+    }
+
+    std::vector<std::string> folders;
+    std::set<std::string> seen;
+    for (const std::string& candidate : candidates) {
+        std::error_code ec;
+        if (!fs::is_directory(fs::path(candidate), ec)) continue;
+        if (seen.insert(Canonical(candidate)).second) folders.push_back(candidate);
+    }
+    return folders;
+}
+
+std::vector<DosboxProgram> FindDosboxInstallations(const std::vector<std::string>& folders,
+                                                   const std::string& classicName, DosboxVersionQuery* query) {
+    const char separator = EndsWithExe(classicName) ? '\\' : '/';
+    std::vector<DosboxProgram> found;
+    for (const std::string& folder : folders)
+        if (auto program = FindDosboxProgram(FolderWithSeparator(folder, separator), classicName, query))
+            found.push_back(std::move(*program));
+    return found;
+}
+
+bool IsInsideFolder(const std::string& path, const std::string& folder) {
+    const fs::path relative = fs::path(Canonical(path)).lexically_relative(fs::path(Canonical(folder)));
+    return !relative.empty() && *relative.begin() != "..";
+}
