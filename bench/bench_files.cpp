@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +99,7 @@ void BM_ReadLinesFloor(benchmark::State& state) {
     for (auto _ : state) {
         const std::string data = readWhole(path);
         std::vector<std::string> lines;
+        lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
         for (std::size_t pos = 0; pos < data.size();) {
             std::size_t end = data.find('\n', pos);
             if (end == std::string::npos) end = data.size();

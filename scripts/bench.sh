@@ -23,18 +23,19 @@ if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON 
     exit 0
 fi
 
-run() {  # program [filter]
-    local program=$1 filter=${2:-.}
-    echo "running $program ..." >&2
+run() {  # program filter tag: the benchmarks the filter matches, into <tag>.csv
+    local program=$1 filter=$2 tag=$3
+    echo "running $program $filter ..." >&2
     QT_QPA_PLATFORM=offscreen "$build/$program" --benchmark_filter="$filter" --benchmark_format=csv \
-        --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-        >"$out/$program.csv" 2>"$out/$program.err" || true
+        --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true \
+        >"$out/$tag.csv" 2>"$out/$tag.err" || true
 }
 
-# value <program> <benchmark name> <column>: the median of the column, empty when not measured.
+# value <tag> <benchmark name> <column>: the median of the column, empty when not measured.
 value() {
     awk -F, -v name="\"$2_median\"" -v column="$3" '
-        $1 == "name" { for (i = 1; i <= NF; ++i) index_of[$i] = i; next }
+        $1 == "name" { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); index_of[$i] = i }; next }
         $1 == name && index_of[column] && $index_of[column] != "" { print $index_of[column]; exit }
     ' "$out/$1.csv" 2>/dev/null
 }
@@ -54,36 +55,41 @@ check() {
     if [[ ${verdict#* } == ok ]]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 }
 
-run bench_files
-run bench_fill 'BM_ReadCatalog|BM_FillEntryList|BM_FilterEntryList'
-run bench_startup
+# The CSV report wants the same counters in every run: one run per kind of benchmark.
+run bench_files 'Read' read
+run bench_files 'Write' write
+run bench_files 'RunConfig' runconfig
+run bench_fill 'BM_ReadCatalog' fill_read
+run bench_fill 'BM_FillEntryList' fill
+run bench_fill 'BM_FilterEntryList' filter
+run bench_startup '.' startup
 
 for n in 10000 100000; do
-    check "read_catalog_$n" 2 "$(value bench_files "BM_ReadCatalog/$n" cpu_time)" \
-        "$(value bench_files "BM_ReadLinesFloor/$n" cpu_time)"
+    check "read_catalog_$n" 2 "$(value read "BM_ReadCatalog/$n" cpu_time)" \
+        "$(value read "BM_ReadLinesFloor/$n" cpu_time)"
 done
 for n in 10000 100000; do
-    check "write_catalog_$n" 1.5 "$(value bench_files "BM_WriteCatalog/$n/real_time" real_time)" \
-        "$(value bench_files "BM_WriteFloor/$n/real_time" real_time)"
+    check "write_catalog_$n" 1.5 "$(value write "BM_WriteCatalog/$n/real_time" real_time)" \
+        "$(value write "BM_WriteFloor/$n/real_time" real_time)"
 done
-check build_run_config 3 "$(value bench_files BM_BuildRunConfig/real_time real_time)" \
-    "$(value bench_files BM_RunConfigFloor/real_time real_time)"
+check build_run_config 3 "$(value runconfig BM_BuildRunConfig/real_time real_time)" \
+    "$(value runconfig BM_RunConfigFloor/real_time real_time)"
 
-read_10000=$(value bench_fill BM_ReadCatalog cpu_time)
+read_10000=$(value fill_read BM_ReadCatalog cpu_time)
 styles=(large_icons small_icons list details)
 for i in 0 1 2 3; do
-    check "fill_${styles[$i]}" 10 "$(value bench_fill "BM_FillEntryList/$i" cpu_time)" "$read_10000"
+    check "fill_${styles[$i]}" 10 "$(value fill "BM_FillEntryList/$i" cpu_time)" "$read_10000"
 done
 # One more typed character in the filter against a whole fill of the same group.
-check filter 0.25 "$(value bench_fill BM_FilterEntryList cpu_time)" "$(value bench_fill BM_FillEntryList/0 cpu_time)"
+check filter 0.25 "$(value filter BM_FilterEntryList cpu_time)" "$(value fill BM_FillEntryList/0 cpu_time)"
 
-empty=$(value bench_startup BM_StartUp/0/iterations:3/manual_time real_time)
-check startup_10000 1.3 "$(value bench_startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"
-check startup_100000 2 "$(value bench_startup BM_StartUp/100000/iterations:3/manual_time real_time)" "$empty"
+empty=$(value startup BM_StartUp/0/iterations:3/manual_time real_time)
+check startup_10000 1.3 "$(value startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"
+check startup_100000 2 "$(value startup BM_StartUp/100000/iterations:3/manual_time real_time)" "$empty"
 
-rss_empty=$(value bench_startup BM_StartUp/0/iterations:3/manual_time rss_kb)
-rss_full=$(value bench_startup BM_StartUp/100000/iterations:3/manual_time rss_kb)
-catalog_kb=$(value bench_startup BM_StartUp/100000/iterations:3/manual_time catalog_kb)
+rss_empty=$(value startup BM_StartUp/0/iterations:3/manual_time rss_kb)
+rss_full=$(value startup BM_StartUp/100000/iterations:3/manual_time rss_kb)
+catalog_kb=$(value startup BM_StartUp/100000/iterations:3/manual_time catalog_kb)
 above=""
 [[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
 check memory_100000 3 "$above" "$catalog_kb"

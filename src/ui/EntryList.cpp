@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "core/FileLocations.h"
 #include "core/TextCompare.h"
 
 namespace {
@@ -42,15 +43,24 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
         return QString::fromLocal8Bit(row.texts[static_cast<std::size_t>(index.column())]);
     case Qt::DecorationRole:
-        if (index.column() == 0) return icons_.icon(row.image, row.ghosted);
+        if (index.column() == 0) return icons_.icon(row.image, isGhosted(index.row()));
         return {};
     case ImageIndexRole:
         return row.image;
     case GhostedRole:
-        return row.ghosted;
+        return isGhosted(index.row());
     default:
         return {};
     }
+}
+
+bool EntryListModel::isGhosted(int row) const {
+    EntryListRow& item = rows_[static_cast<std::size_t>(row)];
+    if (item.ghostPending) {
+        item.ghosted = !FileExists(item.texts[1]);
+        item.ghostPending = false;
+    }
+    return item.ghosted;
 }
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {

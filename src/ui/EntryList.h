@@ -15,10 +15,13 @@
 inline constexpr int EntryColumnCount = 5;
 
 // One list item: the caption and four sub-items as bytes, the image index and the ghosted state.
+// A row made with ghostPending set takes its ghosted state from whether a file exists at its
+// path (texts[1]) when the state is first asked for, so a fill looks only at the rows shown.
 struct EntryListRow {
     std::array<std::string, EntryColumnCount> texts;
     int image = 0;
     bool ghosted = false;
+    bool ghostPending = false;
 };
 
 class EntryIconStore;
@@ -39,6 +42,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     const EntryListRow& rowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // The row's ghosted state, decided now when it was still pending.
+    bool isGhosted(int row) const;
     const std::string& textAt(int row, int column) const {
         return rows_[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
     }
@@ -49,7 +54,7 @@ public:
 
 private:
     const EntryIconStore& icons_;
-    std::vector<EntryListRow> rows_;
+    mutable std::vector<EntryListRow> rows_;  // mutable: pending ghosted states are settled on reading
 };
 
 // Sorts only when told to (dynamic sorting off); compares the sort column's bytes.

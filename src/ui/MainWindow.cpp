@@ -616,10 +616,25 @@ void MainWindow::applyViewStyle(int index) {
 // Small icons and list share one column width, wide enough for the longest caption (within
 // bounds), as the list control does.
 int MainWindow::smallItemWidth() const {
-    const QFontMetrics metrics(iconView->font());
+    const QFont font = iconView->font();
+    if (font != captionWidthFont_) {
+        captionWidths_.clear();
+        captionWidthFont_ = font;
+    }
+    const QFontMetrics metrics(font);
+    std::unordered_map<std::string, int> widths;
+    widths.reserve(static_cast<std::size_t>(model_->rowCount()));
     int widest = 0;
-    for (int row = 0; row < model_->rowCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(Local(model_->textAt(row, 0))));
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const std::string& caption = model_->textAt(row, 0);
+        auto [width, added] = widths.try_emplace(caption, 0);
+        if (added) {
+            const auto known = captionWidths_.find(caption);
+            width->second = known != captionWidths_.end() ? known->second : metrics.horizontalAdvance(Local(caption));
+        }
+        widest = std::max(widest, width->second);
+    }
+    captionWidths_ = std::move(widths);  // only the captions of this list are kept
     return std::clamp(widest + 48, 100, 320);  // icon, margins and a gap
 }
 
@@ -653,9 +668,9 @@ void MainWindow::fillEntryList(int groupIndex) {
     iconView->setUpdatesEnabled(false);
     detailsView->setUpdatesEnabled(false);
 
-    // Within one fill a path is looked at once, however many entries share it.
+    // Within one fill an icon path is looked at once, however many entries share it. Whether an
+    // executable exists is looked at only for the rows that are shown (see EntryListRow).
     std::unordered_map<std::string, int> iconOfPath;
-    std::unordered_map<std::string, bool> fileAtPath;
     std::vector<EntryListRow> rows;
     for (const CatalogEntry& e : catalog_.entries) {
         if (e.groupIndex != groupIndex) continue;
@@ -664,10 +679,7 @@ void MainWindow::fillEntryList(int groupIndex) {
         auto icon = iconOfPath.find(e.pathToIcon);
         if (icon == iconOfPath.end()) icon = iconOfPath.emplace(e.pathToIcon, loadEntryIcon(e.pathToIcon)).first;
         row.image = icon->second;
-        auto exists = fileAtPath.find(e.pathToExecutable);
-        if (exists == fileAtPath.end())
-            exists = fileAtPath.emplace(e.pathToExecutable, FileExists(e.pathToExecutable)).first;
-        row.ghosted = !exists->second;
+        row.ghostPending = true;
         rows.push_back(std::move(row));
     }
     model_->resetRows(std::move(rows));
@@ -709,7 +721,7 @@ int MainWindow::listItemImage(int row) const {
 }
 
 bool MainWindow::listItemGhosted(int row) const {
-    return row >= 0 && row < listItemCount() && model_->rowAt(sourceRow(proxy_, row)).ghosted;
+    return row >= 0 && row < listItemCount() && model_->isGhosted(sourceRow(proxy_, row));
 }
 
 int MainWindow::findListItem(const std::string& caption) const {

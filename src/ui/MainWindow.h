@@ -2,12 +2,14 @@
 // styles, plus the start-up and shut-down sequences around it.
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QMainWindow>
 #include <QString>
 #include <array>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "core/Catalog.h"
 #include "core/DosboxSettings.h"
@@ -241,6 +243,10 @@ private:
     DetachedStarter* starter_ = nullptr;
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;
+    // The captions of the last width measurement and their widths in that font: a refill or a
+    // single changed item measures only the captions it has not seen.
+    mutable std::unordered_map<std::string, int> captionWidths_;
+    mutable QFont captionWidthFont_;
 };
 
 // Resolves the file locations, creates the main window, runs the event loop unless the catalog
