@@ -22,6 +22,7 @@
 
 #include "BenchCatalog.h"
 #include "core/CatalogFile.h"
+#include "core/FileIO.h"
 #include "core/RunConfig.h"
 
 namespace {
@@ -128,6 +129,17 @@ void BM_WriteFloor(benchmark::State& state) {
     for (auto _ : state) writeSynced(target, bytes);
 }
 BENCHMARK(BM_WriteFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same bytes through the program's own safe replacement: what WriteCatalog costs beyond
+// this is the formatting.
+void BM_ReplaceFileContent(benchmark::State& state) {
+    Fixture& f = shared();
+    const std::string bytes = readWhole(f.catalogPath(static_cast<int>(state.range(0))));
+    const std::string target = f.folder + "/replaced.txt";
+    std::error_code ec;
+    for (auto _ : state) benchmark::DoNotOptimize(ReplaceFileContent(target, bytes, ec));
+}
+BENCHMARK(BM_ReplaceFileContent)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BuildRunConfig(benchmark::State& state) {
     Fixture& f = shared();

@@ -66,8 +66,9 @@ std::string FormatCatalog(const std::vector<std::string>& groups, const std::vec
     PreferHugePages(out.data(), out.capacity());
     // A text holding a line break would put every later line out of step.
     const auto line = [&out](std::string_view text) {
-        // A plain scan: find_first_of looks each character up in the set, several times slower.
-        const bool plain = std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+        // Two memchr scans: find_first_of looks each character up in the set, many times slower.
+        const bool plain = text.empty() || (std::memchr(text.data(), '\n', text.size()) == nullptr &&
+                                            std::memchr(text.data(), '\r', text.size()) == nullptr);
         if (plain)
             out.append(text);
         else
