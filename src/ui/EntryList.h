@@ -10,6 +10,7 @@
 #include <QSortFilterProxyModel>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int EntryColumnCount = 5;
@@ -41,20 +42,42 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    const EntryListRow& rowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // A row as the model keeps it: the five texts in one buffer, one allocation a row.
+    class StoredRow {
+    public:
+        StoredRow() = default;
+        StoredRow(const std::array<std::string_view, EntryColumnCount>& texts, int image, bool ghosted,
+                  bool ghostPending);
+        std::string_view text(int column) const {
+            const std::size_t start = column > 0 ? ends_[static_cast<std::size_t>(column - 1)] : 0;
+            return std::string_view(texts_).substr(start, ends_[static_cast<std::size_t>(column)] - start);
+        }
+
+        int image = 0;
+        bool ghosted = false;
+        bool ghostPending = false;
+
+    private:
+        std::string texts_;
+        std::array<std::size_t, EntryColumnCount> ends_{};
+    };
+
+    EntryListRow rowAt(int row) const;
+    std::string_view textAt(int row, int column) const {
+        return rows_[static_cast<std::size_t>(row)].text(column);
+    }
+    int imageAt(int row) const { return rows_[static_cast<std::size_t>(row)].image; }
     // The row's ghosted state, decided now when it was still pending.
     bool isGhosted(int row) const;
-    const std::string& textAt(int row, int column) const {
-        return rows_[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
-    }
-    void resetRows(std::vector<EntryListRow> rows);
-    void appendRow(EntryListRow row);
-    void setRow(int row, EntryListRow value);
+    void resetStoredRows(std::vector<StoredRow> rows);
+    void resetRows(const std::vector<EntryListRow>& rows);
+    void appendRow(const EntryListRow& row);
+    void setRow(int row, const EntryListRow& value);
     void removeRowAt(int row);
 
 private:
     const EntryIconStore& icons_;
-    mutable std::vector<EntryListRow> rows_;  // mutable: pending ghosted states are settled on reading
+    mutable std::vector<StoredRow> rows_;  // mutable: pending ghosted states are settled on reading
 };
 
 // Sorts only when told to (dynamic sorting off); compares the sort column's bytes.

@@ -626,7 +626,7 @@ int MainWindow::smallItemWidth() const {
     widths.reserve(static_cast<std::size_t>(model_->rowCount()));
     int widest = 0;
     for (int row = 0; row < model_->rowCount(); ++row) {
-        const std::string& caption = model_->textAt(row, 0);
+        const std::string caption(model_->textAt(row, 0));
         auto [width, added] = widths.try_emplace(caption, 0);
         if (added) {
             const auto known = captionWidths_.find(caption);
@@ -671,18 +671,16 @@ void MainWindow::fillEntryList(int groupIndex) {
     // Within one fill an icon path is looked at once, however many entries share it. Whether an
     // executable exists is looked at only for the rows that are shown (see EntryListRow).
     std::unordered_map<std::string, int> iconOfPath;
-    std::vector<EntryListRow> rows;
+    std::vector<EntryListModel::StoredRow> rows;
     for (const CatalogEntry& e : catalog_.entries) {
         if (e.groupIndex != groupIndex) continue;
-        EntryListRow row;
-        row.texts = {e.name, e.pathToExecutable, e.parameters, e.userManual, e.description};
         auto icon = iconOfPath.find(e.pathToIcon);
         if (icon == iconOfPath.end()) icon = iconOfPath.emplace(e.pathToIcon, loadEntryIcon(e.pathToIcon)).first;
-        row.image = icon->second;
-        row.ghostPending = true;
-        rows.push_back(std::move(row));
+        rows.emplace_back(std::array<std::string_view, EntryColumnCount>{e.name, e.pathToExecutable, e.parameters,
+                                                                         e.userManual, e.description},
+                          icon->second, false, true);
     }
-    model_->resetRows(std::move(rows));
+    model_->resetStoredRows(std::move(rows));
     sortEntryList();
     updateSmallItemWidth();
 
@@ -710,14 +708,14 @@ static int sourceRow(const QSortFilterProxyModel* proxy, int row) {
 ListItemTexts MainWindow::listItem(int row) const {
     ListItemTexts texts;
     if (row < 0 || row >= listItemCount()) return texts;
-    const EntryListRow& item = model_->rowAt(sourceRow(proxy_, row));
-    texts.caption = item.texts[0];
-    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = item.texts[i + 1];
+    const int source = sourceRow(proxy_, row);
+    texts.caption = model_->textAt(source, 0);
+    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = model_->textAt(source, static_cast<int>(i) + 1);
     return texts;
 }
 
 int MainWindow::listItemImage(int row) const {
-    return row >= 0 && row < listItemCount() ? model_->rowAt(sourceRow(proxy_, row)).image : -1;
+    return row >= 0 && row < listItemCount() ? model_->imageAt(sourceRow(proxy_, row)) : -1;
 }
 
 bool MainWindow::listItemGhosted(int row) const {
@@ -726,7 +724,7 @@ bool MainWindow::listItemGhosted(int row) const {
 
 int MainWindow::findListItem(const std::string& caption) const {
     for (int row = 0; row < listItemCount(); ++row)
-        if (model_->rowAt(sourceRow(proxy_, row)).texts[0] == caption) return row;
+        if (model_->textAt(sourceRow(proxy_, row), 0) == caption) return row;
     return -1;
 }
 
@@ -769,12 +767,12 @@ void MainWindow::addListItem(const ListItemTexts& texts, int imageIndex, bool gh
 void MainWindow::updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted) {
     if (row < 0 || row >= listItemCount()) return;
     const int source = sourceRow(proxy_, row);
-    if (model_->rowAt(source).texts[0] != texts.caption) {
+    if (model_->textAt(source, 0) != texts.caption) {
         // A new caption re-sorts the list at once, while the item's sub-items are still the old
         // ones; changed sub-items wait for the next sort.
         EntryListRow renamed = model_->rowAt(source);
         renamed.texts[0] = texts.caption;
-        model_->setRow(source, std::move(renamed));
+        model_->setRow(source, renamed);
         sortEntryList();
         updateSmallItemWidth();
     }
