@@ -35,9 +35,9 @@ protected:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QString());
-    QApplication::setApplicationName(QStringLiteral("Quorvane"));
     ExposeReporter exposeReporter;
     if (qEnvironmentVariableIsSet("QUORVANE_REPORT_EXPOSE")) app.installEventFilter(&exposeReporter);
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
     return runQuorvane(app);
 }
