@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QImage>
-#include <QImageWriter>
 #include <QListView>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -16,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchCatalog.h"
 #include "core/CatalogFile.h"
 #include "ui/DialogService.h"
 #include "ui/GroupTabBar.h"
@@ -33,26 +32,10 @@ struct Fixture {
 
     Fixture() {
         qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
-        // Ten icon files and one existing executable shared by many entries, as real catalogs do.
-        for (int i = 0; i < 10; ++i) {
-            QImage image(32, 32, QImage::Format_ARGB32);
-            image.fill(QColor::fromHsv(i * 36, 200, 200));
-            QImageWriter(QString::fromStdString(path(("icon" + std::to_string(i) + ".ico").c_str())), "ico").write(image);
-        }
-        std::ofstream(path("game.exe")).put('x');
-        Catalog catalog;
-        catalog.groups = {"Big", "Small"};
-        for (int i = 0; i < EntryCount; ++i) {
-            CatalogEntry e;
-            e.name = "Entry " + std::to_string((i * 7919) % EntryCount);
-            // every entry its own executable path, most of them missing: each is looked at
-            e.pathToExecutable = i % 3 ? path("game.exe") : path(("missing" + std::to_string(i) + ".exe").c_str());
-            e.parameters = "-p" + std::to_string(i % 17);
-            e.pathToIcon = i % 5 ? path(("icon" + std::to_string(i % 10) + ".ico").c_str()) : std::string();
-            e.description = "Description of entry " + std::to_string(i);
-            e.groupIndex = 0;
-            catalog.entries.push_back(e);
-        }
+        // Ten icon files and one existing executable shared by many entries, as real catalogs do;
+        // every entry its own executable path, a third of them missing.
+        writeBenchFiles(dir.path().toStdString());
+        Catalog catalog = makeBenchCatalog(EntryCount, dir.path().toStdString(), 2);
         for (int i = 0; i < 5; ++i) {
             CatalogEntry e;
             e.name = "small " + std::to_string(i);

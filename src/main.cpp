@@ -1,10 +1,42 @@
 #include <QApplication>
+#include <QMainWindow>
+#include <QWindow>
+#include <cstdio>
 
 #include "core/Texts.h"
 #include "ui/MainWindow.h"
 
+namespace {
+
+// With QUORVANE_REPORT_EXPOSE set, prints "exposed" on standard output when the main window is
+// first exposed, so that the start-up benchmark can time the program from outside.
+class ExposeReporter final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && watched->isWindowType()) {
+            auto* window = static_cast<QWindow*>(watched);
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->windowHandle() == window && qobject_cast<QMainWindow*>(widget) && window->isExposed()) {
+                    std::fputs("exposed\n", stdout);
+                    std::fflush(stdout);
+                    QCoreApplication::instance()->removeEventFilter(this);
+                    break;
+                }
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ExposeReporter exposeReporter;
+    if (qEnvironmentVariableIsSet("QUORVANE_REPORT_EXPOSE")) app.installEventFilter(&exposeReporter);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(QV_APP_ID));  // the desktop gives the window its icon

@@ -1,6 +1,9 @@
 #include "core/CatalogFile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -8,6 +11,7 @@
 
 #include "core/CatalogReader.h"
 #include "core/FileIO.h"
+#include "core/HugePages.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 
@@ -59,9 +63,13 @@ std::string FormatCatalog(const std::vector<std::string>& groups, const std::vec
 
     std::string out;
     out.reserve(size);
+    PreferHugePages(out.data(), out.capacity());
     // A text holding a line break would put every later line out of step.
     const auto line = [&out](std::string_view text) {
-        if (text.find_first_of("\r\n") == std::string_view::npos)
+        // Two memchr scans: find_first_of looks each character up in the set, many times slower.
+        const bool plain = text.empty() || (std::memchr(text.data(), '\n', text.size()) == nullptr &&
+                                            std::memchr(text.data(), '\r', text.size()) == nullptr);
+        if (plain)
             out.append(text);
         else
             out.append(SingleLine(text));
@@ -82,6 +90,24 @@ std::string FormatCatalog(const std::vector<std::string>& groups, const std::vec
     return out;
 }
 
+// Line 1 as a text field, read without loading the rest of the file; empty when the file
+// cannot be opened or read.
+std::optional<std::string> ReadFirstLine(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string head;
+    char buffer[4096];
+    for (;;) {
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        head.append(buffer, got);
+        if (got < sizeof buffer || std::memchr(buffer, '\n', got)) break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return CatalogReader(head).ReadText();
+}
+
 }  // namespace
 
 CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
@@ -96,6 +122,13 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
     if (!groupCount) return CatalogReadResult::Partial;
     const std::size_t entriesBefore = catalog.entries.size();
+    // Seven lines a record: reserving them at once spares the copies of a growing vector and
+    // the freed buffers it would leave behind in the heap.
+    const std::size_t lines = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
+    if (catalog.entries.capacity() < entriesBefore + lines / 7 + 1) {
+        catalog.entries.reserve(entriesBefore + lines / 7 + 1);
+        PreferHugePages(catalog.entries.data(), catalog.entries.capacity() * sizeof(CatalogEntry));
+    }
     if (!ReadGroupsAndEntries(reader, *groupCount, Layout::Version2, catalog.groups, catalog.entries))
         return CatalogReadResult::Partial;
     if (readWhole) return CatalogReadResult::Complete;
@@ -119,6 +152,12 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
         messages.ShowMessage(MessageKind::Error, Texts::InvalidDatabaseFormat);
         return false;
     };
+
+    // Version 2 is told by line 1 alone; only the old versions need the whole file here.
+    if (const std::optional<std::string> line = ReadFirstLine(path);
+        line && std::string_view(*line).substr(0, kHeaderPrefix.size()) == kHeaderPrefix &&
+        ParseInteger(std::string_view(*line).substr(kHeaderPrefix.size())) == 2)
+        return true;
 
     std::string data;
     std::error_code ec;

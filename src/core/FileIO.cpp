@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 
+#include "core/HugePages.h"
 #include "core/TextUtil.h"
 
 #ifdef _WIN32
@@ -98,15 +99,20 @@ bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& 
     opened = true;
 
     try {
+        // Read straight into the string: the size the file has now, then in steps while it grows
+        // or when its size is unknown (a pipe or a device).
         std::error_code sizeError;
         const auto size = fs::file_size(path, sizeError);
-        if (!sizeError) data.reserve(static_cast<std::size_t>(size));
-
-        char buffer[1 << 16];
+        std::size_t step = sizeError ? std::size_t{1} << 16 : static_cast<std::size_t>(size) + 1;
+        data.reserve(step);
+        PreferHugePages(data.data(), data.capacity());
         for (;;) {
-            const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
-            data.append(buffer, got);
-            if (got < sizeof buffer) break;
+            const std::size_t had = data.size();
+            data.resize(had + step);
+            const std::size_t got = std::fread(data.data() + had, 1, step, file.get());
+            data.resize(had + got);
+            if (got < step) break;
+            step = std::size_t{1} << 16;
         }
     } catch (const std::exception&) {  // too large to hold: a read error, not the end of the program
         ec = std::make_error_code(std::errc::not_enough_memory);

@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "core/FileLocations.h"
 #include "core/TextCompare.h"
 
 namespace {
@@ -35,22 +36,70 @@ int EntryListModel::rowCount(const QModelIndex& parent) const {
 
 int EntryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : EntryColumnCount; }
 
+namespace {
+std::array<std::string_view, EntryColumnCount> textsOf(const EntryListRow& row) {
+    std::array<std::string_view, EntryColumnCount> texts;
+    for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = row.texts[c];
+    return texts;
+}
+
+EntryListModel::StoredRow stored(const EntryListRow& row) {
+    EntryListModel::StoredRow kept(textsOf(row), row.image, row.ghosted, row.ghostPending);
+    kept.entry = row.entry;
+    return kept;
+}
+}  // namespace
+
+EntryListModel::StoredRow::StoredRow(const std::array<std::string_view, EntryColumnCount>& texts, int image,
+                                     bool ghosted, bool ghostPending)
+    : image(image), ghosted(ghosted), ghostPending(ghostPending) {
+    std::size_t size = 0;
+    for (std::string_view t : texts) size += t.size();
+    texts_.reserve(size);
+    for (std::size_t c = 0; c < texts.size(); ++c) {
+        texts_.append(texts[c]);
+        ends_[c] = texts_.size();
+    }
+}
+
+EntryListRow EntryListModel::rowAt(int row) const {
+    const StoredRow& item = rows_[static_cast<std::size_t>(row)];
+    EntryListRow result;
+    for (int c = 0; c < EntryColumnCount; ++c) result.texts[static_cast<std::size_t>(c)] = item.text(c);
+    result.image = item.image;
+    result.ghosted = item.ghosted;
+    result.ghostPending = item.ghostPending;
+    result.entry = item.entry;
+    return result;
+}
+
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= EntryColumnCount) return {};
-    const EntryListRow& row = rowAt(index.row());
+    const StoredRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromLocal8Bit(row.texts[static_cast<std::size_t>(index.column())]);
+    case Qt::DisplayRole: {
+        const std::string_view text = row.text(index.column());
+        return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+    }
     case Qt::DecorationRole:
-        if (index.column() == 0) return icons_.icon(row.image, row.ghosted);
+        if (index.column() == 0) return icons_.icon(row.image, isGhosted(index.row()));
         return {};
     case ImageIndexRole:
         return row.image;
     case GhostedRole:
-        return row.ghosted;
+        return isGhosted(index.row());
     default:
         return {};
     }
+}
+
+bool EntryListModel::isGhosted(int row) const {
+    StoredRow& item = rows_[static_cast<std::size_t>(row)];
+    if (item.ghostPending) {
+        item.ghosted = !FileExists(std::string(item.text(1)));
+        item.ghostPending = false;
+    }
+    return item.ghosted;
 }
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -64,22 +113,29 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void EntryListModel::resetRows(std::vector<EntryListRow> rows) {
+void EntryListModel::resetStoredRows(std::vector<StoredRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
-void EntryListModel::appendRow(EntryListRow row) {
+void EntryListModel::resetRows(const std::vector<EntryListRow>& rows) {
+    std::vector<StoredRow> kept;
+    kept.reserve(rows.size());
+    for (const EntryListRow& row : rows) kept.push_back(stored(row));
+    resetStoredRows(std::move(kept));
+}
+
+void EntryListModel::appendRow(const EntryListRow& row) {
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
-    rows_.push_back(std::move(row));
+    rows_.push_back(stored(row));
     endInsertRows();
 }
 
-void EntryListModel::setRow(int row, EntryListRow value) {
+void EntryListModel::setRow(int row, const EntryListRow& value) {
     if (row < 0 || row >= rowCount()) return;
-    rows_[static_cast<std::size_t>(row)] = std::move(value);
+    rows_[static_cast<std::size_t>(row)] = stored(value);
     emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
 }
 

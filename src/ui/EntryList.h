@@ -11,16 +11,20 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr int EntryColumnCount = 5;
 
 // One list item: the caption and four sub-items as bytes, the image index and the ghosted state.
+// A row made with ghostPending set takes its ghosted state from whether a file exists at its
+// path (texts[1]) when the state is first asked for, so a fill looks only at the rows shown.
 struct EntryListRow {
     std::array<std::string, EntryColumnCount> texts;
     int image = 0;
     bool ghosted = false;
     std::size_t entry = SIZE_MAX;  // catalog position of the record as of the last fill
+    bool ghostPending = false;
 };
 
 class EntryIconStore;
@@ -40,18 +44,44 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    const EntryListRow& rowAt(int row) const { return rows_[static_cast<std::size_t>(row)]; }
-    const std::string& textAt(int row, int column) const {
-        return rows_[static_cast<std::size_t>(row)].texts[static_cast<std::size_t>(column)];
+    // A row as the model keeps it: the five texts in one buffer, one allocation a row.
+    class StoredRow {
+    public:
+        StoredRow() = default;
+        StoredRow(const std::array<std::string_view, EntryColumnCount>& texts, int image, bool ghosted,
+                  bool ghostPending);
+        std::string_view text(int column) const {
+            const std::size_t start = column > 0 ? ends_[static_cast<std::size_t>(column - 1)] : 0;
+            return std::string_view(texts_).substr(start, ends_[static_cast<std::size_t>(column)] - start);
+        }
+
+        int image = 0;
+        bool ghosted = false;
+        bool ghostPending = false;
+        std::size_t entry = SIZE_MAX;  // catalog position of the record as of the last fill
+
+    private:
+        std::string texts_;
+        std::array<std::size_t, EntryColumnCount> ends_{};
+    };
+
+    EntryListRow rowAt(int row) const;
+    std::string_view textAt(int row, int column) const {
+        return rows_[static_cast<std::size_t>(row)].text(column);
     }
-    void resetRows(std::vector<EntryListRow> rows);
-    void appendRow(EntryListRow row);
-    void setRow(int row, EntryListRow value);
+    int imageAt(int row) const { return rows_[static_cast<std::size_t>(row)].image; }
+    std::size_t entryAt(int row) const { return rows_[static_cast<std::size_t>(row)].entry; }
+    // The row's ghosted state, decided now when it was still pending.
+    bool isGhosted(int row) const;
+    void resetStoredRows(std::vector<StoredRow> rows);
+    void resetRows(const std::vector<EntryListRow>& rows);
+    void appendRow(const EntryListRow& row);
+    void setRow(int row, const EntryListRow& value);
     void removeRowAt(int row);
 
 private:
     const EntryIconStore& icons_;
-    std::vector<EntryListRow> rows_;
+    mutable std::vector<StoredRow> rows_;  // mutable: pending ghosted states are settled on reading
 };
 
 // Sorts only when told to (dynamic sorting off); compares the sort column's bytes.

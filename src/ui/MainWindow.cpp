@@ -691,10 +691,25 @@ void MainWindow::applyViewStyle(int index) {
 // Small icons and list share one column width, wide enough for the longest caption (within
 // bounds), as the list control does.
 int MainWindow::smallItemWidth() const {
-    const QFontMetrics metrics(iconView->font());
+    const QFont font = iconView->font();
+    if (font != captionWidthFont_) {
+        captionWidths_.clear();
+        captionWidthFont_ = font;
+    }
+    const QFontMetrics metrics(font);
+    std::unordered_map<std::string, int> widths;
+    widths.reserve(static_cast<std::size_t>(model_->rowCount()));
     int widest = 0;
-    for (int row = 0; row < model_->rowCount(); ++row)
-        widest = std::max(widest, metrics.horizontalAdvance(Local(model_->textAt(row, 0))));
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const std::string caption(model_->textAt(row, 0));
+        auto [width, added] = widths.try_emplace(caption, 0);
+        if (added) {
+            const auto known = captionWidths_.find(caption);
+            width->second = known != captionWidths_.end() ? known->second : metrics.horizontalAdvance(Local(caption));
+        }
+        widest = std::max(widest, width->second);
+    }
+    captionWidths_ = std::move(widths);  // only the captions of this list are kept
     return std::clamp(widest + 48, 100, 320);  // icon, margins and a gap
 }
 
@@ -740,26 +755,21 @@ void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
     iconView->setUpdatesEnabled(false);
     detailsView->setUpdatesEnabled(false);
 
-    // Within one fill a path is looked at once, however many entries share it.
+    // Within one fill an icon path is looked at once, however many entries share it. Whether an
+    // executable exists is looked at only for the rows that are shown (see EntryListRow).
     std::unordered_map<std::string, int> iconOfPath;
-    std::unordered_map<std::string, bool> fileAtPath;
-    std::vector<EntryListRow> rows;
+    std::vector<EntryListModel::StoredRow> rows;
     rows.reserve(positions.size());
     for (const std::size_t position : positions) {
         const CatalogEntry& e = catalog_.entries[position];
-        EntryListRow row;
-        row.entry = position;
-        row.texts = {e.name, e.pathToExecutable, e.parameters, e.userManual, e.description};
         auto icon = iconOfPath.find(e.pathToIcon);
         if (icon == iconOfPath.end()) icon = iconOfPath.emplace(e.pathToIcon, loadEntryIcon(e.pathToIcon)).first;
-        row.image = icon->second;
-        auto exists = fileAtPath.find(e.pathToExecutable);
-        if (exists == fileAtPath.end())
-            exists = fileAtPath.emplace(e.pathToExecutable, FileExists(e.pathToExecutable)).first;
-        row.ghosted = !exists->second;
-        rows.push_back(std::move(row));
+        rows.emplace_back(std::array<std::string_view, EntryColumnCount>{e.name, e.pathToExecutable, e.parameters,
+                                                                         e.userManual, e.description},
+                          icon->second, false, true);
+        rows.back().entry = position;
     }
-    model_->resetRows(std::move(rows));
+    model_->resetStoredRows(std::move(rows));
     sortEntryList();
     updateSmallItemWidth();
 
@@ -787,23 +797,23 @@ static int sourceRow(const QSortFilterProxyModel* proxy, int row) {
 ListItemTexts MainWindow::listItem(int row) const {
     ListItemTexts texts;
     if (row < 0 || row >= listItemCount()) return texts;
-    const EntryListRow& item = model_->rowAt(sourceRow(proxy_, row));
-    texts.caption = item.texts[0];
-    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = item.texts[i + 1];
+    const int source = sourceRow(proxy_, row);
+    texts.caption = model_->textAt(source, 0);
+    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = model_->textAt(source, static_cast<int>(i) + 1);
     return texts;
 }
 
 int MainWindow::listItemImage(int row) const {
-    return row >= 0 && row < listItemCount() ? model_->rowAt(sourceRow(proxy_, row)).image : -1;
+    return row >= 0 && row < listItemCount() ? model_->imageAt(sourceRow(proxy_, row)) : -1;
 }
 
 bool MainWindow::listItemGhosted(int row) const {
-    return row >= 0 && row < listItemCount() && model_->rowAt(sourceRow(proxy_, row)).ghosted;
+    return row >= 0 && row < listItemCount() && model_->isGhosted(sourceRow(proxy_, row));
 }
 
 int MainWindow::findListItem(const std::string& caption) const {
     for (int row = 0; row < listItemCount(); ++row)
-        if (model_->rowAt(sourceRow(proxy_, row)).texts[0] == caption) return row;
+        if (model_->textAt(sourceRow(proxy_, row), 0) == caption) return row;
     return -1;
 }
 
@@ -846,12 +856,12 @@ void MainWindow::addListItem(const ListItemTexts& texts, int imageIndex, bool gh
 void MainWindow::updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted) {
     if (row < 0 || row >= listItemCount()) return;
     const int source = sourceRow(proxy_, row);
-    if (model_->rowAt(source).texts[0] != texts.caption) {
+    if (model_->textAt(source, 0) != texts.caption) {
         // A new caption re-sorts the list at once, while the item's sub-items are still the old
         // ones; changed sub-items wait for the next sort.
         EntryListRow renamed = model_->rowAt(source);
         renamed.texts[0] = texts.caption;
-        model_->setRow(source, std::move(renamed));
+        model_->setRow(source, renamed);
         sortEntryList();
         updateSmallItemWidth();
     }
@@ -892,7 +902,7 @@ void MainWindow::updateSelectionCommands() {
 std::optional<std::size_t> MainWindow::selectedEntryPosition() const {
     const int row = selectedRow();
     if (!isFiltering() || row < 0) return std::nullopt;
-    const std::size_t position = model_->rowAt(sourceRow(proxy_, row)).entry;
+    const std::size_t position = model_->entryAt(sourceRow(proxy_, row));
     if (position >= catalog_.entries.size()) return std::nullopt;
     return position;
 }
@@ -920,7 +930,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // A match tells which group it lives in.
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = currentListView()->indexAt(help->pos());
-        const std::size_t position = index.isValid() ? model_->rowAt(proxy_->mapToSource(index).row()).entry : SIZE_MAX;
+        const std::size_t position = index.isValid() ? model_->entryAt(proxy_->mapToSource(index).row()) : SIZE_MAX;
         if (position < catalog_.entries.size() && catalog_.IsValidGroup(catalog_.entries[position].groupIndex))
             QToolTip::showText(help->globalPos(),
                                QStringLiteral("Group: ") + Local(catalog_.groups[std::size_t(catalog_.entries[position].groupIndex)]),

@@ -2,6 +2,7 @@
 // styles, plus the start-up and shut-down sequences around it.
 #pragma once
 
+#include <QFont>
 #include <QIcon>
 #include <QMainWindow>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <unordered_map>
 
 #include "core/Catalog.h"
 #include "core/DosboxSettings.h"
@@ -293,6 +295,10 @@ private:
     std::string filterText_;
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
     ProgramScanJob* scanJob_ = nullptr;
+    // The captions of the last width measurement and their widths in that font: a refill or a
+    // single changed item measures only the captions it has not seen.
+    mutable std::unordered_map<std::string, int> captionWidths_;
+    mutable QFont captionWidthFont_;
 };
 
 // Resolves the file locations, creates the main window, runs the event loop unless the catalog

@@ -68,6 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
         UpgradeCase{"Version2WithLeadingZero", "Quorvane-02\r\n0\r\n", true, {}, std::nullopt},
         UpgradeCase{"Version2AfterSpace", "Quorvane- 2\r\n0\r\n", true, {}, std::nullopt},
         UpgradeCase{"Version2BodyIsNotExamined", "Quorvane-2\r\nnot a number\r\n", true, {}, std::nullopt},
+        // A first line longer than one read is judged whole, on either path.
+        UpgradeCase{"Version2LongHeader", "Quorvane-" + std::string(9000, '0') + "2\r\n0\r\n", true, {}, std::nullopt},
+        UpgradeCase{"Version2LongHeaderWithTail", "Quorvane-2" + std::string(9000, ' ') + "x\r\n0\r\n", false, {kInvalid},
+                    std::nullopt},
+        UpgradeCase{"Version0LongFirstLine", std::string(9000, ' ') + "0\r\n", true, {kFrom0}, "Quorvane-2\r\n0\r\n"},
 
         UpgradeCase{"Version1", "Quorvane-1\r\n2\r\nA\r\nB\r\nDoom\r\nD.EXE\r\n-x\r\nd.ico\r\nDesc\r\n1\r\n", true,
                     {kFrom1}, kVersion2},

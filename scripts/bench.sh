@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release (in build-bench/), runs them and prints every ratio against
+# its floor, both measured in the same run:
+#   ratio <name> <value> goal <= <goal> ok|over
+# and a last line "N passed, M failed". A measurement, not a test: it always exits 0.
+# QV_BENCH_REPETITIONS (default 5) sets the repetitions; each figure is their median.
+set -u
+cd "$(dirname "$0")/.."
+
+build=build-bench
+repetitions=${QV_BENCH_REPETITIONS:-5}
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+passed=0
+failed=0
+
+if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
+       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_startup; } >"$out/build.log" 2>&1; then
+    tail -n 20 "$out/build.log"
+    echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
+    echo "0 passed, 0 failed"
+    exit 0
+fi
+
+run() {  # program filter tag: the benchmarks the filter matches, into <tag>.csv
+    local program=$1 filter=$2 tag=$3
+    echo "running $program $filter ..." >&2
+    QT_QPA_PLATFORM=offscreen "$build/$program" --benchmark_filter="$filter" --benchmark_format=csv \
+        --benchmark_repetitions="$repetitions" --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=true \
+        >"$out/$tag.csv" 2>"$out/$tag.err" || true
+}
+
+# value <tag> <benchmark name> <column>: the median of the column, empty when not measured.
+value() {
+    awk -F, -v name="\"$2_median\"" -v column="$3" '
+        $1 == "name" { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); index_of[$i] = i }; next }
+        $1 == name && index_of[column] && $index_of[column] != "" { print $index_of[column]; exit }
+    ' "$out/$1.csv" 2>/dev/null
+}
+
+# check <name> <goal> <numerator> <denominator>
+check() {
+    local name=$1 goal=$2 top=$3 bottom=$4
+    if [[ -z $top || -z $bottom ]]; then
+        echo "ratio $name skipped goal <= $goal"
+        return
+    fi
+    local verdict
+    verdict=$(awk -v t="$top" -v b="$bottom" -v g="$goal" 'BEGIN {
+        if (b <= 0) { print "nan over"; exit }
+        r = t / b; printf "%.2f %s\n", r, (r <= g ? "ok" : "over") }')
+    echo "ratio $name ${verdict% *} goal <= $goal ${verdict#* }"
+    if [[ ${verdict#* } == ok ]]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+}
+
+# The CSV report wants the same counters in every run: one run per kind of benchmark.
+run bench_files 'Read' read
+run bench_files 'Write' write
+run bench_files 'RunConfig' runconfig
+run bench_fill 'BM_ReadCatalog' fill_read
+run bench_fill 'BM_FillEntryList' fill
+run bench_fill 'BM_FilterEntryList' filter
+run bench_startup '.' startup
+
+for n in 10000 100000; do
+    check "read_catalog_$n" 2 "$(value read "BM_ReadCatalog/$n" cpu_time)" \
+        "$(value read "BM_ReadLinesFloor/$n" cpu_time)"
+done
+for n in 10000 100000; do
+    check "write_catalog_$n" 1.5 "$(value write "BM_WriteCatalog/$n/real_time" real_time)" \
+        "$(value write "BM_WriteFloor/$n/real_time" real_time)"
+done
+check build_run_config 3 "$(value runconfig BM_BuildRunConfig/real_time real_time)" \
+    "$(value runconfig BM_RunConfigFloor/real_time real_time)"
+
+read_10000=$(value fill_read BM_ReadCatalog cpu_time)
+styles=(large_icons small_icons list details)
+for i in 0 1 2 3; do
+    check "fill_${styles[$i]}" 10 "$(value fill "BM_FillEntryList/$i" cpu_time)" "$read_10000"
+done
+# One more typed character in the filter against a whole fill of the same group.
+check filter 0.25 "$(value filter BM_FilterEntryList cpu_time)" "$(value fill BM_FillEntryList/0 cpu_time)"
+
+empty=$(value startup BM_StartUp/0/iterations:3/manual_time real_time)
+check startup_10000 1.3 "$(value startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"
+check startup_100000 2 "$(value startup BM_StartUp/100000/iterations:3/manual_time real_time)" "$empty"
+
+rss_empty=$(value startup BM_StartUp/0/iterations:3/manual_time rss_kb)
+rss_full=$(value startup BM_StartUp/100000/iterations:3/manual_time rss_kb)
+catalog_kb=$(value startup BM_StartUp/100000/iterations:3/manual_time catalog_kb)
+above=""
+[[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
+check memory_100000 3 "$above" "$catalog_kb"
+
+echo "$passed passed, $failed failed"
+exit 0
