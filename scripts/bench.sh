@@ -16,7 +16,7 @@ passed=0
 failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
-       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_startup; } >"$out/build.log" 2>&1; then
+       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -61,7 +61,7 @@ run bench_files 'Write' write
 run bench_files 'RunConfig' runconfig
 run bench_fill 'BM_ReadCatalog' fill_read
 run bench_fill 'BM_FillEntryList' fill
-run bench_fill 'BM_FilterEntryList' filter
+run bench_filter 'BM_FillGroup|BM_FilterOneMoreCharacter' filter
 run bench_startup '.' startup
 
 for n in 10000 100000; do
@@ -80,8 +80,11 @@ styles=(large_icons small_icons list details)
 for i in 0 1 2 3; do
     check "fill_${styles[$i]}" 10 "$(value fill "BM_FillEntryList/$i" cpu_time)" "$read_10000"
 done
-# One more typed character in the filter against a whole fill of the same group.
-check filter 0.25 "$(value filter BM_FilterEntryList cpu_time)" "$(value fill BM_FillEntryList/0 cpu_time)"
+# One more typed character in the filter over 10,000 entries ("entry 12" to "entry 123", a handful
+# left; "entr" to "entry", the same matches) against a fill of the same 10,000 entries.
+fill_group=$(value filter BM_FillGroup cpu_time)
+check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/2 cpu_time)" "$fill_group"
+check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/1 cpu_time)" "$fill_group"
 
 empty=$(value startup BM_StartUp/0/iterations:3/manual_time real_time)
 check startup_10000 1.3 "$(value startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"
