@@ -61,7 +61,8 @@ run bench_files 'Write' write
 run bench_files 'RunConfig' runconfig
 run bench_fill 'BM_ReadCatalog' fill_read
 run bench_fill 'BM_FillEntryList' fill
-run bench_filter 'BM_FillGroup|BM_FilterOneMoreCharacter' filter
+run bench_filter 'BM_FillGroup' filter_fill
+run bench_filter 'BM_FilterOneMoreCharacter' filter
 run bench_startup '.' startup
 
 for n in 10000 100000; do
@@ -82,7 +83,7 @@ for i in 0 1 2 3; do
 done
 # One more typed character in the filter over 10,000 entries ("entry 12" to "entry 123", a handful
 # left; "entr" to "entry", the same matches) against a fill of the same 10,000 entries.
-fill_group=$(value filter BM_FillGroup cpu_time)
+fill_group=$(value filter_fill BM_FillGroup cpu_time)
 check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/2 cpu_time)" "$fill_group"
 check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/1 cpu_time)" "$fill_group"
 
