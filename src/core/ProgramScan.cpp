@@ -294,3 +294,16 @@ std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view 
         if (MatchesUpper(catalog.entries[i], needle)) matches.push_back(i);
     return matches;
 }
+
+std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text,
+                                       const std::vector<std::size_t>& among) {
+    const std::string needle = Upper(text);
+    std::vector<std::size_t> matches;
+    for (const std::size_t i : among)
+        if (i < catalog.entries.size() && MatchesUpper(catalog.entries[i], needle)) matches.push_back(i);
+    return matches;
+}
+
+bool FilterNarrows(std::string_view shorter, std::string_view longer) {
+    return Upper(longer).find(Upper(shorter)) != std::string::npos;
+}

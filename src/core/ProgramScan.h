@@ -73,3 +73,9 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
 bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text);
 // The positions in Entries of the entries that match, in catalog order.
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text);
+// The same, looking only at the given positions (in catalog order): the matches of a text are
+// among the matches of every text it contains, so typing on needs only the last matches.
+std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text,
+                                       const std::vector<std::size_t>& among);
+// True when every entry that matches `longer` also matches `shorter` (ASCII letter case ignored).
+bool FilterNarrows(std::string_view shorter, std::string_view longer);

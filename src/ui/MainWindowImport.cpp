@@ -42,9 +42,13 @@ void MainWindow::focusFilter() {
 
 void MainWindow::onFilterTextChanged(const QString& text) {
     const bool wasFiltering = isFiltering();
+    const std::string previous = std::move(filterText_);
     filterText_ = Bytes(text);
     if (isFiltering()) {
-        std::vector<std::size_t> matches = FilterEntries(catalog_, filterText_);
+        // A longer text can only keep some of the matches shown: only those need a look.
+        std::vector<std::size_t> matches = wasFiltering && FilterNarrows(previous, filterText_)
+                                               ? FilterEntries(catalog_, filterText_, shownMatches_)
+                                               : FilterEntries(catalog_, filterText_);
         // A character that keeps the same matches (typing on within a word) leaves the list as it is.
         if (!wasFiltering || matches != shownMatches_) {
             fillRows(matches);

@@ -197,6 +197,13 @@ TEST(EntryFilter, MatchesNameDescriptionAndExecutableFileNameIgnoringAsciiCase) 
     Catalog catalog;
     catalog.entries = {e, windows, CatalogEntry{}};
     EXPECT_EQ(FilterEntries(catalog, "K.E"), (std::vector<std::size_t>{1}));
+    // Typing on looks only at the last matches and finds the same as a whole look.
+    EXPECT_EQ(FilterEntries(catalog, "k.ex", FilterEntries(catalog, "K.")), FilterEntries(catalog, "k.ex"));
+    EXPECT_EQ(FilterEntries(catalog, "k", {1, 7}), (std::vector<std::size_t>{1}));  // a stale position is skipped
+    EXPECT_TRUE(FilterNarrows("kee", "KEEN"));
+    EXPECT_TRUE(FilterNarrows("een", "keen"));
+    EXPECT_FALSE(FilterNarrows("keen", "kee"));  // deleting a character can only widen
+    EXPECT_FALSE(FilterNarrows("kx", "keen"));
 }
 
 }  // namespace
