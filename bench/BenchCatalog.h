@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/Catalog.h"
+#include "core/CatalogFile.h"
+#include "core/FileLocations.h"
 
 // `count` entries, all in the first of `groupCount` groups unless `spread`, then dealt out over
 // the groups in turn. Paths point into `folder`; existingExecutable and iconFiles (ten .ico files
@@ -42,4 +44,17 @@ inline void writeBenchFiles(const std::string& folder) {
         QImageWriter(QString::fromStdString(folder + "/icon" + std::to_string(i) + ".ico"), "ico").write(image);
     }
     std::ofstream(folder + "/game.exe").put('x');
+}
+
+// Writes the catalog and a settings file naming an existing DOSBox folder into the folder and
+// returns the file locations a window opened on them uses.
+inline FileLocations writeBenchWindowFiles(const std::string& folder, const Catalog& catalog) {
+    WriteCatalog(folder + "/apps.txt", catalog);
+    std::ofstream(folder + "/Quorvane.ini", std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << folder << "\r\n";
+    FileLocations locations;
+    locations.programFolder = folder;
+    locations.settingsFile = folder + "/Quorvane.ini";
+    locations.catalogFile = folder + "/apps.txt";
+    locations.dataFolder = folder + "/";
+    return locations;
 }

@@ -42,15 +42,7 @@ struct Fixture {
             e.groupIndex = 1;
             catalog.entries.push_back(e);
         }
-        WriteCatalog(path("apps.txt"), catalog);
-        std::ofstream(path("Quorvane.ini"), std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << dir.path().toStdString()
-                                                              << "\r\n";
-        FileLocations l;
-        l.programFolder = dir.path().toStdString();
-        l.settingsFile = path("Quorvane.ini");
-        l.catalogFile = path("apps.txt");
-        l.dataFolder = l.programFolder + "/";
-        window = std::make_unique<MainWindow>(l);
+        window = std::make_unique<MainWindow>(writeBenchWindowFiles(dir.path().toStdString(), catalog));
         window->show();
         QApplication::processEvents();
     }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchCatalog.h"
 #include "core/CatalogFile.h"
 #include "core/ProgramScan.h"
 #include "ui/MainWindow.h"
@@ -40,15 +41,7 @@ struct Fixture {
             e.description = "Description of entry " + std::to_string(i);
             catalog.entries.push_back(e);
         }
-        WriteCatalog(path("apps.txt"), catalog);
-        std::ofstream(path("Quorvane.ini"), std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << dir.path().toStdString()
-                                                              << "\r\n";
-        FileLocations l;
-        l.programFolder = dir.path().toStdString();
-        l.settingsFile = path("Quorvane.ini");
-        l.catalogFile = path("apps.txt");
-        l.dataFolder = l.programFolder + "/";
-        window = std::make_unique<MainWindow>(l);
+        window = std::make_unique<MainWindow>(writeBenchWindowFiles(dir.path().toStdString(), catalog));
         window->detailsAction->trigger();
         window->show();
         QApplication::processEvents();

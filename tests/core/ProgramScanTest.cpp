@@ -18,16 +18,16 @@ using catalog_test::TempFolder;
 
 // Files as "folder/NAME.EXT" or "folder/NAME.EXT:size"; folders end with "/".
 void MakeTree(const fs::path& root, const std::vector<std::string>& files) {
-    for (const std::string& spec : files) {
-        const std::size_t colon = spec.find(':');
-        const std::string rel = spec.substr(0, colon);
+    for (const std::string& file : files) {
+        const std::size_t colon = file.find(':');
+        const std::string rel = file.substr(0, colon);
         const fs::path path = root / rel;
         if (rel.ends_with('/')) {
             fs::create_directories(path);
             continue;
         }
         fs::create_directories(path.parent_path());
-        const std::size_t size = colon == std::string::npos ? 1 : std::stoul(spec.substr(colon + 1));
+        const std::size_t size = colon == std::string::npos ? 1 : std::stoul(file.substr(colon + 1));
         std::ofstream(path, std::ios::binary) << std::string(size, 'x');
     }
 }
