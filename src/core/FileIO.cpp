@@ -1,5 +1,6 @@
 #include "core/FileIO.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "core/HugePages.h"
 #include "core/TextUtil.h"
@@ -183,4 +185,31 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
         return false;
     }
     return true;
+}
+
+void RemoveLeftoverReplacements(const std::string& path) {
+    std::error_code ec;
+    fs::path target(path);
+    if (fs::is_symlink(target, ec)) {  // replacements are made beside the file a link names
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (ec) return;
+        target = resolved;
+    }
+    const std::string prefix = target.filename().string() + ".tmp-";
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const auto isLeftover = [&prefix](const std::string& name) {
+        if (name.size() <= prefix.size() || name.size() > prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0)
+            return false;
+        return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                           [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
+    };
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statusError;
+        if (isLeftover(it->path().filename().string()) && it->is_regular_file(statusError) &&
+            !it->is_symlink(statusError))
+            leftovers.push_back(it->path());
+    }
+    for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }

@@ -19,3 +19,8 @@ bool IsReadOnlyFile(const std::string& path);
 // could override the permission; a link is kept and the file it names is replaced. Where the
 // folder refuses a new file, an existing file is rewritten in place (truncated, written, synced).
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::error_code& ec);
+
+// Removes what replacements of the file at `path` left beside it when they were cut short (the
+// process killed between creating the new file and renaming it): files named like the file plus
+// ".tmp-" and one to eight upper-case hex digits. Only the file's own owner may call it.
+void RemoveLeftoverReplacements(const std::string& path);

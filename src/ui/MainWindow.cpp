@@ -28,6 +28,7 @@
 #include <unordered_map>
 
 #include "core/CatalogFile.h"
+#include "core/FileIO.h"
 #include "core/IniFile.h"
 #include "core/MessageSink.h"
 #include "core/Texts.h"
@@ -537,6 +538,8 @@ int runQuorvane(QApplication& app) {
         instance.askOwnerToShow();
         return 0;
     }
+    // Only the catalog's owner may sweep what a write cut short by a crash left beside it.
+    RemoveLeftoverReplacements(locations.catalogFile);
 
     int exitCode = 0;
     {

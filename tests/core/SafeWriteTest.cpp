@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -96,6 +97,21 @@ int RunProgram(std::vector<std::string> arguments) {
 }
 
 // A folder whose files can be written but in which no file can be made, renamed or removed.
+TEST(SafeWriteTest, OnlyLeftoverReplacementsAreSwept) {
+    TempFolder folder;
+    const char* const swept[] = {"apps.txt.tmp-1A2B", "apps.txt.tmp-0", "apps.txt.tmp-FFFFFFFF"};
+    const char* const kept[] = {"apps.txt", "apps.txt.tmp-", "apps.txt.tmp-1a2b", "apps.txt.tmp-123456789",
+                                "apps.txt.tmp-12G", "other.txt.tmp-12", "apps.txt.bak"};
+    for (const char* name : swept) std::ofstream(folder.File(name)) << "x";
+    for (const char* name : kept) std::ofstream(folder.File(name)) << "x";
+    fs::create_directory(folder.File("apps.txt.tmp-ABC"));  // not a file: left alone
+
+    RemoveLeftoverReplacements(folder.File("apps.txt"));
+    for (const char* name : swept) EXPECT_FALSE(fs::exists(folder.File(name))) << name;
+    for (const char* name : kept) EXPECT_TRUE(fs::exists(folder.File(name))) << name;
+    EXPECT_TRUE(fs::exists(folder.File("apps.txt.tmp-ABC")));
+}
+
 class LockedFolderTest : public ::testing::Test {
 protected:
     void Lock() {

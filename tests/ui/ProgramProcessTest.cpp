@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(readFile(work + QStringLiteral("/apps.txt")), CatalogBytes);
     }
 
-    // A lock left by an owner that was killed is taken over by the next start.
+    // A lock left by an owner that was killed is taken over by the next start, which also sweeps
+    // the new catalog file that a write cut short left beside the catalog.
     void staleLockIsTakenOver() {
         const QString work = makeWorkFolder(QStringLiteral("four"), true);
         auto killed = start(work);
@@ -136,6 +137,7 @@ private slots:
         killed->kill();
         QVERIFY(killed->waitForFinished(LongWaitMs));
         QVERIFY(QFile::exists(work + QStringLiteral("/apps.txt.lock")));
+        writeFile(work + QStringLiteral("/apps.txt.tmp-5EED"), "half a catalog");
 
         auto next = start(work);
         QVERIFY(next->waitForStarted(LongWaitMs));
@@ -143,6 +145,7 @@ private slots:
                                      QByteArray::number(next->processId())),
                                  LongWaitMs);
         QCOMPARE(next->state(), QProcess::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(work + QStringLiteral("/apps.txt.tmp-5EED")), LongWaitMs);
         terminate(*next);
     }
 };
