@@ -101,11 +101,7 @@ private slots:
         dialogs_.clear();
         dialogLeftOpen_ = false;
     }
-    void cleanup() {
-        QVERIFY(!dialogLeftOpen_);
-        QCOMPARE(dialogs_.unanswered(), 0);
-        QCOMPARE(dialogs_.unused(), 0);
-    }
+    void cleanup() { verifyDialogsSettled(dialogs_, dialogLeftOpen_); }
 
     void filterMatchesAcrossGroups_data() {
         QTest::addColumn<QString>("text");

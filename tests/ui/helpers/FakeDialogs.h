@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QString>
+#include <QTest>
 #include <deque>
 #include <optional>
 
@@ -66,3 +67,11 @@ private:
     std::deque<std::optional<QString>> folders_;
     int unanswered_ = 0;
 };
+
+// What every test that drives dialogs checks after each case: no dialog was left open, every
+// dialog that opened was answered, and every queued answer was used.
+inline void verifyDialogsSettled(const FakeDialogs& dialogs, bool dialogLeftOpen) {
+    QVERIFY(!dialogLeftOpen);
+    QCOMPARE(dialogs.unanswered(), 0);
+    QCOMPARE(dialogs.unused(), 0);
+}
