@@ -1,7 +1,140 @@
 #include "core/Catalog.h"
 
 #include <algorithm>
-#include <iterator>
+#include <limits>
+#include <stdexcept>
+
+// ---- one record ---------------------------------------------------------------------------------
+
+CatalogEntry CatalogEntryView::ToEntry() const {
+    return CatalogEntry{std::string(name),       std::string(pathToExecutable), std::string(parameters),
+                        std::string(pathToIcon), std::string(userManual),       std::string(description),
+                        groupIndex};
+}
+
+bool CatalogEntryView::operator==(const CatalogEntry& entry) const {
+    return name == entry.name && pathToExecutable == entry.pathToExecutable && parameters == entry.parameters &&
+           pathToIcon == entry.pathToIcon && userManual == entry.userManual && description == entry.description &&
+           groupIndex == entry.groupIndex;
+}
+
+// ---- the records --------------------------------------------------------------------------------
+
+CatalogEntries::CatalogEntries(std::initializer_list<CatalogEntry> entries) { *this = entries; }
+
+CatalogEntries& CatalogEntries::operator=(std::initializer_list<CatalogEntry> entries) {
+    Release();
+    records_.reserve(entries.size());
+    for (const CatalogEntry& entry : entries) push_back(entry);
+    return *this;
+}
+
+CatalogEntryView CatalogEntries::View(std::size_t position) const {
+    const PackedRecord& record = records_[position];
+    const std::string_view texts = std::string_view(text_).substr(record.start, RecordBytes(record));
+    const auto field = [&](std::size_t f) {
+        const std::uint32_t from = f == 0 ? 0 : record.ends[f - 1];
+        return texts.substr(from, record.ends[f] - from);
+    };
+    return CatalogEntryView{field(0), field(1), field(2), field(3), field(4), field(5), record.groupIndex};
+}
+
+CatalogEntries::PackedRecord CatalogEntries::AppendTexts(const CatalogEntry& entry) {
+    const std::string* texts[FieldCount] = {&entry.name,       &entry.pathToExecutable, &entry.parameters,
+                                            &entry.pathToIcon, &entry.userManual,       &entry.description};
+    std::size_t total = 0;
+    for (const std::string* t : texts) total += t->size();
+    if (total > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("catalog record too long");
+
+    PackedRecord record;
+    record.start = text_.size();
+    record.groupIndex = entry.groupIndex;
+    std::uint32_t end = 0;
+    for (std::size_t f = 0; f < FieldCount; ++f) {
+        text_.append(*texts[f]);
+        end += static_cast<std::uint32_t>(texts[f]->size());
+        record.ends[f] = end;
+    }
+    return record;
+}
+
+void CatalogEntries::push_back(const CatalogEntry& entry) { records_.push_back(AppendTexts(entry)); }
+
+void CatalogEntries::Replace(std::size_t position, const CatalogEntry& entry) {
+    unusedBytes_ += RecordBytes(records_[position]);
+    records_[position] = AppendTexts(entry);
+    CompactWhenMostlyUnused();
+}
+
+void CatalogEntries::Erase(std::size_t position) {
+    unusedBytes_ += RecordBytes(records_[position]);
+    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(position));
+    CompactWhenMostlyUnused();
+}
+
+void CatalogEntries::RemoveGroup(std::int32_t groupIndex) {
+    auto out = records_.begin();
+    for (auto it = records_.begin(); it != records_.end(); ++it) {
+        if (it->groupIndex == groupIndex) {
+            unusedBytes_ += RecordBytes(*it);
+            continue;
+        }
+        if (it->groupIndex > groupIndex) --it->groupIndex;
+        *out++ = *it;
+    }
+    records_.erase(out, records_.end());
+    CompactWhenMostlyUnused();
+}
+
+void CatalogEntries::Release() {
+    std::string().swap(text_);
+    std::vector<PackedRecord>().swap(records_);
+    unusedBytes_ = 0;
+}
+
+void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&& records) {
+    if (records_.empty() && text_.empty()) {
+        text_ = std::move(text);
+        records_ = std::move(records);
+        return;
+    }
+    const std::size_t base = text_.size();
+    text_.append(text);
+    records_.reserve(records_.size() + records.size());
+    for (PackedRecord record : records) {
+        record.start += base;
+        records_.push_back(record);
+    }
+}
+
+void CatalogEntries::CompactWhenMostlyUnused() {
+    if (unusedBytes_ < 4096 || unusedBytes_ * 2 < text_.size()) return;
+    std::string kept;
+    kept.reserve(text_.size() - unusedBytes_);
+    for (PackedRecord& record : records_) {
+        const std::size_t start = kept.size();
+        kept.append(text_, record.start, RecordBytes(record));
+        record.start = start;
+    }
+    text_ = std::move(kept);
+    unusedBytes_ = 0;
+}
+
+bool CatalogEntries::operator==(const CatalogEntries& other) const {
+    if (size() != other.size()) return false;
+    for (std::size_t i = 0; i < size(); ++i)
+        if (!(View(i) == other.View(i))) return false;
+    return true;
+}
+
+bool CatalogEntries::operator==(const std::vector<CatalogEntry>& other) const {
+    if (size() != other.size()) return false;
+    for (std::size_t i = 0; i < size(); ++i)
+        if (!(View(i) == other[i])) return false;
+    return true;
+}
+
+// ---- the catalog --------------------------------------------------------------------------------
 
 std::optional<std::size_t> Catalog::FindGroup(const std::string& name) const {
     const auto it = std::find(groups.begin(), groups.end(), name);
@@ -9,10 +142,10 @@ std::optional<std::size_t> Catalog::FindGroup(const std::string& name) const {
     return static_cast<std::size_t>(it - groups.begin());
 }
 
-std::optional<std::size_t> Catalog::FindEntry(const std::string& name) const {
-    const auto it = std::find_if(entries.begin(), entries.end(), [&](const CatalogEntry& e) { return e.name == name; });
-    if (it == entries.end()) return std::nullopt;
-    return static_cast<std::size_t>(it - entries.begin());
+std::optional<std::size_t> Catalog::FindEntry(std::string_view name) const {
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries.View(i).name == name) return i;
+    return std::nullopt;
 }
 
 std::size_t Catalog::AddGroup(const std::string& name) {
@@ -23,17 +156,17 @@ std::size_t Catalog::AddGroup(const std::string& name) {
 void Catalog::AddEntry(const CatalogEntry& entry) { entries.push_back(entry); }
 
 void Catalog::ChangeEntry(std::size_t position, const CatalogEntry& entry) {
-    if (position < entries.size()) entries[position] = entry;
+    if (position < entries.size()) entries.Replace(position, entry);
 }
 
 void Catalog::DeleteEntry(std::size_t position) {
-    if (position < entries.size()) entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(position));
+    if (position < entries.size()) entries.Erase(position);
 }
 
-std::vector<const CatalogEntry*> Catalog::EntriesOfGroup(std::int32_t groupIndex) const {
-    std::vector<const CatalogEntry*> result;
-    for (const CatalogEntry& e : entries)
-        if (e.groupIndex == groupIndex) result.push_back(&e);
+std::vector<std::size_t> Catalog::EntryPositionsOfGroup(std::int32_t groupIndex) const {
+    std::vector<std::size_t> result;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries.GroupIndexAt(i) == groupIndex) result.push_back(i);
     return result;
 }
 
@@ -46,31 +179,20 @@ void Catalog::MoveGroup(int from, int to) {
 
     // Indexes outside the span between from and to (negative ones and those beyond the last
     // group included) are untouched, so entries of no group keep their index.
-    for (CatalogEntry& e : entries) {
-        const std::int32_t b = e.groupIndex;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::int32_t b = entries.GroupIndexAt(i);
         if (b == from)
-            e.groupIndex = to;
+            entries.SetGroupIndex(i, to);
         else if (from < to && from < b && b <= to)
-            e.groupIndex = b - 1;
+            entries.SetGroupIndex(i, b - 1);
         else if (from > to && to <= b && b < from)
-            e.groupIndex = b + 1;
+            entries.SetGroupIndex(i, b + 1);
     }
 }
 
 void Catalog::DeleteGroup(int g) {
     if (!IsValidGroup(g)) return;
-
-    // One compacting pass: the same outcome as removing the group's records one by one, with the
-    // survivors kept in their relative order, but linear in the number of records.
-    auto out = entries.begin();
-    for (auto it = entries.begin(); it != entries.end(); ++it) {
-        if (it->groupIndex == g) continue;
-        if (it->groupIndex > g) --it->groupIndex;
-        if (out != it) *out = std::move(*it);
-        ++out;
-    }
-    entries.erase(out, entries.end());
-
+    entries.RemoveGroup(g);
     groups.erase(groups.begin() + g);
 }
 
@@ -81,5 +203,5 @@ void Catalog::RenameGroup(int g, const std::string& name) {
 void Catalog::ReleaseCatalog() {
     // swap with empties so the memory itself is given back, not only the elements
     std::vector<std::string>().swap(groups);
-    std::vector<CatalogEntry>().swap(entries);
+    entries.Release();
 }

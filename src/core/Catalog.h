@@ -1,10 +1,14 @@
 // The in-memory catalog: named groups and the DOS program entries listed under them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct CatalogEntry {
@@ -19,18 +23,120 @@ struct CatalogEntry {
     bool operator==(const CatalogEntry&) const = default;
 };
 
+// A record read in place: its texts point into the catalog and stay valid only until the
+// catalog's entries next change.
+struct CatalogEntryView {
+    std::string_view name;
+    std::string_view pathToExecutable;
+    std::string_view parameters;
+    std::string_view pathToIcon;
+    std::string_view userManual;
+    std::string_view description;
+    std::int32_t groupIndex = 0;
+
+    CatalogEntry ToEntry() const;
+    bool operator==(const CatalogEntryView&) const = default;
+    bool operator==(const CatalogEntry& entry) const;
+};
+
+// The records of a catalog in catalog order. The six texts of every record live in one shared
+// buffer, so that a catalog of 100,000 records takes a few allocations and little more memory than
+// its file. Indexing gives a copy of a record, which stays valid whatever happens next; View gives
+// the texts in place, for loops over many records that change nothing.
+class CatalogEntries {
+public:
+    static constexpr std::size_t FieldCount = 6;
+
+    // How a reader that lays the texts out itself describes a record: its six texts stand back to
+    // back from `start`, each ending at the offset (from `start`) in `ends`.
+    struct PackedRecord {
+        std::size_t start = 0;
+        std::array<std::uint32_t, FieldCount> ends{};
+        std::int32_t groupIndex = 0;
+    };
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = CatalogEntry;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = CatalogEntry;
+
+        const_iterator() = default;
+        const_iterator(const CatalogEntries* owner, std::size_t position) : owner_(owner), position_(position) {}
+        CatalogEntry operator*() const { return (*owner_)[position_]; }
+        const_iterator& operator++() {
+            ++position_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator before = *this;
+            ++position_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return position_ == other.position_; }
+
+    private:
+        const CatalogEntries* owner_ = nullptr;
+        std::size_t position_ = 0;
+    };
+
+    CatalogEntries() = default;
+    CatalogEntries(std::initializer_list<CatalogEntry> entries);
+    CatalogEntries& operator=(std::initializer_list<CatalogEntry> entries);
+
+    std::size_t size() const { return records_.size(); }
+    bool empty() const { return records_.empty(); }
+    const CatalogEntry operator[](std::size_t position) const { return View(position).ToEntry(); }
+    const CatalogEntry back() const { return (*this)[size() - 1]; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    CatalogEntryView View(std::size_t position) const;
+    std::int32_t GroupIndexAt(std::size_t position) const { return records_[position].groupIndex; }
+
+    void reserve(std::size_t count) { records_.reserve(count); }
+    void push_back(const CatalogEntry& entry);
+    void Replace(std::size_t position, const CatalogEntry& entry);
+    void Erase(std::size_t position);
+    void SetGroupIndex(std::size_t position, std::int32_t groupIndex) { records_[position].groupIndex = groupIndex; }
+    // Removes every record of the group and moves the records of later groups down by one, in
+    // one pass; the others keep their order.
+    void RemoveGroup(std::int32_t groupIndex);
+    // Gives every record and its memory back.
+    void Release();
+
+    // Appends records whose texts a reader has laid out in `text` (see PackedRecord).
+    void AppendPacked(std::string&& text, std::vector<PackedRecord>&& records);
+
+    bool operator==(const CatalogEntries& other) const;
+    bool operator==(const std::vector<CatalogEntry>& other) const;
+
+private:
+    std::size_t RecordBytes(const PackedRecord& record) const { return record.ends[FieldCount - 1]; }
+    PackedRecord AppendTexts(const CatalogEntry& entry);
+    // Rewrites the buffer with only the texts that records still use, once the unused ones make
+    // up more than half of it.
+    void CompactWhenMostlyUnused();
+
+    std::string text_;
+    std::vector<PackedRecord> records_;
+    std::size_t unusedBytes_ = 0;
+};
+
 // groups[i] is the group with index i and the caption of tab i. entries is in catalog order
-// (file order, new entries at the end) and owns its records. modified is set by the caller
-// after every change and never cleared.
+// (file order, new entries at the end). modified is set by the caller after every change and
+// never cleared.
 class Catalog {
 public:
     std::vector<std::string> groups;
-    std::vector<CatalogEntry> entries;
+    CatalogEntries entries;
     bool modified = false;
 
     // Exact, case-sensitive, whole-text lookups; the first match in order wins.
     std::optional<std::size_t> FindGroup(const std::string& name) const;
-    std::optional<std::size_t> FindEntry(const std::string& name) const;
+    std::optional<std::size_t> FindEntry(std::string_view name) const;
 
     // Appends a group name; returns its index (the old count).
     std::size_t AddGroup(const std::string& name);
@@ -41,10 +147,10 @@ public:
     // Removes the record at a position; later records move up by one.
     void DeleteEntry(std::size_t position);
 
-    // Every record whose GroupIndex equals the index, in catalog order.
-    std::vector<const CatalogEntry*> EntriesOfGroup(std::int32_t groupIndex) const;
+    // The positions of every record whose group index equals the index, in catalog order.
+    std::vector<std::size_t> EntryPositionsOfGroup(std::int32_t groupIndex) const;
 
-    // Moves group `from` so that it stands at index `to`, renumbering GroupIndex so that every
+    // Moves group `from` so that it stands at index `to`, renumbering group indexes so that every
     // entry stays with the group of the same name. Both must be valid indexes.
     void MoveGroup(int from, int to);
     // Removes group g and all of its entries; entries of later groups move down by one.

@@ -30,36 +30,50 @@ std::string errorText(const std::error_code& ec) {
     return ec.message();
 }
 
-// Reads the group names and the records that follow the group count. False when an integer field
-// is invalid; the record being read is then dropped.
-bool ReadGroupsAndEntries(CatalogReader& reader, std::int32_t groupCount, Layout layout,
-                          std::vector<std::string>& groups, std::vector<CatalogEntry>& entries) {
+// Reads the group names and the records that follow the group count. The records' texts are
+// packed into the front of `data`, which the reader reads (packing never overtakes reading), and
+// `packedSize` is how much of it they fill. False when an integer field is invalid; the record
+// being read is then dropped and those before it are kept.
+bool ReadGroupsAndEntries(CatalogReader& reader, std::string& data, std::int32_t groupCount, Layout layout,
+                          std::vector<std::string>& groups, std::vector<CatalogEntries::PackedRecord>& records,
+                          std::size_t& packedSize) {
     // A count beyond the lines present would otherwise add empty names by the billion; names past
     // the end of the file are not taken.
     for (std::int32_t i = 0; i < groupCount && !reader.AtEnd(); ++i) groups.push_back(reader.ReadText());
 
+    // Which of the six texts the layout holds, in file order; the others stay empty.
+    const bool present[CatalogEntries::FieldCount] = {
+        true, true, layout != Layout::Version0, true, layout == Layout::Version2, true};
+    char* const packed = data.data();
+    std::size_t written = 0;
     while (!reader.AtEnd()) {
-        CatalogEntry entry;
-        entry.name = reader.ReadText();
-        entry.pathToExecutable = reader.ReadText();
-        if (layout != Layout::Version0) entry.parameters = reader.ReadText();
-        entry.pathToIcon = reader.ReadText();
-        if (layout == Layout::Version2) entry.userManual = reader.ReadText();
-        entry.description = reader.ReadText();
+        CatalogEntries::PackedRecord record;
+        record.start = written;
+        std::size_t end = written;
+        for (std::size_t f = 0; f < CatalogEntries::FieldCount; ++f) {
+            if (present[f]) end += reader.MoveTextTo(packed + end);
+            // A record's texts are measured in 32 bits; no real record comes near that.
+            if (end - written > UINT32_MAX) return false;
+            record.ends[f] = static_cast<std::uint32_t>(end - written);
+        }
         const std::optional<std::int32_t> groupIndex = reader.ReadInteger();
         if (!groupIndex) return false;
-        entry.groupIndex = *groupIndex;
-        entries.push_back(std::move(entry));
+        record.groupIndex = *groupIndex;
+        records.push_back(record);
+        written = end;
+        packedSize = written;
     }
     return true;
 }
 
-std::string FormatCatalog(const std::vector<std::string>& groups, const std::vector<CatalogEntry>& entries) {
+std::string FormatCatalog(const std::vector<std::string>& groups, const CatalogEntries& entries) {
     std::size_t size = 64;
     for (const std::string& g : groups) size += g.size() + 2;
-    for (const CatalogEntry& e : entries)
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CatalogEntryView e = entries.View(i);
         size += e.name.size() + e.pathToExecutable.size() + e.parameters.size() + e.pathToIcon.size() +
                 e.userManual.size() + e.description.size() + 7 * 2 + 11;
+    }
 
     std::string out;
     out.reserve(size);
@@ -78,7 +92,8 @@ std::string FormatCatalog(const std::vector<std::string>& groups, const std::vec
     line(kHeader);
     line(std::to_string(groups.size()));
     for (const std::string& g : groups) line(g);
-    for (const CatalogEntry& e : entries) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const CatalogEntryView e = entries.View(i);
         line(e.name);
         line(e.pathToExecutable);
         line(e.parameters);
@@ -121,21 +136,19 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
     reader.ReadText();  // the header; the version check has examined it
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
     if (!groupCount) return CatalogReadResult::Partial;
-    const std::size_t entriesBefore = catalog.entries.size();
-    // Seven lines a record: reserving them at once spares the copies of a growing vector and
-    // the freed buffers it would leave behind in the heap.
-    const std::size_t lines = static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n'));
-    if (catalog.entries.capacity() < entriesBefore + lines / 7 + 1) {
-        catalog.entries.reserve(entriesBefore + lines / 7 + 1);
-        PreferHugePages(catalog.entries.data(), catalog.entries.capacity() * sizeof(CatalogEntry));
-    }
-    if (!ReadGroupsAndEntries(reader, *groupCount, Layout::Version2, catalog.groups, catalog.entries))
-        return CatalogReadResult::Partial;
-    if (readWhole) return CatalogReadResult::Complete;
+    // Seven lines a record: reserving them at once spares the copies of a growing vector.
+    std::vector<CatalogEntries::PackedRecord> records;
+    records.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) / 7 + 1);
+    PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
+    std::size_t packedSize = 0;
+    const bool readAll = ReadGroupsAndEntries(reader, data, *groupCount, Layout::Version2, catalog.groups, records,
+                                              packedSize);
     // A read error cut the data short: the record being read then is dropped, what came before
     // it is kept, and the file must not be replaced.
-    if (catalog.entries.size() > entriesBefore) catalog.entries.pop_back();
-    return CatalogReadResult::Partial;
+    if (readAll && !readWhole && !records.empty()) records.pop_back();
+    data.resize(packedSize);
+    catalog.entries.AppendPacked(std::move(data), std::move(records));
+    return readAll && readWhole ? CatalogReadResult::Complete : CatalogReadResult::Partial;
 }
 
 bool WriteCatalog(const std::string& path, const Catalog& catalog) {
@@ -187,9 +200,13 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
     }
 
     std::vector<std::string> groups;
-    std::vector<CatalogEntry> entries;
-    if (!ReadGroupsAndEntries(reader, groupCount, layout, groups, entries))
+    std::vector<CatalogEntries::PackedRecord> records;
+    std::size_t packedSize = 0;
+    if (!ReadGroupsAndEntries(reader, data, groupCount, layout, groups, records, packedSize))
         return readFailed(Texts::InvalidNumericInput);
+    data.resize(packedSize);
+    CatalogEntries entries;
+    entries.AppendPacked(std::move(data), std::move(records));
 
     std::error_code writeError;
     if (!ReplaceFileContent(path, FormatCatalog(groups, entries), writeError)) {

@@ -1,5 +1,7 @@
 #include "core/CatalogReader.h"
 
+#include <cstring>
+
 #include "core/TextUtil.h"
 
 namespace {
@@ -17,6 +19,24 @@ std::string CatalogReader::ReadText() {
     std::string text(body);
     if (body.find('\r') != std::string_view::npos) std::erase(text, '\r');
     return text;
+}
+
+std::size_t CatalogReader::MoveTextTo(char* out) {
+    if (AtEnd()) return 0;
+    const std::size_t lineFeed = data_.find('\n', pos_);
+    const std::size_t end = lineFeed == std::string_view::npos ? data_.size() : lineFeed;
+    std::string_view body = data_.substr(pos_, end - pos_);
+    pos_ = lineFeed == std::string_view::npos ? data_.size() : lineFeed + 1;
+    if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
+    if (body.find('\r') == std::string_view::npos) {
+        std::memmove(out, body.data(), body.size());
+        return body.size();
+    }
+    // A line with stray CRs: the copy runs forward and never overtakes what it reads.
+    std::size_t written = 0;
+    for (const char c : body)
+        if (c != '\r') out[written++] = c;
+    return written;
 }
 
 std::optional<std::int32_t> CatalogReader::ReadInteger() {

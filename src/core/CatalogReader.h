@@ -19,6 +19,11 @@ public:
     // the data the text is empty.
     std::string ReadText();
 
+    // The same characters as ReadText, moved to `out` instead of copied into a new text: `out`
+    // may point into the data being read, anywhere at or before the current position, which lets
+    // a reader pack the texts of a whole file into its own buffer. Returns how many were written.
+    std::size_t MoveTextTo(char* out);
+
     // Skips every character of code 32 or less (whole blank lines too), takes at most 32 following
     // characters above 32 as the number and moves past the end of that line. Reaching the end while
     // skipping gives 0. Empty when the characters are not a number.

@@ -274,24 +274,27 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
 
 namespace {
 
-bool MatchesUpper(const CatalogEntry& entry, std::string_view needle) {
-    const std::string& path = entry.pathToExecutable;
+bool MatchesUpper(const CatalogEntryView& entry, std::string_view needle) {
+    const std::string_view path = entry.pathToExecutable;
     const std::size_t slash = path.find_last_of("/\\");
-    const std::string_view fileName =
-        slash == std::string::npos ? std::string_view(path) : std::string_view(path).substr(slash + 1);
+    const std::string_view fileName = slash == std::string_view::npos ? path : path.substr(slash + 1);
     return ContainsUpper(entry.name, needle) || ContainsUpper(entry.description, needle) ||
            ContainsUpper(fileName, needle);
 }
 
 }  // namespace
 
-bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text) { return MatchesUpper(entry, Upper(text)); }
+bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text) {
+    const CatalogEntryView view{entry.name,       entry.pathToExecutable, entry.parameters, entry.pathToIcon,
+                                entry.userManual, entry.description,      entry.groupIndex};
+    return MatchesUpper(view, Upper(text));
+}
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text) {
     const std::string needle = Upper(text);
     std::vector<std::size_t> matches;
     for (std::size_t i = 0; i < catalog.entries.size(); ++i)
-        if (MatchesUpper(catalog.entries[i], needle)) matches.push_back(i);
+        if (MatchesUpper(catalog.entries.View(i), needle)) matches.push_back(i);
     return matches;
 }
 
@@ -300,7 +303,7 @@ std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view 
     const std::string needle = Upper(text);
     std::vector<std::size_t> matches;
     for (const std::size_t i : among)
-        if (i < catalog.entries.size() && MatchesUpper(catalog.entries[i], needle)) matches.push_back(i);
+        if (i < catalog.entries.size() && MatchesUpper(catalog.entries.View(i), needle)) matches.push_back(i);
     return matches;
 }
 

@@ -748,10 +748,7 @@ void MainWindow::fillEntryList(int groupIndex) {
         refreshFilter();
         return;
     }
-    std::vector<std::size_t> positions;
-    for (std::size_t i = 0; i < catalog_.entries.size(); ++i)
-        if (catalog_.entries[i].groupIndex == groupIndex) positions.push_back(i);
-    fillRows(positions);
+    fillRows(catalog_.EntryPositionsOfGroup(groupIndex));
 }
 
 void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
@@ -760,13 +757,14 @@ void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
 
     // Within one fill an icon path is looked at once, however many entries share it. Whether an
     // executable exists is looked at only for the rows that are shown (see EntryListRow).
-    std::unordered_map<std::string, int> iconOfPath;
+    std::unordered_map<std::string_view, int> iconOfPath;  // keys point into the catalog, unchanged here
     std::vector<EntryListModel::StoredRow> rows;
     rows.reserve(positions.size());
     for (const std::size_t position : positions) {
-        const CatalogEntry& e = catalog_.entries[position];
+        const CatalogEntryView e = catalog_.entries.View(position);
         auto icon = iconOfPath.find(e.pathToIcon);
-        if (icon == iconOfPath.end()) icon = iconOfPath.emplace(e.pathToIcon, loadEntryIcon(e.pathToIcon)).first;
+        if (icon == iconOfPath.end())
+            icon = iconOfPath.emplace(e.pathToIcon, loadEntryIcon(std::string(e.pathToIcon))).first;
         rows.emplace_back(std::array<std::string_view, EntryColumnCount>{e.name, e.pathToExecutable, e.parameters,
                                                                          e.userManual, e.description},
                           icon->second, false, true);
@@ -897,9 +895,9 @@ void MainWindow::updateSelectionCommands() {
     openManualAction->setEnabled(selected && !listItem(row).subItems[2].empty());
     const std::optional<std::size_t> match = selectedEntryPosition();
     matchGroupLabel->setVisible(match.has_value());
-    if (match && catalog_.IsValidGroup(catalog_.entries[*match].groupIndex))
+    if (match && catalog_.IsValidGroup(catalog_.entries.GroupIndexAt(*match)))
         matchGroupLabel->setText(QStringLiteral("Group: ") +
-                                 Local(catalog_.groups[std::size_t(catalog_.entries[*match].groupIndex)]));
+                                 Local(catalog_.groups[std::size_t(catalog_.entries.GroupIndexAt(*match))]));
 }
 
 std::optional<std::size_t> MainWindow::selectedEntryPosition() const {
@@ -934,9 +932,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = currentListView()->indexAt(help->pos());
         const std::size_t position = index.isValid() ? model_->entryAt(proxy_->mapToSource(index).row()) : SIZE_MAX;
-        if (position < catalog_.entries.size() && catalog_.IsValidGroup(catalog_.entries[position].groupIndex))
+        if (position < catalog_.entries.size() && catalog_.IsValidGroup(catalog_.entries.GroupIndexAt(position)))
             QToolTip::showText(help->globalPos(),
-                               QStringLiteral("Group: ") + Local(catalog_.groups[std::size_t(catalog_.entries[position].groupIndex)]),
+                               QStringLiteral("Group: ") + Local(catalog_.groups[std::size_t(catalog_.entries.GroupIndexAt(position))]),
                                static_cast<QWidget*>(watched));
         else
             QToolTip::hideText();
@@ -1028,8 +1026,7 @@ void MainWindow::onGroupTabMoved(int from, int to) {
 void MainWindow::deleteGroup() {
     const int group = currentGroupIndex();
     if (!catalog_.IsValidGroup(group)) return;
-    const bool hasEntries = std::any_of(catalog_.entries.begin(), catalog_.entries.end(),
-                                        [group](const CatalogEntry& e) { return e.groupIndex == group; });
+    const bool hasEntries = !catalog_.EntryPositionsOfGroup(group).empty();
     if (hasEntries && !askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteGroup))) return;
 
     const int countBefore = static_cast<int>(catalog_.groups.size());

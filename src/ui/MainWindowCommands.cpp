@@ -75,9 +75,9 @@ std::optional<std::size_t> selectedEntry(const MainWindow& window, const ListIte
     const int group = window.currentGroupIndex();
     std::optional<std::size_t> sameName;
     for (std::size_t i = 0; i < catalog.entries.size(); ++i) {
-        const CatalogEntry& e = catalog.entries[i];
+        const CatalogEntryView e = catalog.entries.View(i);
         if (e.groupIndex != group || e.name != item.caption) continue;
-        if (itemTexts(e) == item) return i;
+        if (itemTexts(e.ToEntry()) == item) return i;
         if (!sameName) sameName = i;
     }
     return sameName ? sameName : catalog.FindEntry(item.caption);
@@ -163,7 +163,7 @@ void MainWindow::editEntry() {
     // A match of the filter names its record; a group's item is found by its texts.
     const std::optional<std::size_t> position = isFiltering() ? selectedEntryPosition() : selectedEntry(*this, *selected);
     if (!position) return;
-    const CatalogEntry& entry = catalog_.entries[*position];
+    const CatalogEntry entry = catalog_.entries[*position];  // a copy: the change below moves the texts
 
     EntryDialog dialog(this);
     dialog.setWindowTitle(QString::fromLatin1(Texts::EditEntryCaption));

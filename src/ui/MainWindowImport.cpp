@@ -156,7 +156,8 @@ void MainWindow::startImport(const QStringList& paths) {
     std::vector<std::string> targets;
     for (const QString& p : paths) targets.push_back(Bytes(p));
     std::set<std::string> known;
-    for (const CatalogEntry& e : catalog_.entries) known.insert(e.pathToExecutable);
+    for (std::size_t i = 0; i < catalog_.entries.size(); ++i)
+        known.emplace(catalog_.entries.View(i).pathToExecutable);
 
     scanJob_ = new ProgramScanJob(std::move(targets), std::move(known), this);
     scanProgress = new QProgressDialog(QStringLiteral("Looking for DOS programs..."), QStringLiteral("Cancel"), 0, 0, this);

@@ -61,16 +61,12 @@ TEST(CatalogModel, AddGroupAppendsAndAdoptsEntriesThatHeldItsIndex) {
     EXPECT_EQ(c.AddGroup("games"), 2u);
     EXPECT_TRUE(c.IsValidGroup(2));
     EXPECT_EQ(c.groups, (std::vector<std::string>{"A", "B", "games"}));
-    const auto listed = c.EntriesOfGroup(2);
-    ASSERT_EQ(listed.size(), 1u);
-    EXPECT_EQ(listed[0], &c.entries[1]);
+    EXPECT_EQ(c.EntryPositionsOfGroup(2), (std::vector<std::size_t>{1}));
 }
 
-TEST(CatalogModel, EntriesOfGroupKeepsCatalogOrder) {
+TEST(CatalogModel, EntryPositionsOfGroupKeepCatalogOrder) {
     const Catalog c = MakeCatalog({"A", "B"}, {1, 0, 1, 5, 1});
-    std::vector<std::string> names;
-    for (const CatalogEntry* e : c.EntriesOfGroup(1)) names.push_back(e->name);
-    EXPECT_EQ(names, (std::vector<std::string>{"e0", "e2", "e4"}));
+    EXPECT_EQ(c.EntryPositionsOfGroup(1), (std::vector<std::size_t>{0, 2, 4}));
 }
 
 TEST(CatalogModel, ChangeAndDeleteActOnOnePositionOnly) {
@@ -170,7 +166,7 @@ TEST(CatalogModel, EntryBeyondTheGroupsJoinsTheGroupCreatedAtItsIndex) {
     EXPECT_EQ(c.entries[0].groupIndex, 1);
     EXPECT_FALSE(c.IsValidGroup(1));
     EXPECT_EQ(c.AddGroup("new"), 1u);
-    EXPECT_EQ(c.EntriesOfGroup(1).size(), 1u);
+    EXPECT_EQ(c.EntryPositionsOfGroup(1).size(), 1u);
 }
 
 TEST(CatalogModel, RenameGroupTakesAnyText) {
@@ -187,6 +183,56 @@ TEST(CatalogModel, ReleaseEmptiesGroupsAndEntries) {
     c.ReleaseCatalog();
     EXPECT_TRUE(c.groups.empty());
     EXPECT_TRUE(c.entries.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The records share one text buffer that edits append to and that is rewritten once mostly
+// unused: a long run of mixed edits must leave exactly what a plain list of copies holds.
+TEST(CatalogModel, SharedTextsFollowEveryEditLikeAPlainList) {
+    Catalog catalog;
+    catalog.groups = {"A", "B", "C"};
+    std::vector<CatalogEntry> expected;
+    unsigned state = 12345;
+    const auto next = [&state](unsigned bound) {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) % bound;
+    };
+    const auto makeRecord = [&next](int serial) {
+        // Texts of every length class, empty ones and one longer than the small-text limit.
+        const std::string text(next(40), static_cast<char>('a' + serial % 26));
+        return CatalogEntry{"n" + std::to_string(serial), text, next(3) ? "" : "-x", text + text,
+                            std::string(), "d" + text, static_cast<std::int32_t>(next(3))};
+    };
+    for (int step = 0; step < 4000; ++step) {
+        const unsigned kind = expected.empty() ? 0 : next(10);
+        if (kind < 4) {
+            const CatalogEntry added = makeRecord(step);
+            catalog.AddEntry(added);
+            expected.push_back(added);
+        } else if (kind < 7) {
+            const std::size_t at = next(static_cast<unsigned>(expected.size()));
+            const CatalogEntry changed = makeRecord(step);
+            catalog.ChangeEntry(at, changed);
+            expected[at] = changed;
+        } else if (kind < 9) {
+            const std::size_t at = next(static_cast<unsigned>(expected.size()));
+            catalog.DeleteEntry(at);
+            expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
+        } else {
+            // Deleting and re-adding group 1 renumbers group 2's records to 1 and drops group 1's.
+            catalog.DeleteGroup(1);
+            catalog.AddGroup("B");
+            std::erase_if(expected, [](const CatalogEntry& e) { return e.groupIndex == 1; });
+            for (CatalogEntry& e : expected)
+                if (e.groupIndex == 2) e.groupIndex = 1;
+        }
+        ASSERT_EQ(catalog.entries.size(), expected.size()) << "step " << step;
+    }
+    EXPECT_TRUE(catalog.entries == expected);
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(catalog.entries.View(i).ToEntry(), expected[i]);
 }
 
 }  // namespace
