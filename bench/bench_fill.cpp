@@ -73,7 +73,9 @@ void BM_ReadCatalog(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCatalog)->Unit(benchmark::kMillisecond);
 
-// One fill of the big group and the repaint that follows, in the given view style.
+// One fill of the big group, then the event loop until the list is laid out and painted, once,
+// as the user sees it (a forced repaint would paint it once more before the list's pending
+// layout), in the given view style.
 void BM_FillEntryList(benchmark::State& state) {
     Fixture& f = shared();
     QAction* const views[] = {f.window->largeIconsAction, f.window->smallIconsAction, f.window->listAction,
@@ -81,7 +83,6 @@ void BM_FillEntryList(benchmark::State& state) {
     views[state.range(0)]->trigger();
     for (auto _ : state) {
         f.window->fillEntryList(0);
-        f.window->currentListView()->viewport()->repaint();
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * EntryCount);

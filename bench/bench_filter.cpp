@@ -63,9 +63,10 @@ Fixture& shared() {
     return *sharedFixture;
 }
 
+// The text as typed, then the event loop until the list is laid out and painted, once, as the
+// user sees it (a forced repaint would paint it once more before the list's pending layout).
 void typeAndShow(Fixture& f, const char* text) {
     f.window->filterEdit->setText(QString::fromLatin1(text));
-    f.window->currentListView()->viewport()->repaint();
     QApplication::processEvents();
 }
 
@@ -75,7 +76,6 @@ void BM_FillGroup(benchmark::State& state) {
     typeAndShow(f, "");
     for (auto _ : state) {
         f.window->fillEntryList(0);
-        f.window->currentListView()->viewport()->repaint();
         QApplication::processEvents();
     }
     state.counters["items"] = f.window->listItemCount();

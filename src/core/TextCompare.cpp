@@ -1,6 +1,7 @@
 #include "core/TextCompare.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 int Mapped(char c) {
@@ -11,9 +12,16 @@ int Mapped(char c) {
 
 int CompareListText(std::string_view a, std::string_view b) {
     const std::size_t common = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < common; ++i) {
+    std::size_t i = 0;
+    while (i < common) {
+        // Equal bytes are equal after the mapping too: skip them eight at a time (texts of one
+        // list often share long beginnings, such as a folder or "Entry ").
+        while (i + 8 <= common && std::memcmp(a.data() + i, b.data() + i, 8) == 0) i += 8;
+        while (i < common && a[i] == b[i]) ++i;
+        if (i == common) break;
         const int d = Mapped(a[i]) - Mapped(b[i]);
         if (d != 0) return d;
+        ++i;
     }
     // Sign only: the lengths can exceed the range of int.
     return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);

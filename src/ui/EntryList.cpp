@@ -116,6 +116,7 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
 void EntryListModel::resetStoredRows(std::vector<StoredRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
+    ++version_;
     endResetModel();
 }
 
@@ -130,12 +131,14 @@ void EntryListModel::appendRow(const EntryListRow& row) {
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
     rows_.push_back(stored(row));
+    ++version_;
     endInsertRows();
 }
 
 void EntryListModel::setRow(int row, const EntryListRow& value) {
     if (row < 0 || row >= rowCount()) return;
     rows_[static_cast<std::size_t>(row)] = stored(value);
+    ++version_;
     emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
 }
 
@@ -143,6 +146,7 @@ void EntryListModel::removeRowAt(int row) {
     if (row < 0 || row >= rowCount()) return;
     beginRemoveRows(QModelIndex(), row, row);
     rows_.erase(rows_.begin() + row);
+    ++version_;
     endRemoveRows();
 }
 
@@ -152,10 +156,36 @@ EntrySortProxy::EntrySortProxy(QObject* parent) : QSortFilterProxyModel(parent) 
     setDynamicSortFilter(false);
 }
 
+void EntrySortProxy::sort(int column, Qt::SortOrder order) {
+    if (column == sortColumn() && order == sortOrder() && column >= 0) {
+        // The order a stable sort gives is the only one in which every neighbour pair is in order
+        // and equal texts keep their source order.
+        bool sorted = true;
+        const int rows = rowCount();
+        for (int row = 1; row < rows && sorted; ++row) {
+            const QModelIndex before = mapToSource(index(row - 1, column));
+            const QModelIndex after = mapToSource(index(row, column));
+            const bool wrong = order == Qt::AscendingOrder ? lessThan(after, before) : lessThan(before, after);
+            const bool tie = !wrong && !(order == Qt::AscendingOrder ? lessThan(before, after) : lessThan(after, before));
+            sorted = !wrong && (!tie || before.row() < after.row());
+        }
+        if (sorted) return;
+    }
+    QSortFilterProxyModel::sort(column, order);
+}
+
 bool EntrySortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
     const auto* model = static_cast<const EntryListModel*>(sourceModel());
     const int column = left.column();
-    return CompareListText(model->textAt(left.row(), column), model->textAt(right.row(), column)) < 0;
+    if (sortTextsColumn_ != column || sortTextsVersion_ != model->version()) {
+        const int rows = model->rowCount();
+        sortTexts_.resize(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row) sortTexts_[static_cast<std::size_t>(row)] = model->textAt(row, column);
+        sortTextsColumn_ = column;
+        sortTextsVersion_ = model->version();
+    }
+    return CompareListText(sortTexts_[static_cast<std::size_t>(left.row())],
+                           sortTexts_[static_cast<std::size_t>(right.row())]) < 0;
 }
 
 // ---- icons ------------------------------------------------------------------------------------

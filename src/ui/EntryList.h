@@ -78,9 +78,12 @@ public:
     void appendRow(const EntryListRow& row);
     void setRow(int row, const EntryListRow& value);
     void removeRowAt(int row);
+    // Counts the changes of the rows; a text taken from a row is valid while this stays the same.
+    std::uint64_t version() const { return version_; }
 
 private:
     const EntryIconStore& icons_;
+    std::uint64_t version_ = 1;
     mutable std::vector<StoredRow> rows_;  // mutable: pending ghosted states are settled on reading
 };
 
@@ -90,9 +93,20 @@ class EntrySortProxy final : public QSortFilterProxyModel {
 
 public:
     explicit EntrySortProxy(QObject* parent = nullptr);
+    // Sorts, unless the rows already stand exactly as this sort would put them (a fill's reset
+    // lets the proxy sort at once by the column it had): then nothing changes and nothing is said.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    // The sort column's texts by source row, taken at the first comparison after the rows or the
+    // column changed: each comparison then reads two of these side by side instead of two rows
+    // spread over the heap.
+    mutable std::vector<std::string_view> sortTexts_;
+    mutable int sortTextsColumn_ = -1;
+    mutable std::uint64_t sortTextsVersion_ = 0;
 };
 
 // Index 0 is NOICON once AddNoIcon ran; later images are only appended, so an index keeps

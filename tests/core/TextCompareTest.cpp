@@ -31,6 +31,11 @@ TEST(TextCompare, OrdersByMappedBytesThenLength) {
         {"", "a", -1},                // the empty text first
         {"", "\x01", -1},
         {std::string_view("a\0b", 3), std::string_view("a\0c", 3), -1},
+        // Long shared beginnings, with the difference or a case difference past eight bytes.
+        {"/home/user/dos/GAMES/KEEN1.EXE", "/home/user/dos/GAMES/KEEN2.EXE", -1},
+        {"/home/user/dos/games/keen1.exe", "/HOME/USER/DOS/GAMES/KEEN1.EXE", 0},
+        {"/home/user/dos/games/keen1.exe", "/HOME/USER/DOS/GAMES/KEEN", 1},
+        {"Description of entry 12", "description of entry 2", -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Sign(CompareListText(c.a, c.b)), c.sign) << '"' << c.a << "\" vs \"" << c.b << '"';
