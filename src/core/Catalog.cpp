@@ -1,6 +1,7 @@
 #include "core/Catalog.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <stdexcept>
 
@@ -51,6 +52,7 @@ CatalogEntries::PackedRecord CatalogEntries::AppendTexts(const CatalogEntry& ent
     record.groupIndex = entry.groupIndex;
     std::uint32_t end = 0;
     for (std::size_t f = 0; f < FieldCount; ++f) {
+        if (!mayHoldLineBreaks_ && texts[f]->find_first_of("\r\n") != std::string::npos) mayHoldLineBreaks_ = true;
         text_.append(*texts[f]);
         end += static_cast<std::uint32_t>(texts[f]->size());
         record.ends[f] = end;
@@ -90,9 +92,11 @@ void CatalogEntries::Release() {
     std::string().swap(text_);
     std::vector<PackedRecord>().swap(records_);
     unusedBytes_ = 0;
+    mayHoldLineBreaks_ = false;
 }
 
 void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&& records) {
+    assert(text.find_first_of("\r\n") == std::string::npos);
     if (records_.empty() && text_.empty()) {
         text_ = std::move(text);
         records_ = std::move(records);

@@ -94,6 +94,9 @@ public:
     const_iterator end() const { return {this, size()}; }
 
     CatalogEntryView View(std::size_t position) const;
+    // False while no record was ever given a text holding a CR or LF; the file writer then need
+    // not look for them.
+    bool MayHoldLineBreaks() const { return mayHoldLineBreaks_; }
     std::int32_t GroupIndexAt(std::size_t position) const { return records_[position].groupIndex; }
 
     void reserve(std::size_t count) { records_.reserve(count); }
@@ -107,7 +110,8 @@ public:
     // Gives every record and its memory back.
     void Release();
 
-    // Appends records whose texts a reader has laid out in `text` (see PackedRecord).
+    // Appends records whose texts a reader has laid out in `text` (see PackedRecord); the texts
+    // hold no CR and no LF, as lines of a file read line by line cannot.
     void AppendPacked(std::string&& text, std::vector<PackedRecord>&& records);
 
     bool operator==(const CatalogEntries& other) const;
@@ -123,6 +127,7 @@ private:
     std::string text_;
     std::vector<PackedRecord> records_;
     std::size_t unusedBytes_ = 0;
+    bool mayHoldLineBreaks_ = false;
 };
 
 // groups[i] is the group with index i and the caption of tab i. entries is in catalog order

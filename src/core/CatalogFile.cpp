@@ -1,6 +1,8 @@
 #include "core/CatalogFile.h"
 
 #include <algorithm>
+#include <charconv>
+#include <functional>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -66,43 +68,51 @@ bool ReadGroupsAndEntries(CatalogReader& reader, std::string& data, std::int32_t
     return true;
 }
 
-std::string FormatCatalog(const std::vector<std::string>& groups, const CatalogEntries& entries) {
-    std::size_t size = 64;
-    for (const std::string& g : groups) size += g.size() + 2;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const CatalogEntryView e = entries.View(i);
-        size += e.name.size() + e.pathToExecutable.size() + e.parameters.size() + e.pathToIcon.size() +
-                e.userManual.size() + e.description.size() + 7 * 2 + 11;
-    }
-
+// The version-2 file of the groups and records, handed to `write` in pieces of about 256 KB: a
+// buffer that small is reused while it is warm, where one of the whole file's size (13 MB for
+// 100,000 entries) would be fresh memory on every save.
+void FormatCatalog(const std::vector<std::string>& groups, const CatalogEntries& entries,
+                   const std::function<bool(std::string_view)>& write) {
+    constexpr std::size_t pieceSize = std::size_t{256} << 10;
     std::string out;
-    out.reserve(size);
-    PreferHugePages(out.data(), out.capacity());
-    // A text holding a line break would put every later line out of step.
-    const auto line = [&out](std::string_view text) {
-        // Two memchr scans: find_first_of looks each character up in the set, many times slower.
-        const bool plain = text.empty() || (std::memchr(text.data(), '\n', text.size()) == nullptr &&
-                                            std::memchr(text.data(), '\r', text.size()) == nullptr);
+    out.reserve(pieceSize + 4096);
+    bool writing = true;
+    const auto handOver = [&] {
+        if (writing && !out.empty()) writing = write(out);
+        out.clear();
+    };
+    // A text holding a line break would put every later line out of step. Two memchr scans:
+    // find_first_of looks each character up in the set, many times slower.
+    const auto hasLineBreak = [](std::string_view text) {
+        return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+                                 std::memchr(text.data(), '\r', text.size()) != nullptr);
+    };
+    const auto line = [&](std::string_view text, bool plain) {
         if (plain)
             out.append(text);
         else
             out.append(SingleLine(text));
         out.append(kLineEnd);
+        if (out.size() >= pieceSize) handOver();
     };
-    line(kHeader);
-    line(std::to_string(groups.size()));
-    for (const std::string& g : groups) line(g);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    line(kHeader, true);
+    line(std::to_string(groups.size()), true);
+    for (const std::string& g : groups) line(g, !hasLineBreak(g));
+    char number[16];
+    const bool lineBreaksPossible = entries.MayHoldLineBreaks();
+    for (std::size_t i = 0; i < entries.size() && writing; ++i) {
         const CatalogEntryView e = entries.View(i);
-        line(e.name);
-        line(e.pathToExecutable);
-        line(e.parameters);
-        line(e.pathToIcon);
-        line(e.userManual);
-        line(e.description);
-        line(std::to_string(e.groupIndex));
+        const auto field = [&](std::string_view text) { line(text, !lineBreaksPossible || !hasLineBreak(text)); };
+        field(e.name);
+        field(e.pathToExecutable);
+        field(e.parameters);
+        field(e.pathToIcon);
+        field(e.userManual);
+        field(e.description);
+        const auto [end, error] = std::to_chars(number, number + sizeof number, e.groupIndex);
+        line(std::string_view(number, static_cast<std::size_t>(end - number)), true);
     }
-    return out;
+    handOver();
 }
 
 // Line 1 as a text field, read without loading the rest of the file; empty when the file
@@ -153,7 +163,8 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
 
 bool WriteCatalog(const std::string& path, const Catalog& catalog) {
     std::error_code ignored;
-    return ReplaceFileContent(path, FormatCatalog(catalog.groups, catalog.entries), ignored);
+    return ReplaceFileContent(
+        path, [&catalog](const auto& write) { FormatCatalog(catalog.groups, catalog.entries, write); }, ignored);
 }
 
 bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
@@ -209,7 +220,7 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
     entries.AppendPacked(std::move(data), std::move(records));
 
     std::error_code writeError;
-    if (!ReplaceFileContent(path, FormatCatalog(groups, entries), writeError)) {
+    if (!ReplaceFileContent(path, [&](const auto& write) { FormatCatalog(groups, entries, write); }, writeError)) {
         messages.ShowMessage(MessageKind::Error, FormatText(Texts::ErrorWritingDatabase, {errorText(writeError)}));
         return false;
     }

@@ -71,16 +71,26 @@ bool FlushToDisk(std::FILE* f) {
 #endif
 }
 
+// Writes every piece of the content to the file; false as soon as one is not written whole.
+bool WritePieces(std::FILE* file, const ContentPieces& content) {
+    bool written = true;
+    content([file, &written](std::string_view piece) {
+        written = std::fwrite(piece.data(), 1, piece.size(), file) == piece.size();
+        return written;
+    });
+    return written;
+}
+
 // Writes straight into an existing file: a special file, or a regular file in a folder where no
 // new file can be made. `sync` puts a regular file's bytes on the disk before returning.
-bool WriteInPlace(const fs::path& target, std::string_view content, bool sync, std::error_code& ec) {
+bool WriteInPlace(const fs::path& target, const ContentPieces& content, bool sync, std::error_code& ec) {
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(target.string().c_str(), "wb"));
     if (!file) {
         ec = LastError();
         return false;
     }
     errno = 0;
-    const bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
+    const bool written = WritePieces(file.get(), content) &&
                          (sync ? FlushToDisk(file.get()) : std::fflush(file.get()) == 0);
     if (!written) ec = LastError();
     const bool closed = std::fclose(file.release()) == 0;
@@ -130,6 +140,10 @@ bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& 
 bool IsReadOnlyFile(const std::string& path) { return IsReadOnlyPath(fs::path(path)); }
 
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::error_code& ec) {
+    return ReplaceFileContent(path, [content](const auto& write) { write(content); }, ec);
+}
+
+bool ReplaceFileContent(const std::string& path, const ContentPieces& content, std::error_code& ec) {
     fs::path target(path);
     ec.clear();
     // Replace the file a link points to, not the link.
@@ -170,7 +184,7 @@ bool ReplaceFileContent(const std::string& path, std::string_view content, std::
     const fs::file_status old = fs::status(target, permissionError);
     if (!permissionError && fs::exists(old)) fs::permissions(tempPath, old.permissions(), permissionError);
 
-    bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size() && FlushToDisk(file);
+    bool ok = WritePieces(file, content) && FlushToDisk(file);
     if (!ok) ec = LastError();
     if (std::fclose(file) != 0) {
         if (ok) ec = LastError();

@@ -2,6 +2,7 @@
 // and the run configuration. No file stays open beyond one call.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -19,6 +20,12 @@ bool IsReadOnlyFile(const std::string& path);
 // could override the permission; a link is kept and the file it names is replaced. Where the
 // folder refuses a new file, an existing file is rewritten in place (truncated, written, synced).
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::error_code& ec);
+
+// A file's content handed over in pieces, in order: the function calls `write` with every piece
+// and stops once it returns false. A large file is then written without being built whole in
+// memory first.
+using ContentPieces = std::function<void(const std::function<bool(std::string_view piece)>& write)>;
+bool ReplaceFileContent(const std::string& path, const ContentPieces& content, std::error_code& ec);
 
 // Removes what replacements of the file at `path` left beside it when they were cut short (the
 // process killed between creating the new file and renaming it): files named like the file plus
