@@ -16,6 +16,7 @@
 #ifdef _WIN32
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -138,6 +139,26 @@ bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& 
 }
 
 bool IsReadOnlyFile(const std::string& path) { return IsReadOnlyPath(fs::path(path)); }
+
+std::optional<FileStamp> StampOfFile(const std::string& path) {
+    FileStamp stamp;
+#ifdef _WIN32
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(path), ec)) return std::nullopt;
+    stamp.size = fs::file_size(fs::path(path), ec);
+    if (ec) return std::nullopt;
+    stamp.modified = fs::last_write_time(fs::path(path), ec).time_since_epoch().count();
+    if (ec) return std::nullopt;
+#else
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    stamp.device = static_cast<std::uint64_t>(status.st_dev);
+    stamp.file = static_cast<std::uint64_t>(status.st_ino);
+    stamp.size = static_cast<std::uint64_t>(status.st_size);
+    stamp.modified = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+#endif
+    return stamp;
+}
 
 bool ReplaceFileContent(const std::string& path, std::string_view content, std::error_code& ec) {
     return ReplaceFileContent(path, [content](const auto& write) { write(content); }, ec);

@@ -2,7 +2,9 @@
 // and the run configuration. No file stays open beyond one call.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -10,6 +12,18 @@
 // Reads the whole file. `opened` tells whether it could be opened at all. Returns false on an
 // error (ec tells which); after a read error `data` holds what was read before it.
 bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened);
+
+// What tells one state of a file from another without reading it: which file it is (where the
+// system says), its size and its modification time.
+struct FileStamp {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    std::uint64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds, or as fine as the system keeps them
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the regular file at the path; nothing when there is none.
+std::optional<FileStamp> StampOfFile(const std::string& path);
 
 // True when a file exists at the path and its owner may not write it.
 bool IsReadOnlyFile(const std::string& path);

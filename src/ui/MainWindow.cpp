@@ -28,6 +28,7 @@
 #include <unordered_map>
 
 #include "core/CatalogFile.h"
+#include "core/CatalogPreload.h"
 #include "core/FileIO.h"
 #include "core/IniFile.h"
 #include "core/MessageSink.h"
@@ -99,7 +100,8 @@ static void initResources() { Q_INIT_RESOURCE(quorvane); }
 
 // ---- construction ---------------------------------------------------------------------------
 
-MainWindow::MainWindow(const FileLocations& locations, QWidget* parent) : QMainWindow(parent), locations_(locations) {
+MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogPreload* preload)
+    : QMainWindow(parent), locations_(locations), preload_(preload) {
     initResources();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(Texts::AppTitle));
@@ -477,7 +479,16 @@ void MainWindow::startUp() {
             return;
         }
         // A catalog that was not read whole must never be written over at exit.
-        const CatalogReadResult read = ReadCatalog(locations_.catalogFile, catalog_);
+        CatalogReadResult read = CatalogReadResult::NotOpened;
+        std::optional<CatalogPreload::Result> preloaded;
+        if (preload_) preloaded = preload_->Take(locations_.catalogFile);
+        if (preloaded) {
+            catalog_ = std::move(preloaded->catalog);
+            read = preloaded->read;
+        } else {
+            read = ReadCatalog(locations_.catalogFile, catalog_);
+        }
+        preload_ = nullptr;
         catalogPartial_ = read != CatalogReadResult::Complete;
     }
 
@@ -513,6 +524,9 @@ int runQuorvane(QApplication& app) {
     inputs.executablePath = ExecutableFilePath();
     inputs.appDataFolder = SpecialFolderPath(CSIDL_APPDATA);
     const FileLocations locations = ResolveFileLocations(inputs);
+    // The catalog is read while the window is being built; the start-up checks it is still the
+    // file that was read before taking it.
+    CatalogPreload preload(locations.catalogFile);
 
     // A termination signal or the end of the session closes the window as the user would. A
     // dialog that opens after the request (one of start-up's) is closed too, until the end.
@@ -543,7 +557,7 @@ int runQuorvane(QApplication& app) {
 
     int exitCode = 0;
     {
-        MainWindow window(locations);
+        MainWindow window(locations, nullptr, &preload);
         running = &window;
         QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] { bringToFront(&window); });
         if (!window.startupRefused() && !endRequested) {

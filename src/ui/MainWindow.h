@@ -49,13 +49,17 @@ struct ListItemTexts {
     bool operator==(const ListItemTexts&) const = default;
 };
 
+class CatalogPreload;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // Runs the start-up sequence with the given file locations (resolved by RunQuorvane, or made
     // up by tests so that nothing touches the real home folder).
-    explicit MainWindow(const FileLocations& locations, QWidget* parent = nullptr);
+    // `preload`, when given, is the catalog file being read ahead (see CatalogPreload); start-up
+    // takes from it what it would otherwise read itself.
+    explicit MainWindow(const FileLocations& locations, QWidget* parent = nullptr, CatalogPreload* preload = nullptr);
     // Runs the shut-down sequence (once) unless shutDown already ran.
     ~MainWindow() override;
 
@@ -270,6 +274,7 @@ private:
 
     Catalog catalog_;
     FileLocations locations_;  // program folder, settings file, catalog file, data folder
+    CatalogPreload* preload_ = nullptr;  // only during start-up
     DosboxSettings dosboxSettings_;
     bool editMode_ = false;
     int viewStyle_ = 0;        // kept as read from the settings file, even when out of range

@@ -1,0 +1,37 @@
+// Reads the catalog file on a thread of its own while the window is being built, so that a large
+// catalog costs start-up little more than an empty one. Reading has no effect on the file; the
+// start-up takes what was read only when the file is still the one that was read, and otherwise
+// reads it again itself, in its usual place among the start-up steps.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/Catalog.h"
+#include "core/CatalogFile.h"
+#include "core/FileIO.h"
+
+class CatalogPreload {
+public:
+    explicit CatalogPreload(std::string path);
+    ~CatalogPreload();
+    CatalogPreload(const CatalogPreload&) = delete;
+    CatalogPreload& operator=(const CatalogPreload&) = delete;
+
+    struct Result {
+        Catalog catalog;
+        CatalogReadResult read = CatalogReadResult::NotOpened;
+    };
+    // Waits for the reading to end. What was read, when the file at the path has not changed
+    // since (the same file, size and modification time); nothing otherwise. Only the first call
+    // can give a result.
+    std::optional<Result> Take(const std::string& path);
+
+private:
+    std::string path_;
+    Result result_;
+    std::optional<FileStamp> stamp_;  // the file as it was before and after the reading
+    bool taken_ = false;
+    std::thread reader_;
+};
