@@ -452,6 +452,7 @@ void MainWindow::createWidgets() {
     matchGroupLabel->setObjectName(QStringLiteral("matchGroupLabel"));
     filterCountLabel = new QLabel(statusBarWidget);
     filterCountLabel->setObjectName(QStringLiteral("filterCountLabel"));
+    filterCountLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // its width is fixed (see updateFilterStatus)
     statusBarWidget->addPermanentWidget(matchGroupLabel);
     statusBarWidget->addPermanentWidget(filterCountLabel);
     matchGroupLabel->hide();
@@ -766,8 +767,6 @@ void MainWindow::fillEntryList(int groupIndex) {
 }
 
 void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
-    iconView->setUpdatesEnabled(false);
-    detailsView->setUpdatesEnabled(false);
 
     // Within one fill an icon path is looked at once, however many entries share it. Whether an
     // executable exists is looked at only for the rows that are shown (see EntryListRow).
@@ -787,9 +786,6 @@ void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
     model_->resetStoredRows(std::move(rows));
     sortEntryList();
     updateSmallItemWidth();
-
-    iconView->setUpdatesEnabled(true);
-    detailsView->setUpdatesEnabled(true);
     updateSelectionCommands();
 }
 

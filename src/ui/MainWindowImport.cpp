@@ -77,8 +77,16 @@ void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
 
 void MainWindow::updateFilterStatus() {
     filterCountLabel->setVisible(isFiltering());
-    if (isFiltering())
-        filterCountLabel->setText(QStringLiteral("%1 of %2 entries").arg(listItemCount()).arg(catalog_.entries.size()));
+    if (isFiltering()) {
+        const QString total = QString::number(catalog_.entries.size());
+        // A label of fixed size: a count of another width then changes no layout, and each typed
+        // character repaints the label alone instead of the whole window.
+        const QString widest = QStringLiteral("%1 of %1 entries").arg(QString(total.size(), QLatin1Char('0')));
+        const QSize size(filterCountLabel->fontMetrics().horizontalAdvance(widest) + 2 * filterCountLabel->margin(),
+                         filterCountLabel->sizeHint().height());
+        if (filterCountLabel->size() != size || filterCountLabel->minimumSize() != size) filterCountLabel->setFixedSize(size);
+        filterCountLabel->setText(QStringLiteral("%1 of %2 entries").arg(listItemCount()).arg(total));
+    }
     updateSelectionCommands();
 }
 
