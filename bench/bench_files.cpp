@@ -1,5 +1,6 @@
 // The file operations next to what the disk and memory allow, each in the same run:
-// - ReadCatalog against reading the same file into memory and splitting it into owned lines;
+// - ReadCatalog against reading the same file into memory and splitting it into owned lines, and
+//   against the lower floor of lines kept as views into the bytes read;
 // - WriteCatalog against writing the same bytes to a new file, fsync and rename;
 // - BuildRunConfig on DOSBox's own default configuration against reading it and writing it
 //   once the same way.
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -111,6 +113,24 @@ void BM_ReadLinesFloor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadLinesFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A lower floor, for comparison only: the lines as views into the bytes read, nothing copied.
+void BM_ReadLineViews(benchmark::State& state) {
+    const std::string path = shared().catalogPath(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const std::string data = readWhole(path);
+        std::vector<std::string_view> lines;
+        lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
+        for (std::size_t pos = 0; pos < data.size();) {
+            std::size_t end = data.find('\n', pos);
+            if (end == std::string::npos) end = data.size();
+            lines.emplace_back(data.data() + pos, end - pos);
+            pos = end + 1;
+        }
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_ReadLineViews)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCatalog(benchmark::State& state) {
     Fixture& f = shared();

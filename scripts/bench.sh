@@ -69,6 +69,11 @@ for n in 10000 100000; do
     check "read_catalog_$n" 2 "$(value read "BM_ReadCatalog/$n" cpu_time)" \
         "$(value read "BM_ReadLinesFloor/$n" cpu_time)"
 done
+# The same against the lines kept as views into the bytes read (nothing copied): a lower floor.
+for n in 10000 100000; do
+    check "read_catalog_views_$n" 2 "$(value read "BM_ReadCatalog/$n" cpu_time)" \
+        "$(value read "BM_ReadLineViews/$n" cpu_time)"
+done
 for n in 10000 100000; do
     check "write_catalog_$n" 1.5 "$(value write "BM_WriteCatalog/$n/real_time" real_time)" \
         "$(value write "BM_WriteFloor/$n/real_time" real_time)"

@@ -1,6 +1,7 @@
 #include "ui/EntryList.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -116,7 +117,6 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
 void EntryListModel::resetStoredRows(std::vector<StoredRow> rows) {
     beginResetModel();
     rows_ = std::move(rows);
-    ++version_;
     endResetModel();
 }
 
@@ -131,61 +131,49 @@ void EntryListModel::appendRow(const EntryListRow& row) {
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
     rows_.push_back(stored(row));
-    ++version_;
     endInsertRows();
 }
 
 void EntryListModel::setRow(int row, const EntryListRow& value) {
     if (row < 0 || row >= rowCount()) return;
     rows_[static_cast<std::size_t>(row)] = stored(value);
-    ++version_;
     emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
+}
+
+void EntryListModel::sortRows(int column, bool descending) {
+    if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return;
+    std::vector<std::string_view> keys(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = rows_[i].text(column);
+    std::vector<int> order(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
+        const int compared = CompareListText(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+        return descending ? compared > 0 : compared < 0;
+    });
+    if (std::is_sorted(order.begin(), order.end())) return;  // every row stays where it is
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<StoredRow> sorted;
+    sorted.reserve(rows_.size());
+    std::vector<int> newRow(rows_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sorted.push_back(std::move(rows_[static_cast<std::size_t>(order[i])]));
+        newRow[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
+    }
+    rows_ = std::move(sorted);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from) to.append(this->index(newRow[static_cast<std::size_t>(index.row())], index.column()));
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void EntryListModel::removeRowAt(int row) {
     if (row < 0 || row >= rowCount()) return;
     beginRemoveRows(QModelIndex(), row, row);
     rows_.erase(rows_.begin() + row);
-    ++version_;
     endRemoveRows();
-}
-
-// ---- sort proxy -------------------------------------------------------------------------------
-
-EntrySortProxy::EntrySortProxy(QObject* parent) : QSortFilterProxyModel(parent) {
-    setDynamicSortFilter(false);
-}
-
-void EntrySortProxy::sort(int column, Qt::SortOrder order) {
-    if (column == sortColumn() && order == sortOrder() && column >= 0) {
-        // The order a stable sort gives is the only one in which every neighbour pair is in order
-        // and equal texts keep their source order.
-        bool sorted = true;
-        const int rows = rowCount();
-        for (int row = 1; row < rows && sorted; ++row) {
-            const QModelIndex before = mapToSource(index(row - 1, column));
-            const QModelIndex after = mapToSource(index(row, column));
-            const bool wrong = order == Qt::AscendingOrder ? lessThan(after, before) : lessThan(before, after);
-            const bool tie = !wrong && !(order == Qt::AscendingOrder ? lessThan(before, after) : lessThan(after, before));
-            sorted = !wrong && (!tie || before.row() < after.row());
-        }
-        if (sorted) return;
-    }
-    QSortFilterProxyModel::sort(column, order);
-}
-
-bool EntrySortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-    const auto* model = static_cast<const EntryListModel*>(sourceModel());
-    const int column = left.column();
-    if (sortTextsColumn_ != column || sortTextsVersion_ != model->version()) {
-        const int rows = model->rowCount();
-        sortTexts_.resize(static_cast<std::size_t>(rows));
-        for (int row = 0; row < rows; ++row) sortTexts_[static_cast<std::size_t>(row)] = model->textAt(row, column);
-        sortTextsColumn_ = column;
-        sortTextsVersion_ = model->version();
-    }
-    return CompareListText(sortTexts_[static_cast<std::size_t>(left.row())],
-                           sortTexts_[static_cast<std::size_t>(right.row())]) < 0;
 }
 
 // ---- icons ------------------------------------------------------------------------------------

@@ -1,13 +1,12 @@
-// The pieces under the entry list's four view styles: one table model of list items, a sort
-// proxy that compares with the list's own text comparison, and the two image lists of entry
-// icons (32 and 16 pixels behind one index).
+// The pieces under the entry list's four view styles: one table model of list items, which sorts
+// its own rows with the list's text comparison, and the two image lists of entry icons (32 and
+// 16 pixels behind one index).
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
-#include <QSortFilterProxyModel>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -78,35 +77,13 @@ public:
     void appendRow(const EntryListRow& row);
     void setRow(int row, const EntryListRow& value);
     void removeRowAt(int row);
-    // Counts the changes of the rows; a text taken from a row is valid while this stays the same.
-    std::uint64_t version() const { return version_; }
+    // Puts the rows in the order of one column's texts, stably: rows with equal texts keep their
+    // order. Sorts only when told to; selections and other kept indexes follow their rows.
+    void sortRows(int column, bool descending);
 
 private:
     const EntryIconStore& icons_;
-    std::uint64_t version_ = 1;
     mutable std::vector<StoredRow> rows_;  // mutable: pending ghosted states are settled on reading
-};
-
-// Sorts only when told to (dynamic sorting off); compares the sort column's bytes.
-class EntrySortProxy final : public QSortFilterProxyModel {
-    Q_OBJECT
-
-public:
-    explicit EntrySortProxy(QObject* parent = nullptr);
-    // Sorts, unless the rows already stand exactly as this sort would put them (a fill's reset
-    // lets the proxy sort at once by the column it had): then nothing changes and nothing is said.
-    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-
-protected:
-    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
-private:
-    // The sort column's texts by source row, taken at the first comparison after the rows or the
-    // column changed: each comparison then reads two of these side by side instead of two rows
-    // spread over the heap.
-    mutable std::vector<std::string_view> sortTexts_;
-    mutable int sortTextsColumn_ = -1;
-    mutable std::uint64_t sortTextsVersion_ = 0;
 };
 
 // Index 0 is NOICON once AddNoIcon ran; later images are only appended, so an index keeps

@@ -389,12 +389,10 @@ void MainWindow::createWidgets() {
     groupTabs->hide();
 
     model_ = new EntryListModel(*icons_, this);
-    proxy_ = new EntrySortProxy(this);
-    proxy_->setSourceModel(model_);
 
     iconView = new QListView(entryViews);
     iconView->setObjectName(QStringLiteral("iconView"));
-    iconView->setModel(proxy_);
+    iconView->setModel(model_);
     iconView->setMovement(QListView::Static);
     iconView->setResizeMode(QListView::Adjust);
     iconView->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -407,7 +405,7 @@ void MainWindow::createWidgets() {
 
     detailsView = new QTreeView(entryViews);
     detailsView->setObjectName(QStringLiteral("detailsView"));
-    detailsView->setModel(proxy_);
+    detailsView->setModel(model_);
     detailsView->setRootIsDecorated(false);
     detailsView->setItemsExpandable(false);
     detailsView->setUniformRowHeights(true);
@@ -427,7 +425,7 @@ void MainWindow::createWidgets() {
     for (int c = 0; c < EntryColumnCount; ++c) header->resizeSection(c, DefaultColumnWidths[c]);
     connect(header, &QHeaderView::sectionClicked, this, &MainWindow::onHeaderClicked);
 
-    selection_ = new QItemSelectionModel(proxy_, this);
+    selection_ = new QItemSelectionModel(model_, this);
     for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconView),
                                     static_cast<QAbstractItemView*>(detailsView)}) {
         QItemSelectionModel* own = view->selectionModel();
@@ -797,34 +795,29 @@ QIcon MainWindow::noIcon() const { return icons_->noIcon(); }
 
 int MainWindow::imageCount() const { return icons_->count(); }
 
-void MainWindow::sortEntryList() { proxy_->sort(sortColumn_, sortDescending_ ? Qt::DescendingOrder : Qt::AscendingOrder); }
+void MainWindow::sortEntryList() { model_->sortRows(sortColumn_, sortDescending_); }
 
-int MainWindow::listItemCount() const { return proxy_->rowCount(); }
-
-static int sourceRow(const QSortFilterProxyModel* proxy, int row) {
-    return proxy->mapToSource(proxy->index(row, 0)).row();
-}
+int MainWindow::listItemCount() const { return model_->rowCount(); }
 
 ListItemTexts MainWindow::listItem(int row) const {
     ListItemTexts texts;
     if (row < 0 || row >= listItemCount()) return texts;
-    const int source = sourceRow(proxy_, row);
-    texts.caption = model_->textAt(source, 0);
-    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = model_->textAt(source, static_cast<int>(i) + 1);
+    texts.caption = model_->textAt(row, 0);
+    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = model_->textAt(row, static_cast<int>(i) + 1);
     return texts;
 }
 
 int MainWindow::listItemImage(int row) const {
-    return row >= 0 && row < listItemCount() ? model_->imageAt(sourceRow(proxy_, row)) : -1;
+    return row >= 0 && row < listItemCount() ? model_->imageAt(row) : -1;
 }
 
 bool MainWindow::listItemGhosted(int row) const {
-    return row >= 0 && row < listItemCount() && model_->isGhosted(sourceRow(proxy_, row));
+    return row >= 0 && row < listItemCount() && model_->isGhosted(row);
 }
 
 int MainWindow::findListItem(const std::string& caption) const {
     for (int row = 0; row < listItemCount(); ++row)
-        if (model_->textAt(sourceRow(proxy_, row), 0) == caption) return row;
+        if (model_->textAt(row, 0) == caption) return row;
     return -1;
 }
 
@@ -844,7 +837,7 @@ void MainWindow::selectRow(int row) {
         selection_->clearSelection();
         return;
     }
-    const QModelIndex index = proxy_->index(row, 0);
+    const QModelIndex index = model_->index(row, 0);
     selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
@@ -866,17 +859,18 @@ void MainWindow::addListItem(const ListItemTexts& texts, int imageIndex, bool gh
 
 void MainWindow::updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted) {
     if (row < 0 || row >= listItemCount()) return;
-    const int source = sourceRow(proxy_, row);
-    if (model_->textAt(source, 0) != texts.caption) {
+    if (model_->textAt(row, 0) != texts.caption) {
         // A new caption re-sorts the list at once, while the item's sub-items are still the old
         // ones; changed sub-items wait for the next sort.
-        EntryListRow renamed = model_->rowAt(source);
+        EntryListRow renamed = model_->rowAt(row);
         renamed.texts[0] = texts.caption;
-        model_->setRow(source, renamed);
+        model_->setRow(row, renamed);
+        const QPersistentModelIndex item = model_->index(row, 0);
         sortEntryList();
         updateSmallItemWidth();
+        row = item.row();
     }
-    model_->setRow(source, makeRow(texts, imageIndex, ghosted));
+    model_->setRow(row, makeRow(texts, imageIndex, ghosted));
     updateSelectionCommands();
 }
 
@@ -887,7 +881,7 @@ void MainWindow::updateSelectedItem(const ListItemTexts& texts, int imageIndex, 
 void MainWindow::deleteListItem(int row) {
     if (row < 0 || row >= listItemCount()) return;
     const int selected = selectedRow();
-    model_->removeRowAt(sourceRow(proxy_, row));
+    model_->removeRowAt(row);
     // The view would move the selection to a neighbour of a removed current item; after a
     // removal only an item that was selected before stays selected.
     if (selected == row || selected < 0) selectRow(-1);
@@ -913,7 +907,7 @@ void MainWindow::updateSelectionCommands() {
 std::optional<std::size_t> MainWindow::selectedEntryPosition() const {
     const int row = selectedRow();
     if (!isFiltering() || row < 0) return std::nullopt;
-    const std::size_t position = model_->entryAt(sourceRow(proxy_, row));
+    const std::size_t position = model_->entryAt(row);
     if (position >= catalog_.entries.size()) return std::nullopt;
     return position;
 }
@@ -941,7 +935,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // A match tells which group it lives in.
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = currentListView()->indexAt(help->pos());
-        const std::size_t position = index.isValid() ? model_->entryAt(proxy_->mapToSource(index).row()) : SIZE_MAX;
+        const std::size_t position = index.isValid() ? model_->entryAt(index.row()) : SIZE_MAX;
         if (position < catalog_.entries.size() && catalog_.IsValidGroup(catalog_.entries.GroupIndexAt(position)))
             QToolTip::showText(help->globalPos(),
                                QStringLiteral("Group: ") + Local(catalog_.groups[std::size_t(catalog_.entries.GroupIndexAt(position))]),

@@ -35,7 +35,6 @@ class QToolButton;
 class QTreeView;
 class QItemSelectionModel;
 class EntryListModel;
-class EntrySortProxy;
 class EntryIconStore;
 class GroupTabBar;
 class ProgramScanJob;
@@ -282,7 +281,6 @@ private:
     bool sortDescending_ = false;
 
     EntryListModel* model_ = nullptr;
-    EntrySortProxy* proxy_ = nullptr;
     QItemSelectionModel* selection_ = nullptr;
     EntryIconStore* icons_ = nullptr;
     QStackedWidget* client_ = nullptr;  // emptyCatalogLabel or the tab page

@@ -66,7 +66,7 @@ void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
     fillRows(shownMatches_);
     if (keepSelected) {
         for (int row = 0; row < listItemCount(); ++row) {
-            if (model_->entryAt(proxy_->mapToSource(proxy_->index(row, 0)).row()) == *keepSelected) {
+            if (model_->entryAt(row) == *keepSelected) {
                 selectRow(row);
                 break;
             }

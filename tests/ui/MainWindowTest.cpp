@@ -547,10 +547,7 @@ void MainWindowTest::listModelKeepsItsContract() {
     EntryIconStore icons;
     icons.addNoIcon();
     EntryListModel model(icons);
-    EntrySortProxy proxy;
-    proxy.setSourceModel(&model);
-    QAbstractItemModelTester sourceTester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-    QAbstractItemModelTester proxyTester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     auto row = [](const char* caption, int image) {
         EntryListRow r;
         r.texts[0] = caption;
@@ -559,10 +556,15 @@ void MainWindowTest::listModelKeepsItsContract() {
     };
     model.resetRows({row("b", 0), row("a", 5)});
     model.appendRow(row("c", -3));
-    proxy.sort(0);
-    QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("a"));
-    model.setRow(1, row("z", 0));
-    QCOMPARE(proxy.index(0, 0).data().toString(), QStringLiteral("z"));  // no sort on a data change
+    const QPersistentModelIndex kept = model.index(2, 0);  // "c": kept indexes follow their rows
+    model.sortRows(0, false);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("a"));
+    QCOMPARE(kept.row(), 2);
+    model.sortRows(0, true);
+    QCOMPARE(kept.row(), 0);
+    QCOMPARE(kept.data().toString(), QStringLiteral("c"));
+    model.setRow(2, row("z", 0));
+    QCOMPARE(model.index(2, 0).data().toString(), QStringLiteral("z"));  // no sort on a data change
     model.removeRowAt(0);
     model.setRow(7, row("out of range", 0));
     model.removeRowAt(-1);
