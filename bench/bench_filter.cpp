@@ -1,5 +1,6 @@
 // Typing into the filter over a 10,000-entry catalog: the work of one more typed character (match,
-// fill, one sort, repaint) next to a plain fill of the same 10,000 entries and the match alone.
+// fill, one sort, and apart from that the repaint) next to a plain fill of the same 10,000 entries
+// and the match alone.
 // Also the scan of a 2,000-folder tree next to a bare walk of the same tree.
 #include <benchmark/benchmark.h>
 
@@ -64,23 +65,35 @@ Fixture& shared() {
 }
 
 // The text as typed, then the event loop until the list is laid out and painted, once, as the
-// user sees it (a forced repaint would paint it once more before the list's pending layout).
+// user sees it.
 void typeAndShow(Fixture& f, const char* text) {
     f.window->filterEdit->setText(QString::fromLatin1(text));
     QApplication::processEvents();
 }
 
+// Each figure comes twice: the work up to the list holding its new rows (argument 0), and with
+// the event loop's layout and paint of the window that follow (argument 1). The paint of the
+// visible rows, the scroll bars, the field and the count costs about the same whatever the
+// change, so the first pair is what tells filtering from filling.
+
 // The baseline: the list filled with the 10,000 entries of one group.
 void BM_FillGroup(benchmark::State& state) {
     Fixture& f = shared();
+    const bool shown = state.range(0) != 0;
     typeAndShow(f, "");
     for (auto _ : state) {
         f.window->fillEntryList(0);
-        QApplication::processEvents();
+        if (shown) {
+            QApplication::processEvents();
+        } else {
+            state.PauseTiming();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
     }
     state.counters["items"] = f.window->listItemCount();
 }
-BENCHMARK(BM_FillGroup)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillGroup)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One more character typed: 0, the first one, "e", where all 10,000 match (the worst case: a full
 // fill); 1, from "entr" to "entry", where the matches stay the same; 2, from "entry 12" to
@@ -91,16 +104,21 @@ void BM_FilterOneMoreCharacter(benchmark::State& state) {
     const char* const afters[] = {"e", "entry", "entry 123"};
     const char* before = befores[state.range(0)];
     const char* after = afters[state.range(0)];
+    const bool shown = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         typeAndShow(f, before);
         state.ResumeTiming();
-        typeAndShow(f, after);
+        f.window->filterEdit->setText(QString::fromLatin1(after));
+        if (shown) QApplication::processEvents();
     }
     state.counters["matches"] = f.window->listItemCount();
     typeAndShow(f, "");
 }
-BENCHMARK(BM_FilterOneMoreCharacter)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterOneMoreCharacter)
+    ->ArgNames({"case", "shown"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The match alone, over the whole catalog.
 void BM_FilterMatchOnly(benchmark::State& state) {

@@ -61,8 +61,8 @@ run bench_files 'Write' write
 run bench_files 'RunConfig' runconfig
 run bench_fill 'BM_ReadCatalog' fill_read
 run bench_fill 'BM_FillEntryList' fill
-run bench_filter 'BM_FillGroup' filter_fill
-run bench_filter 'BM_FilterOneMoreCharacter' filter
+run bench_filter 'BM_FillGroup/shown:0' filter_fill
+run bench_filter 'BM_FilterOneMoreCharacter/case:[12]/shown:0' filter
 run bench_startup '.' startup
 
 for n in 10000 100000; do
@@ -87,10 +87,12 @@ for i in 0 1 2 3; do
     check "fill_${styles[$i]}" 10 "$(value fill "BM_FillEntryList/$i" cpu_time)" "$read_10000"
 done
 # One more typed character in the filter over 10,000 entries ("entry 12" to "entry 123", a handful
-# left; "entr" to "entry", the same matches) against a fill of the same 10,000 entries.
-fill_group=$(value filter_fill BM_FillGroup cpu_time)
-check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/2 cpu_time)" "$fill_group"
-check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/1 cpu_time)" "$fill_group"
+# left; "entr" to "entry", the same matches) against a fill of the same 10,000 entries, each up to
+# the list holding its rows (the paint that follows is about the same for both; bench_filter
+# prints the figures with it as shown:1).
+fill_group=$(value filter_fill BM_FillGroup/shown:0 cpu_time)
+check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/case:2/shown:0 cpu_time)" "$fill_group"
+check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/case:1/shown:0 cpu_time)" "$fill_group"
 
 empty=$(value startup BM_StartUp/0/iterations:3/manual_time real_time)
 check startup_10000 1.3 "$(value startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"

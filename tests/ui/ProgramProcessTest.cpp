@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr int LongWaitMs = 120000;  // the machine may be busy; these are limits, not expectations
+// The machine may be busy: these are limits, not expectations, and short enough that a start that
+// hangs fails at its own line well inside the test runner's limit for the whole program.
+constexpr int LongWaitMs = 30000;
 
 const QByteArray CatalogBytes = QByteArrayLiteral("Quorvane-2\r\n1\r\nGames\r\nKeen\r\nK.EXE\r\n\r\n\r\n\r\n\r\n0\r\n");
 
