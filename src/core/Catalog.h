@@ -86,6 +86,8 @@ public:
     CatalogEntries(std::initializer_list<CatalogEntry> entries);
     CatalogEntries& operator=(std::initializer_list<CatalogEntry> entries);
 
+    // Container-style names (size, begin, push_back ...) so that loops and tests read as with a
+    // vector of entries.
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
     const CatalogEntry operator[](std::size_t position) const { return View(position).ToEntry(); }
