@@ -23,6 +23,7 @@
 #include <unistd.h>
 
 #include "BenchCatalog.h"
+#include "BenchMain.h"
 #include "core/CatalogFile.h"
 #include "core/FileIO.h"
 #include "core/RunConfig.h"
@@ -97,29 +98,14 @@ void BM_ReadCatalog(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCatalog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-void BM_ReadLinesFloor(benchmark::State& state) {
+// The floor of a read: the file's bytes split into lines, each an owned copy (std::string) or,
+// the lower floor, a view into the bytes read (std::string_view).
+template <class Line>
+void readLines(benchmark::State& state) {
     const std::string path = shared().catalogPath(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         const std::string data = readWhole(path);
-        std::vector<std::string> lines;
-        lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
-        for (std::size_t pos = 0; pos < data.size();) {
-            std::size_t end = data.find('\n', pos);
-            if (end == std::string::npos) end = data.size();
-            lines.emplace_back(data, pos, end - pos);
-            pos = end + 1;
-        }
-        benchmark::DoNotOptimize(lines.data());
-    }
-}
-BENCHMARK(BM_ReadLinesFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-// A lower floor, for comparison only: the lines as views into the bytes read, nothing copied.
-void BM_ReadLineViews(benchmark::State& state) {
-    const std::string path = shared().catalogPath(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        const std::string data = readWhole(path);
-        std::vector<std::string_view> lines;
+        std::vector<Line> lines;
         lines.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) + 1);
         for (std::size_t pos = 0; pos < data.size();) {
             std::size_t end = data.find('\n', pos);
@@ -130,6 +116,11 @@ void BM_ReadLineViews(benchmark::State& state) {
         benchmark::DoNotOptimize(lines.data());
     }
 }
+
+void BM_ReadLinesFloor(benchmark::State& state) { readLines<std::string>(state); }
+BENCHMARK(BM_ReadLinesFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadLineViews(benchmark::State& state) { readLines<std::string_view>(state); }
 BENCHMARK(BM_ReadLineViews)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_WriteCatalog(benchmark::State& state) {
@@ -189,10 +180,5 @@ BENCHMARK(BM_RunConfigFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    sharedFixture.reset();
-    return 0;
+    return runBenchmarks<QCoreApplication>(argc, argv, [] { sharedFixture.reset(); });
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "BenchCatalog.h"
+#include "BenchMain.h"
 #include "core/CatalogFile.h"
 #include "ui/DialogService.h"
 #include "ui/GroupTabBar.h"
@@ -126,10 +127,6 @@ BENCHMARK(BM_TabSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    sharedFixture.reset();  // the window goes before the application
-    return 0;
+    // The window goes before the application.
+    return runBenchmarks<QApplication>(argc, argv, [] { sharedFixture.reset(); });
 }

@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #include "BenchCatalog.h"
+#include "BenchMain.h"
 #include "core/CatalogFile.h"
 
 namespace {
@@ -128,10 +129,5 @@ BENCHMARK(BM_StartUp)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterati
 int main(int argc, char** argv) {
     // The image writer for the icon files needs an application object; no window is made here.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    folders.clear();
-    return 0;
+    return runBenchmarks<QGuiApplication>(argc, argv, [] { folders.clear(); });
 }

@@ -13,10 +13,9 @@ CatalogEntry CatalogEntryView::ToEntry() const {
                         groupIndex};
 }
 
-bool CatalogEntryView::operator==(const CatalogEntry& entry) const {
-    return name == entry.name && pathToExecutable == entry.pathToExecutable && parameters == entry.parameters &&
-           pathToIcon == entry.pathToIcon && userManual == entry.userManual && description == entry.description &&
-           groupIndex == entry.groupIndex;
+CatalogEntryView CatalogEntryView::Of(const CatalogEntry& entry) {
+    return CatalogEntryView{entry.name,       entry.pathToExecutable, entry.parameters, entry.pathToIcon,
+                            entry.userManual, entry.description,      entry.groupIndex};
 }
 
 // ---- the records --------------------------------------------------------------------------------

@@ -34,9 +34,11 @@ struct CatalogEntryView {
     std::string_view description;
     std::int32_t groupIndex = 0;
 
+    // The texts of an entry held elsewhere, valid as long as it is.
+    static CatalogEntryView Of(const CatalogEntry& entry);
     CatalogEntry ToEntry() const;
     bool operator==(const CatalogEntryView&) const = default;
-    bool operator==(const CatalogEntry& entry) const;
+    bool operator==(const CatalogEntry& entry) const { return *this == Of(entry); }
 };
 
 // The records of a catalog in catalog order. The six texts of every record live in one shared

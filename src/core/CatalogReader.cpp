@@ -8,33 +8,35 @@ namespace {
 constexpr std::size_t kMaxNumberChars = 32;
 }  // namespace
 
-std::string CatalogReader::ReadText() {
-    if (AtEnd()) return {};
+std::string_view CatalogReader::TakeLine() {
+    const std::size_t start = pos_;
     const std::size_t lineFeed = data_.find('\n', pos_);
     const std::size_t end = lineFeed == std::string_view::npos ? data_.size() : lineFeed;
-    const std::string_view line = data_.substr(pos_, end - pos_);
     pos_ = lineFeed == std::string_view::npos ? data_.size() : lineFeed + 1;
-    // The usual CR before the LF is cut off directly; only a line with stray CRs is filtered.
-    const std::string_view body = !line.empty() && line.back() == '\r' ? line.substr(0, line.size() - 1) : line;
-    std::string text(body);
-    if (body.find('\r') != std::string_view::npos) std::erase(text, '\r');
+    std::string_view line = data_.substr(start, end - start);
+    // The usual CR before the LF is cut off directly; only a line with stray CRs needs filtering.
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::string CatalogReader::ReadText() {
+    if (AtEnd()) return {};
+    const std::string_view line = TakeLine();
+    std::string text(line);
+    if (line.find('\r') != std::string_view::npos) std::erase(text, '\r');
     return text;
 }
 
 std::size_t CatalogReader::MoveTextTo(char* out) {
     if (AtEnd()) return 0;
-    const std::size_t lineFeed = data_.find('\n', pos_);
-    const std::size_t end = lineFeed == std::string_view::npos ? data_.size() : lineFeed;
-    std::string_view body = data_.substr(pos_, end - pos_);
-    pos_ = lineFeed == std::string_view::npos ? data_.size() : lineFeed + 1;
-    if (!body.empty() && body.back() == '\r') body.remove_suffix(1);
-    if (body.find('\r') == std::string_view::npos) {
-        std::memmove(out, body.data(), body.size());
-        return body.size();
+    const std::string_view line = TakeLine();
+    if (line.find('\r') == std::string_view::npos) {
+        std::memmove(out, line.data(), line.size());
+        return line.size();
     }
     // A line with stray CRs: the copy runs forward and never overtakes what it reads.
     std::size_t written = 0;
-    for (const char c : body)
+    for (const char c : line)
         if (c != '\r') out[written++] = c;
     return written;
 }
@@ -50,7 +52,4 @@ std::optional<std::int32_t> CatalogReader::ReadInteger() {
     return ParseInteger(number);
 }
 
-void CatalogReader::SkipLine() {
-    const std::size_t lineFeed = data_.find('\n', pos_);
-    pos_ = lineFeed == std::string_view::npos ? data_.size() : lineFeed + 1;
-}
+void CatalogReader::SkipLine() { TakeLine(); }

@@ -32,6 +32,8 @@ public:
     std::size_t Position() const { return pos_; }
 
 private:
+    // The rest of the current line without its LF and a CR just before it; moves past the LF.
+    std::string_view TakeLine();
     void SkipLine();
 
     std::string_view data_;

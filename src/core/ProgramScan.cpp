@@ -285,9 +285,7 @@ bool MatchesUpper(const CatalogEntryView& entry, std::string_view needle) {
 }  // namespace
 
 bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text) {
-    const CatalogEntryView view{entry.name,       entry.pathToExecutable, entry.parameters, entry.pathToIcon,
-                                entry.userManual, entry.description,      entry.groupIndex};
-    return MatchesUpper(view, Upper(text));
+    return MatchesUpper(CatalogEntryView::Of(entry), Upper(text));
 }
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text) {
