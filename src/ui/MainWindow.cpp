@@ -34,6 +34,7 @@
 #include "core/MessageSink.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
+#include "shell/DosboxVersionQuery.h"
 #include "shell/SystemFolders.h"
 #include "shell/TerminationSignals.h"
 #include "ui/DialogService.h"
@@ -467,6 +468,7 @@ void MainWindow::startUp() {
 
     if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
         showInformation(this, QString::fromLatin1(Texts::DOSBoxFolderMissing));
+    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);  // asked in the background, not at the first run
 
     catalog_.ReleaseCatalog();
     catalog_.modified = false;

@@ -226,6 +226,7 @@ void MainWindow::editSettings() {
     const DosboxSettings values = dialog.values();
     SaveDosboxSettings(locations_.settingsFile, values);  // clears read-only first; a failed write is not reported
     dosboxSettings_ = values;  // applied for this run even when the write failed
+    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);
 }
 
 void MainWindow::runEntry() {

@@ -19,7 +19,10 @@ constexpr int AnswerWaitMs = 5000;
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& catalogFile, QObject* parent)
-    : QObject(parent), catalogFile_(catalogFile), name_(serverName(catalogFile)) {}
+    : SingleInstance(catalogFile, QDir::tempPath(), parent) {}
+
+SingleInstance::SingleInstance(const QString& catalogFile, const QString& lockFolder, QObject* parent)
+    : QObject(parent), catalogFile_(catalogFile), lockFolder_(lockFolder), name_(serverName(catalogFile)) {}
 
 SingleInstance::~SingleInstance() {
     if (server_) server_->close();
@@ -56,23 +59,37 @@ bool SingleInstance::tryLock(const QString& lockPath, bool& lockable) {
 
 bool SingleInstance::acquire() {
     bool lockable = false;
-    if (!tryLock(canonicalCatalogPath(catalogFile_) + QStringLiteral(".lock"), lockable)) {
+    bool locked = tryLock(canonicalCatalogPath(catalogFile_) + QStringLiteral(".lock"), lockable);
+    if (!locked) {
         if (lockable) return false;  // held by a running process
         // No file can be made beside the catalog (a locked folder): the lock goes to the
         // temporary folder under the same name as the socket.
-        if (!tryLock(QDir(QDir::tempPath()).filePath(name_ + QStringLiteral(".lock")), lockable) && lockable)
-            return false;
+        locked = tryLock(QDir(lockFolder_).filePath(name_ + QStringLiteral(".lock")), lockable);
+        if (!locked && lockable) return false;
     }
+    // Without a lock anywhere only the socket tells of a running window: one that answers keeps
+    // the catalog, and this start hands over to it as when the lock is held.
+    if (!locked && ownerListening()) return false;
 
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
-    if (!server_->listen(name_)) {
-        // A socket file left by an owner that crashed.
+    // A socket file left by an owner that crashed is replaced; a live owner's never is (the
+    // window behind it could no longer be brought to the front). A start that finds one while
+    // holding the lock goes on without listening.
+    if (!server_->listen(name_) && !ownerListening()) {
         QLocalServer::removeServer(name_);
         server_->listen(name_);
     }
     return true;
+}
+
+bool SingleInstance::ownerListening() const {
+    QLocalSocket socket;
+    socket.connectToServer(name_);
+    const bool answered = socket.waitForConnected(AnswerWaitMs);
+    socket.abort();
+    return answered;
 }
 
 void SingleInstance::acceptConnection() {

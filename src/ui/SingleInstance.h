@@ -1,7 +1,8 @@
 // One window per catalog file. The first start for a catalog holds a lock file beside it and
 // listens on a local socket named after the catalog's canonical path; a later start for the same
 // catalog asks that owner to bring its window to the front and ends. A lock left by an owner that
-// crashed is taken over.
+// crashed is taken over. Where no lock file can be made at all, a start whose socket finds an
+// owner listening hands over to it just the same; only when none answers does it run alone.
 #pragma once
 
 #include <QObject>
@@ -16,10 +17,14 @@ class SingleInstance : public QObject {
 
 public:
     explicit SingleInstance(const QString& catalogFile, QObject* parent = nullptr);
+    // lockFolder: where the lock goes when none can be made beside the catalog (the temporary
+    // folder unless given).
+    SingleInstance(const QString& catalogFile, const QString& lockFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Takes the catalog for this process and starts listening. False when another running
-    // process holds it. Where no lock can be made at all, the program is not kept from starting.
+    // process holds it, or, where no lock can be made at all, when another process listens for
+    // it; with neither the program is not kept from starting.
     bool acquire();
     // Asks the owner to show its window; true when it confirmed. Waits a few seconds at most for
     // an owner that is still starting.
@@ -38,8 +43,11 @@ private slots:
 
 private:
     bool tryLock(const QString& lockPath, bool& lockable);
+    // True when a process accepts a connection on this catalog's socket.
+    bool ownerListening() const;
 
     QString catalogFile_;
+    QString lockFolder_;
     QString name_;
     std::unique_ptr<QLockFile> lock_;
     QLocalServer* server_ = nullptr;

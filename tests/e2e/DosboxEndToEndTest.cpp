@@ -24,6 +24,7 @@
 #include "core/DosboxLauncher.h"
 #include "core/RunConfig.h"
 #include "shell/Processes.h"
+#include "ProcessState.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -116,16 +117,6 @@ public:
     void ShowMessage(MessageKind, const std::string& text) override { messages.push_back(text); }
     std::vector<std::string> messages;
 };
-
-bool ProcessEnded(qint64 pid) {
-    if (::kill(static_cast<pid_t>(pid), 0) != 0) return true;
-    // A zombie whose parent has not reaped it yet has ended all the same.
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
-}
 
 template <typename Condition>
 bool WaitFor(Condition condition, std::chrono::milliseconds limit) {
@@ -237,8 +228,8 @@ TEST_F(DosboxEndToEnd, DetachedStartRunsTheEntry) {
     ASSERT_TRUE(RunApplication(inputs_, Game("MKFILE.COM"), "", starter, runner, sink_));
     const qint64 pid = starter.LastProcessId();
     ASSERT_GT(pid, 0);
-    const bool ended = WaitFor([&] { return ProcessEnded(pid); }, std::chrono::milliseconds(kDosboxWaitMs));
-    if (!ended) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    const bool ended = WaitFor([&] { return !ProcessRunning(pid); }, std::chrono::milliseconds(kDosboxWaitMs));
+    if (!ended) KillProcess(pid);
     EXPECT_TRUE(ended) << "DOSBox did not end by itself";
     EXPECT_TRUE(fs::exists(root_ / "games" / "DONE.TXT"));
     EXPECT_TRUE(sink_.messages.empty());

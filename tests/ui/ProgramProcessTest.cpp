@@ -1,24 +1,38 @@
-// The real program binary on the offscreen platform: a second start for the same catalog hands
-// over to the first and ends with 0, a start for another catalog runs beside it, and SIGTERM runs
-// the shut-down sequence, also while a start-up message box is open.
+// The real program binary: SIGTERM, SIGINT and SIGHUP close the window as the user would (also
+// while a start-up message box is open); a second start for the same catalog hands over to the
+// first and ends with 0, and brings the first window to the front (under Xvfb with a window
+// manager); a start for another catalog runs beside it; the lock goes to the temporary folder
+// where none can be made beside the catalog; a lock left by a killed owner is taken over; the
+// settings file and catalog go to $XDG_CONFIG_HOME/Velmora/Quorvane, else ~/.config/...; the
+// DOSBox program is asked for its version once at start-up, in the background, and not again at
+// the next start. Without a window system the offscreen platform is used.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #ifndef _WIN32
 #include <signal.h>
+#include <sys/types.h>
 #endif
+
+#include "ui/SingleInstance.h"
 
 namespace {
 
-// The machine may be busy: these are limits, not expectations, and short enough that a start that
-// hangs fails at its own line well inside the test runner's limit for the whole program.
-constexpr int LongWaitMs = 30000;
+// The machine may be busy: these are limits, not expectations. Every wait of a case ends by the
+// case's deadline, and every case by the program's, so that a start that hangs fails at its own
+// line and the whole program stays well inside the test runner's limit (300 s).
+constexpr int CaseLimitMs = 40000;
+constexpr int ProgramLimitMs = 240000;
 
 const QByteArray CatalogBytes = QByteArrayLiteral("Quorvane-2\r\n1\r\nGames\r\nKeen\r\nK.EXE\r\n\r\n\r\n\r\n\r\n0\r\n");
 
@@ -33,14 +47,121 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
+// The process id a lock file names (its first line), exactly; 0 when there is none.
+qint64 lockOwner(const QString& lockFile) {
+    bool ok = false;
+    const qint64 pid = readFile(lockFile).split('\n').value(0).toLongLong(&ok);
+    return ok ? pid : 0;
+}
+
+// Runs a helper program to its end; its standard output, trimmed.
+QByteArray runTool(const QString& program, const QStringList& arguments, const QString& display = {}) {
+    QProcess tool;
+    if (!display.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        tool.setProcessEnvironment(env);
+    }
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000)) {
+        tool.kill();
+        tool.waitForFinished(5000);
+        return {};
+    }
+    return tool.readAllStandardOutput().trimmed();
+}
+
+// An X server with a window manager on a free display for as long as the object lives.
+class Desktop {
+public:
+    Desktop() {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+            return;
+        for (int display = 160; display < 220; ++display) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
+                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+                continue;
+            const QString name = QStringLiteral(":%1").arg(display);
+            server_.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                   QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("1024x768x24")});
+            if (!server_.waitForStarted(10000)) return;
+            if (!QTest::qWaitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
+                                              server_.state() != QProcess::Running; },
+                                 10000) ||
+                server_.state() != QProcess::Running) {
+                stop(server_);
+                continue;  // another server took the display meanwhile
+            }
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), name);
+            manager_.setProcessEnvironment(env);
+            manager_.start(QStringLiteral("openbox"), {});
+            // The manager is in place once it names itself on the root window.
+            if (manager_.waitForStarted(10000) &&
+                QTest::qWaitFor([&] {
+                    return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                                   name)
+                        .contains("window id");
+                }, 10000))
+                display_ = name;
+            return;
+        }
+    }
+    ~Desktop() {
+        stop(manager_);
+        stop(server_);
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    QString display() const { return display_; }
+
+    // The visible top-level windows of a process.
+    QByteArrayList windowsOf(qint64 pid) const {
+        return runTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                   QStringLiteral("--pid"), QString::number(pid)},
+                       display_)
+            .split('\n');
+    }
+    QByteArray activeWindow() const { return runTool(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}, display_); }
+    bool hidden(const QByteArray& window) const {
+        return runTool(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::fromLatin1(window), QStringLiteral("_NET_WM_STATE")},
+                       display_)
+            .contains("_NET_WM_STATE_HIDDEN");
+    }
+    void tool(const QStringList& arguments) const { runTool(QStringLiteral("xdotool"), arguments, display_); }
+
+private:
+    static void stop(QProcess& process) {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(5000)) process.kill();
+        process.waitForFinished(5000);
+    }
+
+    QProcess server_;
+    QProcess manager_;
+    QString display_;
+};
+
 }  // namespace
 
 class ProgramProcessTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir root_;
+    QDeadlineTimer programDeadline_{ProgramLimitMs};
+    QDeadlineTimer caseDeadline_;
+    std::vector<std::unique_ptr<QProcess>> started_;
+    QString display_;  // empty: the offscreen platform
 
     QString program() const { return QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane"); }
+
+    // What is left of the case's time, never below zero.
+    int waitMs() const { return int(qMax<qint64>(0, caseDeadline_.remainingTime())); }
 
     // A working folder holding the program's settings file and catalog, so that nothing beside
     // the executable or in the user's folders is used.
@@ -54,34 +175,63 @@ class ProgramProcessTest : public QObject {
         return folder;
     }
 
-    std::unique_ptr<QProcess> start(const QString& workFolder) {
-        auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), display_.isEmpty() ? QStringLiteral("offscreen") : QStringLiteral("xcb"));
+        if (!display_.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display_);
         env.insert(QStringLiteral("HOME"), root_.filePath(QStringLiteral("home")));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), root_.filePath(QStringLiteral("home/.config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), root_.filePath(QStringLiteral("home/.cache")));
+        return env;
+    }
+
+    QProcess& start(const QString& workFolder, const QProcessEnvironment& env) {
+        auto process = std::make_unique<QProcess>();
         process->setProcessEnvironment(env);
         process->setWorkingDirectory(workFolder);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(program(), {});
-        return process;
+        started_.push_back(std::move(process));
+        return *started_.back();
     }
+    QProcess& start(const QString& workFolder) { return start(workFolder, environment()); }
 
-    // The first start holds the lock beside its catalog once its signal handling is in place.
-    static bool waitUntilOwner(QProcess& process, const QString& workFolder) {
-        if (!process.waitForStarted(LongWaitMs)) return false;
-        const bool owner = QTest::qWaitFor(
-            [&] { return QFile::exists(workFolder + QStringLiteral("/apps.txt.lock")); }, LongWaitMs);
+    // The start holds the lock (its first line names the process exactly) once its signal
+    // handling is in place.
+    bool waitUntilOwner(QProcess& process, const QString& lockFile) {
+        if (!process.waitForStarted(waitMs())) return false;
+        const qint64 pid = process.processId();
+        const bool owner = pid > 0 && QTest::qWaitFor([&] { return lockOwner(lockFile) == pid; }, waitMs());
         return owner && process.state() == QProcess::Running;
     }
+    bool waitUntilOwner(QProcess& process) {
+        return waitUntilOwner(process, process.workingDirectory() + QStringLiteral("/apps.txt.lock"));
+    }
 
-    static void terminate(QProcess& process) {
-#ifndef _WIN32
-        QCOMPARE(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
+    // Only ever a process of this test: a pid of 0 or less would signal a whole process group.
+    static bool sendSignal(QProcess& process, int signalNumber) {
+#ifdef _WIN32
+        Q_UNUSED(process);
+        Q_UNUSED(signalNumber);
+        return false;
+#else
+        const qint64 pid = process.processId();
+        return pid > 0 && process.state() == QProcess::Running && ::kill(static_cast<pid_t>(pid), signalNumber) == 0;
 #endif
-        QVERIFY(process.waitForFinished(LongWaitMs));
+    }
+
+    void endWith(QProcess& process, int signalNumber) {
+        QVERIFY(sendSignal(process, signalNumber));
+        QVERIFY(process.waitForFinished(waitMs()));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+    }
+
+    void secondStartEndsAtOnce(const QString& workFolder, const QProcessEnvironment& env) {
+        QProcess& second = start(workFolder, env);
+        QVERIFY(second.waitForFinished(waitMs()));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
     }
 
 private slots:
@@ -94,61 +244,223 @@ private slots:
         QDir().mkpath(root_.filePath(QStringLiteral("home/.config")));
     }
 
-    void secondStartHandsOverAndSigtermShutsDown() {
-        const QString work = makeWorkFolder(QStringLiteral("one"), true);
-        const QString other = makeWorkFolder(QStringLiteral("two"), true);
-        auto first = start(work);
-        QVERIFY(waitUntilOwner(*first, work));
+    void init() {
+        caseDeadline_ = QDeadlineTimer(qMin<qint64>(CaseLimitMs, programDeadline_.remainingTime()));
+        QVERIFY2(!caseDeadline_.hasExpired(), "the program's time is used up");
+    }
 
-        auto beside = start(other);  // another catalog: its own window
-        QVERIFY(waitUntilOwner(*beside, other));
+    // Nothing started by a case outlives it.
+    void cleanup() {
+        for (const auto& process : started_) {
+            if (process->state() == QProcess::NotRunning) continue;
+            process->kill();
+            process->waitForFinished(5000);
+        }
+        started_.clear();
+        display_.clear();
+    }
 
-        auto second = start(work);
-        QVERIFY(second->waitForFinished(LongWaitMs));
-        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second->exitCode(), 0);
-        QCOMPARE(first->state(), QProcess::Running);
-        QCOMPARE(beside->state(), QProcess::Running);
+    void terminationSignalClosesTheWindow_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<bool>("startUpMessage");  // no DOSBox folder: a message box before the window
+        const struct {
+            const char* name;
+            int number;
+        } signals_[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+        for (const auto& s : signals_) {
+            QTest::addRow("%s, window", s.name) << s.number << false;
+            QTest::addRow("%s, start-up message", s.name) << s.number << true;
+        }
+    }
 
-        terminate(*first);
-        terminate(*beside);
+    void terminationSignalClosesTheWindow() {
+        QFETCH(int, signalNumber);
+        QFETCH(bool, startUpMessage);
+        const QString work = makeWorkFolder(QStringLiteral("signal-%1-%2").arg(signalNumber).arg(startUpMessage), !startUpMessage);
+        QProcess& process = start(work);
+        QVERIFY(waitUntilOwner(process));
+        endWith(process, signalNumber);
+        // Shut down as when the user closes the window: the window preferences are written.
         const QByteArray settings = readFile(work + QStringLiteral("/Quorvane.ini"));
         QVERIFY2(settings.contains("\r\nWidth=") && settings.contains("\r\nShowStatusBar=1\r\n"), settings.constData());
-        QVERIFY(settings.contains("DOSBoxFolder="));
+        QCOMPARE(settings.contains("DOSBoxFolder="), !startUpMessage);
         QCOMPARE(readFile(work + QStringLiteral("/apps.txt")), CatalogBytes);
         QVERIFY(!QFile::exists(work + QStringLiteral("/apps.txt.lock")));
     }
 
-    // No DOSBox folder: start-up shows its message box before the window; SIGTERM closes it and
-    // the program ends through its shut-down.
-    void sigtermDuringStartUpMessage() {
-        const QString work = makeWorkFolder(QStringLiteral("three"), false);
-        auto process = start(work);
-        QVERIFY(waitUntilOwner(*process, work));
-        terminate(*process);
-        QVERIFY(readFile(work + QStringLiteral("/Quorvane.ini")).contains("\r\nWidth="));
+    void secondStartHandsOver() {
+        const QString work = makeWorkFolder(QStringLiteral("one"), true);
+        const QString other = makeWorkFolder(QStringLiteral("two"), true);
+        QProcess& first = start(work);
+        QVERIFY(waitUntilOwner(first));
+
+        QProcess& beside = start(other);  // another catalog: its own window
+        QVERIFY(waitUntilOwner(beside));
+
+        secondStartEndsAtOnce(work, environment());
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(beside.state(), QProcess::Running);
+        QCOMPARE(lockOwner(work + QStringLiteral("/apps.txt.lock")), first.processId());
+
+        endWith(first, SIGTERM);
+        endWith(beside, SIGTERM);
         QCOMPARE(readFile(work + QStringLiteral("/apps.txt")), CatalogBytes);
+    }
+
+    // Under a window manager the second start brings the first window back: from minimized, and
+    // from behind another program's window.
+    void secondStartBringsTheWindowToTheFront_data() {
+        QTest::addColumn<bool>("minimized");
+        QTest::newRow("minimized") << true;
+        QTest::newRow("behind another window") << false;
+    }
+
+    void secondStartBringsTheWindowToTheFront() {
+        QFETCH(bool, minimized);
+        Desktop desktop;
+        if (desktop.display().isEmpty()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
+        display_ = desktop.display();
+        const QString work = makeWorkFolder(minimized ? QStringLiteral("front-min") : QStringLiteral("front-behind"), true);
+        QProcess& first = start(work);
+        QVERIFY(waitUntilOwner(first));
+        QByteArray window;
+        QVERIFY(QTest::qWaitFor([&] {
+            const QByteArrayList windows = desktop.windowsOf(first.processId());
+            window = windows.size() == 1 ? windows.front() : QByteArray();
+            return !window.isEmpty() && desktop.activeWindow() == window;
+        }, waitMs()));
+
+        if (minimized) {
+            desktop.tool({QStringLiteral("windowminimize"), QString::fromLatin1(window)});
+            QVERIFY(QTest::qWaitFor([&] { return desktop.hidden(window); }, waitMs()));
+        } else {
+            QProcess& cover = start(makeWorkFolder(QStringLiteral("front-cover"), true));
+            QVERIFY(waitUntilOwner(cover));
+            QVERIFY(QTest::qWaitFor([&] {
+                const QByteArrayList windows = desktop.windowsOf(cover.processId());
+                return windows.size() == 1 && !windows.front().isEmpty() && desktop.activeWindow() == windows.front();
+            }, waitMs()));
+        }
+        QVERIFY(desktop.activeWindow() != window);
+
+        secondStartEndsAtOnce(work, environment());
+        if (QTest::currentTestFailed()) return;
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindow() == window && !desktop.hidden(window), waitMs());
+        QCOMPARE(first.state(), QProcess::Running);
+        endWith(first, SIGTERM);
+    }
+
+    // A folder that takes no lock file (here the lock's name would be longer than a path may be;
+    // the catalog's and the settings file's are not): the lock is in the temporary folder, a
+    // second start still hands over, and the lock goes with its owner.
+    void lockInTheTemporaryFolder() {
+        QString folder = QDir(root_.path()).canonicalPath() + QStringLiteral("/deep");
+        constexpr int PathMax = 4096;  // with its final zero
+        const int length = PathMax - 1 - int(sizeof("/Quorvane.ini") - 1);
+        while (folder.size() < length) folder += QLatin1Char('/') + QString(qMin(200, length - int(folder.size()) - 1), QLatin1Char('d'));
+        QCOMPARE(folder.size(), length);
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(folder + QStringLiteral("/Quorvane.ini"), "[Preferences]\r\nDOSBoxFolder=" + root_.path().toLocal8Bit() + "\r\n");
+        writeFile(folder + QStringLiteral("/apps.txt"), CatalogBytes);
+        QFile beside(folder + QStringLiteral("/apps.txt.lock"));
+        QVERIFY(!beside.open(QIODevice::WriteOnly));
+
+        const QString temp = root_.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(temp));
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("TMPDIR"), temp);
+        // The socket's name, and so the lock's, depends on the home folder the program sees.
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", env.value(QStringLiteral("HOME")).toLocal8Bit());
+        const QString lock = temp + QLatin1Char('/') + SingleInstance::serverName(folder + QStringLiteral("/apps.txt")) +
+                             QStringLiteral(".lock");
+        qputenv("HOME", ownHome);
+        QProcess& first = start(folder, env);
+        QVERIFY(waitUntilOwner(first, lock));
+        secondStartEndsAtOnce(folder, env);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(first.state(), QProcess::Running);
+        QCOMPARE(lockOwner(lock), first.processId());
+        endWith(first, SIGTERM);
+        QVERIFY(!QFile::exists(lock));
+        QVERIFY(readFile(folder + QStringLiteral("/Quorvane.ini")).contains("\r\nWidth="));
+        QCOMPARE(readFile(folder + QStringLiteral("/apps.txt")), CatalogBytes);
     }
 
     // A lock left by an owner that was killed is taken over by the next start, which also sweeps
     // the new catalog file that a write cut short left beside the catalog.
     void staleLockIsTakenOver() {
-        const QString work = makeWorkFolder(QStringLiteral("four"), true);
-        auto killed = start(work);
-        QVERIFY(waitUntilOwner(*killed, work));
-        killed->kill();
-        QVERIFY(killed->waitForFinished(LongWaitMs));
-        QVERIFY(QFile::exists(work + QStringLiteral("/apps.txt.lock")));
+        const QString work = makeWorkFolder(QStringLiteral("stale"), true);
+        QProcess& killed = start(work);
+        QVERIFY(waitUntilOwner(killed));
+        const qint64 killedPid = killed.processId();
+        killed.kill();
+        QVERIFY(killed.waitForFinished(waitMs()));
+        QCOMPARE(lockOwner(work + QStringLiteral("/apps.txt.lock")), killedPid);
         writeFile(work + QStringLiteral("/apps.txt.tmp-5EED"), "half a catalog");
 
-        auto next = start(work);
-        QVERIFY(next->waitForStarted(LongWaitMs));
-        QTRY_VERIFY_WITH_TIMEOUT(readFile(work + QStringLiteral("/apps.txt.lock")).startsWith(
-                                     QByteArray::number(next->processId())),
-                                 LongWaitMs);
-        QCOMPARE(next->state(), QProcess::Running);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(work + QStringLiteral("/apps.txt.tmp-5EED")), LongWaitMs);
-        terminate(*next);
+        QProcess& next = start(work);
+        QVERIFY(waitUntilOwner(next));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(work + QStringLiteral("/apps.txt.tmp-5EED")), waitMs());
+        endWith(next, SIGTERM);
+    }
+
+    // Where neither the current folder nor the program's folder holds them, the settings file
+    // and the catalog are in Velmora/Quorvane under $XDG_CONFIG_HOME when that is an absolute
+    // path, else under ~/.config.
+    void configFolderRules_data() {
+        QTest::addColumn<QString>("xdgConfigHome");  // "-": not set
+        QTest::addColumn<QString>("expected");       // under the temporary root
+        QTest::newRow("set") << QStringLiteral("xdg-abs") << QStringLiteral("xdg-abs/Velmora/Quorvane");
+        QTest::newRow("not set") << QStringLiteral("-") << QStringLiteral("home/.config/Velmora/Quorvane");
+        QTest::newRow("empty") << QString() << QStringLiteral("home/.config/Velmora/Quorvane");
+        QTest::newRow("relative") << QStringLiteral("relative/config") << QStringLiteral("home/.config/Velmora/Quorvane");
+    }
+
+    void configFolderRules() {
+        QFETCH(QString, xdgConfigHome);
+        QFETCH(QString, expected);
+        const QString programFolder = QCoreApplication::applicationDirPath();
+        for (const char* name : {"/apps.txt", "/quorvane.ini"})
+            if (QFile::exists(programFolder + QLatin1String(name))) QSKIP("the program's folder holds its own files");
+        const QString work = root_.filePath(QStringLiteral("plain-") + QString::number(QTest::currentDataTag()[0]));
+        QVERIFY(QDir().mkpath(work));
+        QProcessEnvironment env = environment();
+        env.remove(QStringLiteral("XDG_CONFIG_HOME"));
+        if (xdgConfigHome != QLatin1String("-"))
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       xdgConfigHome.startsWith(QLatin1String("xdg")) ? root_.filePath(xdgConfigHome) : xdgConfigHome);
+        const QString folder = root_.filePath(expected);
+        QDir(folder).removeRecursively();
+
+        QProcess& process = start(work, env);
+        QVERIFY(waitUntilOwner(process, folder + QStringLiteral("/apps.txt.lock")));  // the catalog's place
+        endWith(process, SIGTERM);
+        QVERIFY(readFile(folder + QStringLiteral("/Quorvane.ini")).contains("\r\nWidth="));  // the settings' place
+        QVERIFY(!QFile::exists(work + QStringLiteral("/Quorvane.ini")));
+        QVERIFY(!QDir(work + QStringLiteral("/relative")).exists());
+    }
+
+    // The DOSBox program is asked for its version at start-up, in the background without any
+    // run, and a later start knows the answer.
+    void dosboxAskedOnceAcrossStarts() {
+        const QString work = makeWorkFolder(QStringLiteral("asked"), true);
+        writeFile(work + QStringLiteral("/dosbox"),
+                  "#!/bin/sh\necho run >> \"$(dirname \"$0\")/runs\"\necho 'dosbox-staging, version 0.83.0'\n");
+        QVERIFY(QFile::setPermissions(work + QStringLiteral("/dosbox"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString cache = root_.filePath(QStringLiteral("home/.cache/Velmora/Quorvane/dosbox-versions"));
+        for (int round = 0; round < 2; ++round) {
+            QProcess& process = start(work);
+            QVERIFY(waitUntilOwner(process));
+            // The first start asks by itself; the second is given a while to ask (it must not).
+            if (round == 0)
+                QTRY_VERIFY_WITH_TIMEOUT(readFile(cache).contains("0.83.0"), waitMs());
+            else
+                QTest::qWait(1500);
+            endWith(process, SIGTERM);
+        }
+        QCOMPARE(readFile(work + QStringLiteral("/runs")), QByteArray("run\n"));
     }
 };
 

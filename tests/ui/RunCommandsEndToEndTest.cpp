@@ -13,6 +13,8 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/types.h>
+
+#include "../e2e/ProcessState.h"
 #endif
 
 class RunCommandsEndToEndTest : public QObject {
@@ -58,9 +60,9 @@ private slots:
 
         const qint64 pid = starter.LastProcessId();
         QVERIFY(pid > 0);
-        const auto running = [pid]() { return ::kill(pid_t(pid), 0) == 0; };
+        const auto running = [pid]() { return ProcessRunning(pid); };
         QTRY_VERIFY_WITH_TIMEOUT(!running(), 60000);
-        if (running()) ::kill(pid_t(pid), SIGKILL);  // never leave our DOSBox behind
+        if (running()) KillProcess(pid);  // never leave our DOSBox behind
 
         // DOS may have written the name in either case.
         const QStringList any = QDir(folder.path(QStringLiteral("GAME"))).entryList(QDir::Files);

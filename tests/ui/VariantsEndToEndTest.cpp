@@ -16,6 +16,8 @@
 #ifndef _WIN32
 #include <csignal>
 #include <sys/types.h>
+
+#include "../e2e/ProcessState.h"
 #endif
 
 namespace {
@@ -93,9 +95,9 @@ class VariantsEndToEndTest : public QObject {
         QTest::keyClick(window.currentListView(), Qt::Key_Return);
         const qint64 pid = starter.real.LastProcessId();
         if (pid <= 0) return {};
-        const auto running = [pid]() { return ::kill(pid_t(pid), 0) == 0; };
+        const auto running = [pid]() { return ProcessRunning(pid); };
         ended = QTest::qWaitFor([&]() { return !running(); }, 90000);
-        if (!ended) ::kill(pid_t(pid), SIGKILL);  // never leave our DOSBox behind
+        if (!ended) KillProcess(pid);  // never leave our DOSBox behind
         // DOS may have written the name in either case.
         for (const QString& name : QDir(folder.path(QStringLiteral("GAME"))).entryList(QDir::Files))
             if (name.compare(QLatin1String("out.txt"), Qt::CaseInsensitive) == 0)
