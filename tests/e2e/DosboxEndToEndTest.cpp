@@ -9,6 +9,8 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -218,6 +220,30 @@ TEST_F(DosboxEndToEnd, EntriesRunAndDosboxClosesByItself) {
     }
     EXPECT_TRUE(sink_.messages.empty());
     EXPECT_FALSE(fs::exists(inputs_.dataFolder + "stdout.txt"));  // no query was needed
+}
+
+// The check for a DOSBox still running: a zombie has ended, though it still takes signals; a pid
+// of 0 or less names no process of ours.
+TEST(ProcessState, ZombieHasEnded) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) ::_exit(0);
+    const bool zombie = WaitFor(
+        [&] {
+            std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+            std::string line;
+            std::getline(stat, line);
+            return line.find(") Z ") != std::string::npos;
+        },
+        std::chrono::milliseconds(kDosboxWaitMs));
+    EXPECT_TRUE(zombie);
+    EXPECT_EQ(::kill(child, 0), 0);  // what a bare signal check would take for running
+    EXPECT_FALSE(ProcessRunning(child));
+    ::waitpid(child, nullptr, 0);
+    EXPECT_FALSE(ProcessRunning(child));
+    EXPECT_TRUE(ProcessRunning(::getpid()));
+    EXPECT_FALSE(ProcessRunning(0));
+    EXPECT_FALSE(ProcessRunning(-1));
 }
 
 TEST_F(DosboxEndToEnd, DetachedStartRunsTheEntry) {

@@ -180,11 +180,12 @@ TEST_F(DosboxVersionQueryTest, DamagedCacheFileIsIgnored) {
 // once, and the run gets its answer.
 TEST_F(DosboxVersionQueryTest, RunWaitsForTheBackgroundQuestion) {
     // The stand-in answers only once "go" exists, so the question is still under way when the
-    // run asks; it gives up after ten seconds so that a fault cannot hang the test.
+    // run asks; it gives up without an answer after ten seconds (a question asked on this thread
+    // would get none) so that a fault cannot hang the test.
     const std::string folder = Script("slow", "dosbox",
                                       "cd \"$(dirname \"$0\")\"; echo run >> runs; n=0\n"
                                       "while [ ! -e go ] && [ $n -lt 100 ]; do sleep 0.1; n=$((n+1)); done\n"
-                                      "echo 'dosbox-staging, version 0.83.0'\n");
+                                      "if [ -e go ]; then echo 'dosbox-staging, version 0.83.0'; fi\n");
     DosboxVersionAnswers answers(CacheFile());
     PrefetchDosboxVariant(folder, answers);  // returns at once: the stand-in waits for "go"
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

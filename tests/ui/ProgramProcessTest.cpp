@@ -11,11 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -133,6 +136,18 @@ public:
             .contains("_NET_WM_STATE_HIDDEN");
     }
     void tool(const QStringList& arguments) const { runTool(QStringLiteral("xdotool"), arguments, display_); }
+    QByteArray name(const QByteArray& window) const {
+        return runTool(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), QString::fromLatin1(window)}, display_);
+    }
+    // The window's text as OCR reads it from a capture enlarged three times.
+    QByteArray read(const QByteArray& window) const {
+        QTemporaryDir folder;
+        const QString image = folder.filePath(QStringLiteral("window.png"));
+        runTool(QStringLiteral("import"), {QStringLiteral("-window"), QString::fromLatin1(window), QStringLiteral("-resize"),
+                                           QStringLiteral("300%"), image},
+                display_);
+        return runTool(QStringLiteral("tesseract"), {image, QStringLiteral("-")});
+    }
 
 private:
     static void stop(QProcess& process) {
@@ -351,18 +366,57 @@ private slots:
         endWith(first, SIGTERM);
     }
 
+    // A version-1 catalog at start-up: it is brought up to date and the message says so before
+    // the window shows; once the message is answered the window lists the entries (read from the
+    // screen).
+    void versionOneCatalogAtStartUp() {
+        Desktop desktop;
+        if (desktop.display().isEmpty()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
+        if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty())
+            QSKIP("needs import and tesseract to read the list");
+        display_ = desktop.display();
+        const QString work = makeWorkFolder(QStringLiteral("version-1"), true);
+        writeFile(work + QStringLiteral("/apps.txt"), "Quorvane-1\r\n1\r\nGames\r\nCommander\r\nK.EXE\r\n\r\n\r\n\r\n0\r\n");
+        QProcess& process = start(work);
+        QVERIFY(waitUntilOwner(process));
+
+        QByteArray message;
+        QVERIFY(QTest::qWaitFor([&] {
+            const QByteArrayList windows = desktop.windowsOf(process.processId());
+            message = windows.size() == 1 && desktop.name(windows.front()) == "Information" ? windows.front() : QByteArray();
+            return !message.isEmpty();
+        }, waitMs()));
+        QCOMPARE(readFile(work + QStringLiteral("/apps.txt")),
+                 QByteArray("Quorvane-2\r\n1\r\nGames\r\nCommander\r\nK.EXE\r\n\r\n\r\n\r\n\r\n0\r\n"));
+        desktop.tool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromLatin1(message),
+                      QStringLiteral("key"), QStringLiteral("Return")});
+
+        QByteArray window;
+        QVERIFY(QTest::qWaitFor([&] {
+            const QByteArrayList windows = desktop.windowsOf(process.processId());
+            window = windows.size() == 1 && desktop.name(windows.front()).startsWith("Quorvane v") ? windows.front() : QByteArray();
+            return !window.isEmpty();
+        }, waitMs()));
+        QTRY_VERIFY_WITH_TIMEOUT(desktop.read(window).contains("Commander"), waitMs());
+        endWith(process, SIGTERM);
+    }
+
     // A folder that takes no lock file (here the lock's name would be longer than a path may be;
-    // the catalog's and the settings file's are not): the lock is in the temporary folder, a
-    // second start still hands over, and the lock goes with its owner.
+    // the catalog's is not): the lock is in the temporary folder, a second start still hands
+    // over, and the lock goes with its owner.
     void lockInTheTemporaryFolder() {
         QString folder = QDir(root_.path()).canonicalPath() + QStringLiteral("/deep");
         constexpr int PathMax = 4096;  // with its final zero
-        const int length = PathMax - 1 - int(sizeof("/Quorvane.ini") - 1);
+        const int length = PathMax - 1 - int(sizeof("/apps.txt") - 1);
         while (folder.size() < length) folder += QLatin1Char('/') + QString(qMin(200, length - int(folder.size()) - 1), QLatin1Char('d'));
         QCOMPARE(folder.size(), length);
         QVERIFY(QDir().mkpath(folder));
-        writeFile(folder + QStringLiteral("/Quorvane.ini"), "[Preferences]\r\nDOSBoxFolder=" + root_.path().toLocal8Bit() + "\r\n");
         writeFile(folder + QStringLiteral("/apps.txt"), CatalogBytes);
+        // The settings file is the user's (none in the folder).
+        const QString settingsFile = root_.filePath(QStringLiteral("home/.config/Velmora/Quorvane/Quorvane.ini"));
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile).absolutePath()));
+        writeFile(settingsFile, "[Preferences]\r\nDOSBoxFolder=" + root_.path().toLocal8Bit() + "\r\n");
         QFile beside(folder + QStringLiteral("/apps.txt.lock"));
         QVERIFY(!beside.open(QIODevice::WriteOnly));
 
@@ -384,8 +438,39 @@ private slots:
         QCOMPARE(lockOwner(lock), first.processId());
         endWith(first, SIGTERM);
         QVERIFY(!QFile::exists(lock));
-        QVERIFY(readFile(folder + QStringLiteral("/Quorvane.ini")).contains("\r\nWidth="));
+        QVERIFY(readFile(settingsFile).contains("\r\nWidth="));
         QCOMPARE(readFile(folder + QStringLiteral("/apps.txt")), CatalogBytes);
+    }
+
+    // Where no lock file can be made at all (no folder for it beside the catalog nor in the lock
+    // folder), a start finds a running owner through its socket alone and hands over to it; the
+    // owner keeps answering. Only when no owner answers does a start go on by itself, also over a
+    // socket file that an owner which crashed left behind.
+    void noLockAnywhere() {
+        const QString catalog = root_.filePath(QStringLiteral("no-such-folder/apps.txt"));
+        const QString lockFolder = root_.filePath(QStringLiteral("no-such-lock-folder"));
+        const QString socketFile = QDir(QDir::tempPath()).filePath(SingleInstance::serverName(catalog));
+        {
+            SingleInstance owner(catalog, lockFolder);
+            QVERIFY(owner.acquire());
+            int shown = 0;
+            connect(&owner, &SingleInstance::showRequested, this, [&shown] { ++shown; });
+            SingleInstance second(catalog, lockFolder);
+            QVERIFY(!second.acquire());
+            // A later start asks from its own thread while this one answers as the owner's would.
+            auto asked = std::async(std::launch::async, [&] { return SingleInstance(catalog, lockFolder).askOwnerToShow(); });
+            QVERIFY(QTest::qWaitFor([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                    waitMs()));
+            QVERIFY(asked.get());
+            QCOMPARE(shown, 1);
+        }
+        QVERIFY(!QFile::exists(socketFile));
+        writeFile(socketFile, "");  // left by an owner that crashed
+        SingleInstance alone(catalog, lockFolder);
+        QVERIFY(alone.acquire());
+        QLocalSocket probe;
+        probe.connectToServer(SingleInstance::serverName(catalog));
+        QVERIFY(probe.waitForConnected(waitMs()));
     }
 
     // A lock left by an owner that was killed is taken over by the next start, which also sweeps
