@@ -33,7 +33,8 @@ namespace {
 
 // The machine may be busy: these are limits, not expectations. Every wait of a case ends by the
 // case's deadline, and every case by the program's, so that a start that hangs fails at its own
-// line and the whole program stays well inside the test runner's limit (300 s).
+// line and the whole program stays well inside the test runner's limit (300 s). The waits are
+// QTest::qWaitFor, not QTRY_*, which waits up to three times its timeout on failure.
 constexpr int CaseLimitMs = 40000;
 constexpr int ProgramLimitMs = 240000;
 
@@ -361,7 +362,7 @@ private slots:
 
         secondStartEndsAtOnce(work, environment());
         if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.activeWindow() == window && !desktop.hidden(window), waitMs());
+        QVERIFY(QTest::qWaitFor([&] { return desktop.activeWindow() == window && !desktop.hidden(window); }, waitMs()));
         QCOMPARE(first.state(), QProcess::Running);
         endWith(first, SIGTERM);
     }
@@ -398,7 +399,7 @@ private slots:
             window = windows.size() == 1 && desktop.name(windows.front()).startsWith("Quorvane v") ? windows.front() : QByteArray();
             return !window.isEmpty();
         }, waitMs()));
-        QTRY_VERIFY_WITH_TIMEOUT(desktop.read(window).contains("Commander"), waitMs());
+        QVERIFY(QTest::qWaitFor([&] { return desktop.read(window).contains("Commander"); }, waitMs()));
         endWith(process, SIGTERM);
     }
 
@@ -487,7 +488,7 @@ private slots:
 
         QProcess& next = start(work);
         QVERIFY(waitUntilOwner(next));
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(work + QStringLiteral("/apps.txt.tmp-5EED")), waitMs());
+        QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(work + QStringLiteral("/apps.txt.tmp-5EED")); }, waitMs()));
         endWith(next, SIGTERM);
     }
 
@@ -540,7 +541,7 @@ private slots:
             QVERIFY(waitUntilOwner(process));
             // The first start asks by itself; the second is given a while to ask (it must not).
             if (round == 0)
-                QTRY_VERIFY_WITH_TIMEOUT(readFile(cache).contains("0.83.0"), waitMs());
+                QVERIFY(QTest::qWaitFor([&] { return readFile(cache).contains("0.83.0"); }, waitMs()));
             else
                 QTest::qWait(1500);
             endWith(process, SIGTERM);
