@@ -75,11 +75,18 @@ bool SingleInstance::acquire() {
     server_->setSocketOptions(QLocalServer::UserAccessOption);
     connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
     // A socket file left by an owner that crashed is replaced; a live owner's never is (the
-    // window behind it could no longer be brought to the front). A start that finds one while
-    // holding the lock goes on without listening.
-    if (!server_->listen(name_) && !ownerListening()) {
-        QLocalServer::removeServer(name_);
-        server_->listen(name_);
+    // window behind it could no longer be brought to the front). Without a lock, an owner that
+    // began listening since the check above keeps the catalog; with the lock, this start goes on
+    // without listening.
+    if (!server_->listen(name_)) {
+        if (!ownerListening()) {
+            QLocalServer::removeServer(name_);
+            server_->listen(name_);
+        } else if (!locked) {
+            delete server_;
+            server_ = nullptr;
+            return false;
+        }
     }
     return true;
 }
