@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QStandardPaths>
@@ -282,8 +281,8 @@ private slots:
         const struct {
             const char* name;
             int number;
-        } signals_[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
-        for (const auto& s : signals_) {
+        } table[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+        for (const auto& s : table) {
             QTest::addRow("%s, window", s.name) << s.number << false;
             QTest::addRow("%s, start-up message", s.name) << s.number << true;
         }
