@@ -77,42 +77,40 @@ QByteArray runTool(const QString& program, const QStringList& arguments, const Q
 // An X server with a window manager on a free display for as long as the object lives.
 class Desktop {
 public:
+    // Whether the programs it needs are installed.
+    static bool available() {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
+        return true;
+    }
+
     Desktop() {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        if (!available()) return;
+        // The server picks a free display itself and names it on standard output once it listens.
+        server_.setStandardErrorFile(QProcess::nullDevice());
+        server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                                               QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                                               QStringLiteral("1024x768x24")});
+        if (!server_.waitForStarted(10000) ||
+            !QTest::qWaitFor([&] { return server_.canReadLine() || server_.state() != QProcess::Running; }, 20000) ||
+            !server_.canReadLine())
             return;
-        for (int display = 160; display < 220; ++display) {
-            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
-                QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
-                continue;
-            const QString name = QStringLiteral(":%1").arg(display);
-            server_.start(QStringLiteral("Xvfb"), {name, QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                                   QStringLiteral("-screen"), QStringLiteral("0"),
-                                                   QStringLiteral("1024x768x24")});
-            if (!server_.waitForStarted(10000)) return;
-            if (!QTest::qWaitFor([&] { return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
-                                              server_.state() != QProcess::Running; },
-                                 10000) ||
-                server_.state() != QProcess::Running) {
-                stop(server_);
-                continue;  // another server took the display meanwhile
-            }
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("DISPLAY"), name);
-            manager_.setProcessEnvironment(env);
-            manager_.start(QStringLiteral("openbox"), {});
-            // The manager is in place once it names itself on the root window.
-            if (manager_.waitForStarted(10000) &&
-                QTest::qWaitFor([&] {
-                    return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
-                                   name)
-                        .contains("window id");
-                }, 10000))
-                display_ = name;
-            return;
-        }
+        bool ok = false;
+        const int number = server_.readLine().trimmed().toInt(&ok);
+        if (!ok) return;
+        const QString name = QStringLiteral(":%1").arg(number);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), name);
+        manager_.setProcessEnvironment(env);
+        manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        manager_.start(QStringLiteral("openbox"), {});
+        // The manager is in place once it names itself on the root window.
+        if (manager_.waitForStarted(10000) &&
+            QTest::qWaitFor([&] {
+                return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, name)
+                    .contains("window id");
+            }, 20000))
+            display_ = name;
     }
     ~Desktop() {
         stop(manager_);
@@ -333,8 +331,9 @@ private slots:
 
     void secondStartBringsTheWindowToTheFront() {
         QFETCH(bool, minimized);
+        if (!Desktop::available()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
         Desktop desktop;
-        if (desktop.display().isEmpty()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
+        QVERIFY2(!desktop.display().isEmpty(), "the X server with its window manager did not start");
         display_ = desktop.display();
         const QString work = makeWorkFolder(minimized ? QStringLiteral("front-min") : QStringLiteral("front-behind"), true);
         QProcess& first = start(work);
@@ -370,8 +369,9 @@ private slots:
     // the window shows; once the message is answered the window lists the entries (read from the
     // screen).
     void versionOneCatalogAtStartUp() {
+        if (!Desktop::available()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
         Desktop desktop;
-        if (desktop.display().isEmpty()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
+        QVERIFY2(!desktop.display().isEmpty(), "the X server with its window manager did not start");
         if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty())
             QSKIP("needs import and tesseract to read the list");
