@@ -103,15 +103,21 @@ public:
         env.insert(QStringLiteral("DISPLAY"), name);
         manager_.setProcessEnvironment(env);
         manager_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        manager_.start(QStringLiteral("openbox"), {});
-        // The manager is in place once it names itself on the root window.
-        if (manager_.waitForStarted(10000) &&
-            QTest::qWaitFor([&] {
-                return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, name)
-                    .contains("window id");
-            }, 20000))
-            display_ = name;
+        // The manager is in place once it names itself on the root window. Now and then it ends
+        // at once with no word on a server that has just started; it is started again then.
+        const auto managed = [&] {
+            return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, name)
+                .contains("window id");
+        };
+        for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) {
+            manager_.start(QStringLiteral("openbox"), {});
+            if (!manager_.waitForStarted(10000)) return;
+            static_cast<void>(QTest::qWaitFor([&] { return managed() || manager_.state() != QProcess::Running; }, 20000));
+            if (manager_.state() == QProcess::Running && managed()) display_ = name;
+            else stop(manager_);
+        }
     }
+
     ~Desktop() {
         stop(manager_);
         stop(server_);
