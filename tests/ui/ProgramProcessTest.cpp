@@ -84,15 +84,18 @@ public:
         return true;
     }
 
-    Desktop() {
+    // Gives up when it is not up within limitMs.
+    explicit Desktop(int limitMs) {
         if (!available()) return;
+        const QDeadlineTimer deadline(limitMs);
+        const auto left = [&deadline] { return int(qMax<qint64>(0, deadline.remainingTime())); };
         // The server picks a free display itself and names it on standard output once it listens.
         server_.setStandardErrorFile(QProcess::nullDevice());
         server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                                QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                                QStringLiteral("1024x768x24")});
-        if (!server_.waitForStarted(10000) ||
-            !QTest::qWaitFor([&] { return server_.canReadLine() || server_.state() != QProcess::Running; }, 20000) ||
+        if (!server_.waitForStarted(left()) ||
+            !QTest::qWaitFor([&] { return server_.canReadLine() || server_.state() != QProcess::Running; }, left()) ||
             !server_.canReadLine())
             return;
         bool ok = false;
@@ -109,10 +112,10 @@ public:
             return runTool(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, name)
                 .contains("window id");
         };
-        for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) {
+        for (int attempt = 0; attempt < 5 && display_.isEmpty() && !deadline.hasExpired(); ++attempt) {
             manager_.start(QStringLiteral("openbox"), {});
-            if (!manager_.waitForStarted(10000)) return;
-            static_cast<void>(QTest::qWaitFor([&] { return managed() || manager_.state() != QProcess::Running; }, 20000));
+            if (!manager_.waitForStarted(left())) return;
+            static_cast<void>(QTest::qWaitFor([&] { return managed() || manager_.state() != QProcess::Running; }, left()));
             if (manager_.state() == QProcess::Running && managed()) display_ = name;
             else stop(manager_);
         }
@@ -338,7 +341,7 @@ private slots:
     void secondStartBringsTheWindowToTheFront() {
         QFETCH(bool, minimized);
         if (!Desktop::available()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
-        Desktop desktop;
+        Desktop desktop(waitMs() / 2);
         QVERIFY2(!desktop.display().isEmpty(), "the X server with its window manager did not start");
         display_ = desktop.display();
         const QString work = makeWorkFolder(minimized ? QStringLiteral("front-min") : QStringLiteral("front-behind"), true);
@@ -376,7 +379,7 @@ private slots:
     // screen).
     void versionOneCatalogAtStartUp() {
         if (!Desktop::available()) QSKIP("needs Xvfb, openbox, xdotool and xprop");
-        Desktop desktop;
+        Desktop desktop(waitMs() / 2);
         QVERIFY2(!desktop.display().isEmpty(), "the X server with its window manager did not start");
         if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("tesseract")).isEmpty())
