@@ -103,22 +103,25 @@ class Display:
         time.sleep(0.05)
 
     def click(self, x, y, button=1):
-        self.xdotool("mousemove", "--sync", int(x), int(y))
+        self.xdotool("mousemove", int(x), int(y))
         time.sleep(0.05)
         self.xdotool("click", button)
         time.sleep(0.1)
 
-    def drag(self, start, end, steps=12, hold=0.15):
-        """Presses the left button at start, moves to end in small steps, releases it there."""
-        self.xdotool("mousemove", "--sync", int(start[0]), int(start[1]))
+    def drag(self, start, end, steps=12, hold=0.15, via=None):
+        """Presses the left button at start, moves to end (through via) in small steps, releases
+        it there."""
+        self.xdotool("mousemove", int(start[0]), int(start[1]))
         time.sleep(0.1)
         self.xdotool("mousedown", 1)
         time.sleep(hold)
-        for i in range(1, steps + 1):
-            x = start[0] + (end[0] - start[0]) * i / steps
-            y = start[1] + (end[1] - start[1]) * i / steps
-            self.xdotool("mousemove", int(x), int(y))
-            time.sleep(0.04)
+        points = [start, via, end] if via is not None else [start, end]
+        for a, b in zip(points, points[1:]):
+            for i in range(1, steps + 1):
+                x = a[0] + (b[0] - a[0]) * i / steps
+                y = a[1] + (b[1] - a[1]) * i / steps
+                self.xdotool("mousemove", int(x), int(y))
+                time.sleep(0.04)
         time.sleep(hold)
         self.xdotool("mousemove", int(end[0]) + 1, int(end[1]))
         time.sleep(hold)
@@ -127,7 +130,7 @@ class Display:
 
     # -- what is seen --
     def windows(self, pid=None, name=None):
-        args = ["xdotool", "search", "--onlyvisible"]
+        args = ["xdotool", "search", "--all", "--onlyvisible"]
         if pid is not None:
             args += ["--pid", str(pid)]
         args += ["--name", name if name is not None else ""]
@@ -417,17 +420,18 @@ class Program:
     def expect_nothing(self, what, settle=0.6, catalog_before=None, barrier=True):
         """After `what`, nothing opened, ran or changed: no further window, no DOSBox start, no
         document opened, the catalog as it was and the program still running. The barrier makes
-        sure the keys before it were handled: Ctrl+A, which comes after them, opens Add New Entry."""
+        sure the keys before it were handled: Help > About (Alt+H, A), which comes after them,
+        opens the About box, which Esc closes again."""
         if barrier:
-            check("Add New Entry" not in self.titles(), f"{what}: Add New Entry is open already")
-            self.display.key("ctrl+a")
+            check(self.titles() == [MAIN_TITLE], f"{what}: a window opened: {self.titles()}")
+            self.display.key("alt+h", "a")
             try:
-                dialog = self.wait_window("Add New Entry", timeout=20)
+                box = self.wait_window("About Quorvane", timeout=20)
             except Failure as error:
-                raise Failure(f"{what}: then Ctrl+A opened no Add New Entry dialog ({error})")
-            self.activate(dialog)
+                raise Failure(f"{what}: then Alt+H, A opened no About box ({error})")
+            self.activate(box)
             self.display.key("Escape")
-            self.wait_window_gone("Add New Entry")
+            self.wait_window_gone("About Quorvane")
         time.sleep(settle)
         check(self.process.poll() is None, f"{what}: the program ended")
         check(self.titles() == [MAIN_TITLE], f"{what}: a window opened: {self.titles()}")

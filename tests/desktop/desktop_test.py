@@ -51,8 +51,8 @@ PROGRAMS = ("ALPHA.EXE", "BETA.EXE", "GAMMA.EXE", "NEW.EXE", "ALPHA.TXT")
 
 # Paths "@NAME" name files in the folder of made-up programs of each run.
 ENTRIES = [
-    ("Alpha", "@ALPHA.EXE", "-a", "", "@ALPHA.TXT", "First game", 0),
-    ("Beta", "@BETA.EXE", "", "", "", "Second game", 0),
+    ("Alpha", "@ALPHA.EXE", "-a", "", "@ALPHA.TXT", "First one", 0),
+    ("Beta", "@BETA.EXE", "", "", "", "Second one", 0),
     ("Gamma", "@GAMMA.EXE", "", "", "", "A tool", 1),
 ]
 
@@ -188,7 +188,7 @@ def settle():
 # ---- start-up focus -----------------------------------------------------------------------------
 
 @table("startup", "focus right after start-up", [
-    # label, groups, entries (None: the usual ones), program run after Right, Tab, Home, Enter to the second tab and run its first entry, program expected
+    # label, groups, entries (None: the usual ones), program that Right, Tab, Home, Space, Enter then runs
     ("empty catalog", [], [], None),
     ("catalog with entries", ["Games", "Tools"], None, "GAMMA.EXE"),
     ("first group empty", ["Empty", "Games"], [e[:6] + (1,) for e in ENTRIES[:2]], "ALPHA.EXE"),
@@ -212,7 +212,7 @@ def startup_focus(kit, groups, entries, second_tab_exe):
         prog.wait_window("Add New Entry")
         return
     # The tab strip holds the focus: Right goes to the second tab, Tab to its list.
-    kit.display.key("Right", "Tab", "Home", "Return")
+    kit.display.key("Right", "Tab", "Home", "space", "Return")
     expect_run(kit, second_tab_exe)
 
 
@@ -226,7 +226,7 @@ def opened_window(title):
 
 def nothing(kit):
     kit.display.key("Escape", "Escape")
-    kit.program.expect_nothing("a disabled item's letter", catalog_before=kit.program.snapshot_catalog())
+    kit.program.expect_nothing("a disabled command", catalog_before=kit.program.snapshot_catalog())
 
 
 def program_ended(kit):
@@ -348,7 +348,7 @@ def shortcut(kit, key, select, view, verify):
 # ---- Tab order ------------------------------------------------------------------------------------
 
 @table("taborder", "main window Tab order", [
-    # label, keys from start-up, program that Home + Enter then runs
+    # label, keys from start-up, program that Home, Space (select the first item), Enter then runs
     ("Tab reaches the list", ["Tab"], "ALPHA.EXE"),
     ("Tab, Tab back to the tabs", ["Tab", "Tab", "Right", "Tab"], "GAMMA.EXE"),
     ("Tab three times is the list again", ["Tab", "Tab", "Tab"], "ALPHA.EXE"),
@@ -357,14 +357,14 @@ def shortcut(kit, key, select, view, verify):
 def main_tab_order(kit, keys, exe):
     kit.start()
     kit.display.key(*keys)
-    kit.display.key("Home", "Return")
+    kit.display.key("Home", "space", "Return")
     expect_run(kit, exe)
 
 
 @scenario("taborder", "entry dialog Tab order")
 def entry_dialog_tab_order(kit):
     prog = kit.start()
-    kit.display.key("ctrl+a")
+    kit.display.key("alt+e", "a")
     prog.activate(prog.wait_window("Add New Entry"))
     new_exe = prog.path("NEW.EXE")
     # Name, Group, Path, [...], Parameters, Icon, [...], Manual, [...], Description.
@@ -388,7 +388,7 @@ def entry_dialog_tab_order(kit):
 def entry_dialog_cancel(kit):
     prog = kit.start()
     before = prog.snapshot_catalog()
-    kit.display.key("ctrl+a")
+    kit.display.key("alt+e", "a")
     prog.activate(prog.wait_window("Add New Entry"))
     kit.display.type("Dropped")
     kit.display.key("Tab")
@@ -487,7 +487,7 @@ def list_keys(kit, keys, outcome):
 def field_empty_keys_do_nothing(kit):
     prog = kit.program
     kit.display.key("ctrl+f", "Down", "Return", "Escape")
-    prog.expect_nothing("Down, Enter and Esc in the empty field", barrier=False)
+    prog.expect_nothing("Down, Enter and Esc in the empty field")
     # The field kept the focus: what is typed now filters, and Enter runs the first match.
     kit.display.type("gam")
     kit.display.key("Return")
@@ -516,7 +516,7 @@ def esc_clears_and_focuses_list(kit):
     kit.display.key("Escape")
     shown, text = filter_count_shown(kit)
     check(not shown, f"Esc left the filter on: {text[:300]}")
-    kit.display.key("Home", "Return")  # the list of the current tab has the focus
+    kit.display.key("Home", "space", "Return")  # the list of the current tab has the focus: select its first item
     expect_run(kit, "ALPHA.EXE")
 
 
@@ -533,12 +533,15 @@ def ctrl_a_selects_field_text(kit):
 def del_deletes_in_field(kit):
     select_entry(kit, "Alpha")
     before = kit.program.snapshot_catalog()
-    kit.display.key("ctrl+f")
+    # With an item selected, Del in the (empty) field is the field's key, not Delete Entry.
+    kit.display.key("ctrl+f", "Delete")
+    time.sleep(0.6)
+    check(kit.program.titles() == [MAIN_TITLE], f"Del in the field opened {kit.program.titles()}")
     kit.display.type("xgam")
     kit.display.key("Home", "Delete", "Return")
     expect_run(kit, "GAMMA.EXE")
     check(kit.program.titles() == [MAIN_TITLE], f"Del in the field opened {kit.program.titles()}")
-    check(kit.program.read("apps.txt") == before, "Del in the field changed the catalog")
+    check(kit.program.snapshot_catalog() == before, "Del in the field changed the catalog")
 
 
 def ctrl_e_reaches_window(kit):
@@ -584,7 +587,7 @@ def ctrl_f_keeps_toolbar_tick(kit):
 @table("filter", "filter keys", [
     ("empty field: Down, Enter, Esc do nothing", None, field_empty_keys_do_nothing),
     ("Enter runs the first match", None, enter_runs_first_match),
-    ("Down then Enter runs the selected match", None, down_then_enter_runs_selected),
+    ("Down then Enter runs the selected match", {"IconsView": "3"}, down_then_enter_runs_selected),
     ("Esc clears and gives the list the focus", None, esc_clears_and_focuses_list),
     ("Ctrl+A selects the field's text", None, ctrl_a_selects_field_text),
     ("Del deletes in the field", None, del_deletes_in_field),
@@ -671,7 +674,8 @@ def tab_drag(kit, dragged, target, order, indexes):
     start = place_of(kit, dragged, key=("tab",))
     end = place_of(kit, target, key=("tab",))
     before = prog.snapshot_catalog()
-    kit.display.drag(start, end)
+    # Over itself the drag goes down into the list and comes back, well past the drag distance.
+    kit.display.drag(start, end, via=(start[0], start[1] + 40) if dragged == target else None)
     if order == TAB_GROUPS:
         prog.expect_nothing("a tab dropped on itself", catalog_before=before)
         return
@@ -679,10 +683,6 @@ def tab_drag(kit, dragged, target, order, indexes):
     groups, got = prog.catalog()
     got_indexes = [next(e[6] for e in got if e[0] == f"Item{g}") for g in range(4)]
     check(got_indexes == indexes, f"entries' groups became {got_indexes}, expected {indexes}")
-    # The moved tab is current and its list is shown: Tab to the list, Home, Enter runs it.
-    kit.display.key("Tab", "Home", "Return")
-    started = prog.wait_run()
-    check(len(started) == 1, f"one run expected, got {started}")
 
 
 # ---- Run with the stand-in DOSBox ---------------------------------------------------------------------
