@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
@@ -373,6 +374,17 @@ void MainWindow::createWidgets() {
     findBar_->setObjectName(QStringLiteral("findBar"));
     findBarLayout_ = new QHBoxLayout(findBar_);
     findBarLayout_->setContentsMargins(4, 2, 4, 2);
+    auto* closeFind = new QToolButton(findBar_);
+    closeFind->setObjectName(QStringLiteral("closeFindBarButton"));
+    closeFind->setAutoRaise(true);
+    closeFind->setFocusPolicy(Qt::NoFocus);
+    closeFind->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    closeFind->setToolTip(QStringLiteral("Close the find bar (Esc)"));
+    connect(closeFind, &QToolButton::clicked, this, [this] {
+        filterEdit->clear();
+        closeFindBar();
+    });
+    findBarLayout_->addWidget(closeFind);
     findBarLayout_->addStretch(1);
     findBar_->hide();
     layout->addWidget(findBar_);
