@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <atomic>
 #include <set>
@@ -19,7 +20,8 @@ class QPushButton;
 class QTableWidget;
 
 // Runs ScanForPrograms on a thread of its own; progress and the result arrive as signals on the
-// thread the job lives in. Deleting the job cancels the scan and waits for the thread.
+// thread the job lives in. Deleting the job cancels the scan and waits for the thread. A scan that
+// fails (throws) still ends with finished(), with no candidates and failed() true.
 class ProgramScanJob final : public QObject {
     Q_OBJECT
 
@@ -32,6 +34,9 @@ public:
     bool cancelled() const { return cancel_; }
     // The candidates once finished() came.
     std::vector<ProgramCandidate> takeCandidates() { return std::move(candidates_); }
+    // Once finished() came: whether the scan broke off with an error, and the message that says so.
+    bool failed() const { return !errorText_.isEmpty(); }
+    const QString& errorText() const { return errorText_; }
 
 signals:
     void progressed(qulonglong folders, qulonglong candidates);
@@ -42,6 +47,7 @@ private:
     std::set<std::string> known_;
     std::atomic<bool> cancel_ = false;
     std::vector<ProgramCandidate> candidates_;
+    QString errorText_;
     std::thread thread_;
 };
 

@@ -138,9 +138,11 @@ TEST_P(AwkwardFolder, LeftoverSweepRemovesOnlyTheLeftover) {
     EXPECT_EQ(Names(folder), expected);
 }
 
-TEST_P(AwkwardFolder, DosboxFolderSearchFindsTheReadableFolder) {
+TEST_P(AwkwardFolder, DosboxFolderSearchFindsTheReadableFolders) {
     const fs::path programs = temp_.Path() / "Program Files";
-    fs::create_directories(programs / "DOSBox-0.74");
+    // Several, so that the listing meets some of them after an awkward entry.
+    const char* const readable[] = {"DOSBox-0.74", "DOSBox-X", "DOSBox Staging"};
+    for (const char* name : readable) fs::create_directories(programs / name);
     GetParam().make(programs, "DOSBox-", "");
     DosboxSearchPlaces places;
     places.windows = true;
@@ -148,7 +150,8 @@ TEST_P(AwkwardFolder, DosboxFolderSearchFindsTheReadableFolder) {
 
     std::vector<std::string> folders;
     ASSERT_NO_THROW(folders = DosboxSearchFolders(places));
-    EXPECT_NE(std::find(folders.begin(), folders.end(), (programs / "DOSBox-0.74").string()), folders.end());
+    for (const char* name : readable)
+        EXPECT_NE(std::find(folders.begin(), folders.end(), (programs / name).string()), folders.end()) << name;
     for (const std::string& folder : folders) {
         std::error_code ec;
         EXPECT_TRUE(fs::is_directory(folder, ec)) << folder;

@@ -102,10 +102,10 @@ const ScanCase scanCases[] = {
     // Each would be the main program by its size: a stray byte, a sequence cut short, an over-long
     // form, a surrogate, a code above U+10FFFF; and a folder of such a name.
     {"names that are no UTF-8 cannot be shown or run and are passed over",
-     {"ok/OK.EXE:1", "ok/\xE9.EXE:9", "ok/\xC3.EXE:9", "ok/\xC0\xAF.EXE:9", "ok/\xED\xA0\x80.EXE:9",
+     {"ok/KEEN.EXE:1", "ok/\xE9.EXE:9", "ok/\xC3.EXE:9", "ok/\xC0\xAF.EXE:9", "ok/\xED\xA0\x80.EXE:9",
       "ok/\xF4\x90\x80\x80.EXE:9", "ok/\xE9.ICO", "\xE9t\xE9/A.EXE"},
      {},
-     {"ok | ok/OK.EXE |  | "}},
+     {"ok | ok/KEEN.EXE |  | "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trees, ScanTable, testing::ValuesIn(scanCases));
