@@ -50,8 +50,8 @@ bool ContainsUpper(std::string_view text, std::string_view upperNeedle) {
 }
 
 // Well-formed UTF-8: no stray or missing continuation bytes, no over-long forms, no surrogates,
-// nothing above U+10FFFF.
-bool IsUtf8(std::string_view text) {
+// nothing above U+10FFFF. (Windows checks names by converting them instead.)
+[[maybe_unused]] bool IsUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -280,7 +280,10 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
                                               const std::atomic<bool>& cancel,
                                               const std::function<void(const ScanProgress&)>& progress) {
     std::set<std::string> knownPaths;
-    for (const std::string& k : known) knownPaths.insert(fs::path(k).lexically_normal().string());
+    for (const std::string& k : known) {  // catalog texts: any bytes at all
+        const std::optional<fs::path> path = TextPath(k);
+        knownPaths.insert(path ? PathText(path->lexically_normal()).value_or(k) : k);
+    }
     std::set<std::string> offered;  // executables given a candidate in this scan
     std::set<std::string> visited;  // folders already walked (the given folders may overlap)
     std::vector<ProgramCandidate> candidates;
