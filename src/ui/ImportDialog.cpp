@@ -17,8 +17,8 @@
 
 // ---- the scan ---------------------------------------------------------------------------------
 
-ProgramScanJob::ProgramScanJob(std::vector<std::string> paths, std::set<std::string> known, QObject* parent)
-    : QObject(parent), paths_(std::move(paths)), known_(std::move(known)) {}
+ProgramScanJob::ProgramScanJob(std::vector<std::string> paths, std::set<std::string> known, QObject* parent, Scan scan)
+    : QObject(parent), paths_(std::move(paths)), known_(std::move(known)), scan_(std::move(scan)) {}
 
 ProgramScanJob::~ProgramScanJob() {
     cancel_ = true;
@@ -31,7 +31,7 @@ void ProgramScanJob::start() {
         QString error;
         // Nothing may leave the thread: an exception there would end the program.
         try {
-            found = ScanForPrograms(paths_, known_, cancel_, [this](const ScanProgress& p) {
+            found = scan_(paths_, known_, cancel_, [this](const ScanProgress& p) {
                 const auto folders = static_cast<qulonglong>(p.folders);
                 const auto candidates = static_cast<qulonglong>(p.candidates);
                 QMetaObject::invokeMethod(this, [this, folders, candidates] { emit progressed(folders, candidates); },

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <functional>
 #include <set>
 #include <string>
 #include <thread>
@@ -26,7 +27,14 @@ class ProgramScanJob final : public QObject {
     Q_OBJECT
 
 public:
-    ProgramScanJob(std::vector<std::string> paths, std::set<std::string> known, QObject* parent = nullptr);
+    // How the folders are searched: ScanForPrograms unless a test puts something else in its place.
+    using Scan = std::function<std::vector<ProgramCandidate>(const std::vector<std::string>& paths,
+                                                             const std::set<std::string>& known,
+                                                             const std::atomic<bool>& cancel,
+                                                             const std::function<void(const ScanProgress&)>& progress)>;
+
+    ProgramScanJob(std::vector<std::string> paths, std::set<std::string> known, QObject* parent = nullptr,
+                   Scan scan = ScanForPrograms);
     ~ProgramScanJob() override;
 
     void start();
@@ -45,6 +53,7 @@ signals:
 private:
     std::vector<std::string> paths_;
     std::set<std::string> known_;
+    Scan scan_;
     std::atomic<bool> cancel_ = false;
     std::vector<ProgramCandidate> candidates_;
     QString errorText_;
