@@ -12,6 +12,8 @@
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QUrl>
+#include <QBoxLayout>
+#include <algorithm>
 
 #include "core/ProgramScan.h"
 #include "ui/DialogService.h"
@@ -35,9 +37,29 @@ QStringList localPaths(const QMimeData* mime) {
 // ---- filter -------------------------------------------------------------------------------------
 
 void MainWindow::focusFilter() {
-    if (!showToolBarAction->isChecked()) showToolBarAction->trigger();  // the field lives in the tool bar
+    // With the tool bar hidden the field shows in the find bar above the list; the bar's own
+    // visibility and its View > Toolbar tick stay as the user set them.
+    if (!showToolBarAction->isChecked()) showFindBar();
     filterEdit->setFocus(Qt::ShortcutFocusReason);
     filterEdit->selectAll();
+}
+
+void MainWindow::showFindBar() {
+    if (filterEdit->parentWidget() != findBar_) {
+        findBarLayout_->insertWidget(0, filterEdit);
+        filterEdit->show();
+    }
+    findBar_->show();
+}
+
+void MainWindow::closeFindBar() {
+    const bool hadFocus = filterEdit->hasFocus();
+    if (filterEdit->parentWidget() != toolBarArea) {
+        toolBarLayout_->addWidget(filterEdit);
+        filterEdit->show();
+    }
+    findBar_->hide();
+    if (hadFocus) currentListView()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::onFilterTextChanged(const QString& text) {
@@ -90,23 +112,52 @@ void MainWindow::updateFilterStatus() {
     updateSelectionCommands();
 }
 
+// True when a key pressed in the filter field is a shortcut of one of the window's enabled
+// commands that the field has no use for. Ctrl+A and Del stay the field's own (select all, delete).
+bool MainWindow::isWindowShortcut(const QKeyEvent* event) const {
+    const QKeySequence pressed(event->keyCombination());
+    if (pressed == QKeySequence(Qt::CTRL | Qt::Key_A) || pressed == QKeySequence(Qt::Key_Delete)) return false;
+    const QList<QAction*> commands = actions();
+    return std::any_of(commands.begin(), commands.end(), [&pressed](const QAction* action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+}
+
 bool MainWindow::handleFilterKey(QKeyEvent* event) {
     const int key = event->key();
-    const bool ours = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if (!ours || (key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape))
-        return false;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool fieldKey =
+        plain && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape);
     if (event->type() == QEvent::ShortcutOverride) {
-        // These keys belong to the field, not to the window's shortcuts (Enter runs the selection).
-        event->accept();
-        return true;
+        if (fieldKey) {
+            // Down, Enter and Esc belong to the field (Enter would otherwise run the selection).
+            event->accept();
+            return true;
+        }
+        if (isWindowShortcut(event)) {
+            // Not the field's: the window's command runs (Ctrl+E edits, F9 switches the view...).
+            event->ignore();
+            return true;
+        }
+        return false;
     }
+    if (event->type() != QEvent::KeyPress || !fieldKey) return false;
+
     QAbstractItemView* view = currentListView();
+    const bool holdsText = !filterEdit->text().isEmpty();
     if (key == Qt::Key_Escape) {
-        filterEdit->clear();
-        view->setFocus(Qt::OtherFocusReason);
+        if (findBar_->isVisible()) {
+            filterEdit->clear();
+            closeFindBar();
+            view->setFocus(Qt::OtherFocusReason);
+        } else if (holdsText) {
+            filterEdit->clear();
+            view->setFocus(Qt::OtherFocusReason);
+        }
         return true;
     }
-    if (listItemCount() == 0) return true;
+    // With an empty field these keys do nothing.
+    if (!holdsText || listItemCount() == 0) return true;
     if (selectedRow() < 0) selectRow(0);
     if (key == Qt::Key_Down) {
         view->setFocus(Qt::OtherFocusReason);

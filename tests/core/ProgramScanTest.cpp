@@ -95,6 +95,17 @@ const ScanCase scanCases[] = {
     {"files that are no programs", {"x/X.TXT", "x/XEXE", "x/.exe", "x/exe.zip"}, {}, {}},
     {"names with line breaks cannot be stored and are passed over",
      {"bad\nfolder/B.EXE", "ok/OK.EXE", "ok/TWO\nLINES.EXE:99", "ok/MAN\rUAL.TXT"}, {}, {"ok | ok/OK.EXE |  | "}},
+    {"names in UTF-8 are taken as they are",
+     {"caf\xC3\xA9/\xC3\x89T\xC3\xA9.EXE", "caf\xC3\xA9/\xF0\x9F\x8E\xAE.COM", "caf\xC3\xA9/\xE2\x82\xAC.ICO"},
+     {},
+     {"caf\xC3\xA9 | caf\xC3\xA9/\xC3\x89T\xC3\xA9.EXE | caf\xC3\xA9/\xE2\x82\xAC.ICO | "}},
+    // Each would be the main program by its size: a stray byte, a sequence cut short, an over-long
+    // form, a surrogate, a code above U+10FFFF; and a folder of such a name.
+    {"names that are no UTF-8 cannot be shown or run and are passed over",
+     {"ok/KEEN.EXE:1", "ok/\xE9.EXE:9", "ok/\xC3.EXE:9", "ok/\xC0\xAF.EXE:9", "ok/\xED\xA0\x80.EXE:9",
+      "ok/\xF4\x90\x80\x80.EXE:9", "ok/\xE9.ICO", "\xE9t\xE9/A.EXE"},
+     {},
+     {"ok | ok/KEEN.EXE |  | "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trees, ScanTable, testing::ValuesIn(scanCases));
@@ -195,6 +206,7 @@ TEST(EntryFilter, MatchesNameDescriptionAndExecutableFileNameIgnoringAsciiCase) 
     EXPECT_TRUE(EntryMatchesFilter(windows, "k.exe"));
 
     Catalog catalog;
+    catalog.groups = {"Games"};
     catalog.entries = {e, windows, CatalogEntry{}};
     EXPECT_EQ(FilterEntries(catalog, "K.E"), (std::vector<std::size_t>{1}));
     // Typing on looks only at the last matches and finds the same as a whole look.
@@ -204,6 +216,22 @@ TEST(EntryFilter, MatchesNameDescriptionAndExecutableFileNameIgnoringAsciiCase) 
     EXPECT_TRUE(FilterNarrows("een", "keen"));
     EXPECT_FALSE(FilterNarrows("keen", "kee"));  // deleting a character can only widen
     EXPECT_FALSE(FilterNarrows("kx", "keen"));
+}
+
+// An entry whose group index names no group is listed by no filter, the empty one included.
+TEST(EntryFilter, ListsOnlyEntriesOfAGroup) {
+    Catalog catalog;
+    catalog.groups = {"Games", "Tools"};
+    for (const std::int32_t group : {0, -1, 1, 2, 100})
+        catalog.entries.push_back(CatalogEntry{"Keen " + std::to_string(group), "K.EXE", "", "", "", "", group});
+    const std::vector<std::size_t> ofGroups{0, 2};
+    for (const char* text : {"", "keen", "k.exe"}) {
+        EXPECT_EQ(FilterEntries(catalog, text), ofGroups) << text;
+        EXPECT_EQ(FilterEntries(catalog, text, {0, 1, 2, 3, 4}), ofGroups) << text;
+    }
+    catalog.groups.clear();  // the last group deleted
+    EXPECT_TRUE(FilterEntries(catalog, "").empty());
+    EXPECT_TRUE(FilterEntries(catalog, "", {0, 2}).empty());
 }
 
 }  // namespace

@@ -185,6 +185,44 @@ private slots:
         QCOMPARE(listCaptionList(*window), (QStringList{"Commander", "Keen Editor"}));
     }
 
+    // The matches are entries of a group that exists; group commands while filtering act on the
+    // current tab and leave the matches, the count and the "Group:" label true.
+    void filterFollowsTheGroups() {
+        TestFolder folder;
+        folder.writeSettings();
+        Catalog catalog = startingCatalog(folder);
+        catalog.entries.push_back(makeEntry("Keen Orphan", 7));  // names no group: never listed
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeFilter(window, QStringLiteral("keen"));
+        QCOMPARE(listCaptionList(window), (QStringList{"Keen", "Keen Editor"}));
+
+        // Renaming the current tab's group renames what the selected match says of its group.
+        window.selectRow(window.findListItem("Keen"));
+        QCOMPARE(window.matchGroupLabel->text(), QStringLiteral("Group: Games"));
+        dialogs_.queueInput(QStringLiteral("Arcade"));
+        TRIGGER_ACTION(window, "renameGroupAction");
+        QCOMPARE(window.matchGroupLabel->text(), QStringLiteral("Group: Arcade"));
+        QCOMPARE(window.groupTabText(0), QStringLiteral("Arcade"));
+
+        // Deleting every group leaves no match; clearing the filter lists nothing and no label stays.
+        dialogs_.queueMessage(QMessageBox::Yes);
+        TRIGGER_ACTION(window, "deleteGroupAction");
+        QCOMPARE(listCaptionList(window), QStringList{"Keen Editor"});
+        QCOMPARE(window.filterCountLabel->text(), QStringLiteral("1 of 3 entries"));
+        dialogs_.queueMessage(QMessageBox::Yes);
+        TRIGGER_ACTION(window, "deleteGroupAction");
+        QVERIFY(!window.groupTabsVisible());
+        QCOMPARE(listCaptionList(window), QStringList{});
+        QCOMPARE(window.filterCountLabel->text(), QStringLiteral("0 of 1 entries"));
+        window.filterEdit->clear();
+        QCOMPARE(listCaptionList(window), QStringList{});
+        QVERIFY(!window.filterCountLabel->isVisible());
+        QVERIFY(!window.matchGroupLabel->isVisible());
+    }
+
     void commandsActOnTheSelectedMatch() {
         TestFolder folder;
         auto window = openWindow(folder);
@@ -399,11 +437,34 @@ private slots:
         QCOMPARE(window->importFolderAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         QCOMPARE(window->importFolderAction->statusTip(),
                  QStringLiteral("Add the DOS programs found in a folder and its subfolders"));
-        // Ctrl+F brings back a hidden tool bar, where the field lives.
+        // With the tool bar hidden, Ctrl+F shows the field in the find bar; the bar and its tick
+        // stay as the user set them. Esc closes the find bar and the list has the focus again.
         TRIGGER_ACTION(*window, "hideToolBarAction");
+        QWidget* findBar = window->findChild<QWidget*>(QStringLiteral("findBar"));
+        QVERIFY(findBar != nullptr);
         QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(window->toolBarArea->isVisible());
+        QVERIFY(!window->toolBarArea->isVisible());
+        QVERIFY(!window->showToolBarAction->isChecked());
+        QVERIFY(findBar->isVisible());
+        QVERIFY(window->filterEdit->isVisible());
         QVERIFY(window->filterEdit->hasFocus());
+        QTest::keyClicks(window->filterEdit, QStringLiteral("keen"));
+        QVERIFY(window->isFiltering());
+        QTest::keyClick(window->filterEdit, Qt::Key_Escape);
+        QVERIFY(!findBar->isVisible());
+        QVERIFY(!window->isFiltering());
+        QVERIFY(window->currentListView()->hasFocus());
+
+        // A filter in force stays in sight when the tool bar goes; the field goes back with it.
+        TRIGGER_ACTION(*window, "showToolBarAction");
+        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClicks(window->filterEdit, QStringLiteral("keen"));
+        TRIGGER_ACTION(*window, "hideToolBarAction");
+        QVERIFY(findBar->isVisible() && window->filterEdit->isVisible());
+        TRIGGER_ACTION(*window, "showToolBarAction");
+        QVERIFY(!findBar->isVisible());
+        QVERIFY(window->filterEdit->isVisible());
+        QCOMPARE(window->filterEdit->parentWidget(), window->toolBarArea);
     }
 };
 

@@ -18,6 +18,7 @@
 #include "helpers/MainWindowKit.h"
 #include "shell/TerminationSignals.h"
 #include "ui/EntryDialog.h"
+#include "ui/GroupTabBar.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramEnd.h"
 
@@ -172,6 +173,26 @@ private slots:
         findAction(&window, "editEntryAction")->trigger();
         QCOMPARE(window.catalog().entries[0].groupIndex, 1);
         QCOMPARE(window.catalog().groups.size(), std::size_t(2));
+    }
+
+    // The untouched group text is found by its exact name like any group text: where an earlier
+    // group has that same name, the entry goes to the earlier one, as Add New Entry would put it.
+    void untrimmedGroupIsFoundByItsExactName() {
+        TestFolder folder;
+        folder.writeSettings();
+        folder.makeFile(QStringLiteral("GAME.EXE"));
+        Catalog catalog;
+        catalog.groups = {"Tools", " Games ", " Games "};
+        catalog.entries = {makeEntry("Keen", 2, folder.bytes(QStringLiteral("GAME.EXE")))};
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
+        window.groupTabs->setCurrentIndex(2);
+        window.selectRow(window.findListItem("Keen"));
+        whenEntryDialogOpens([](EntryDialog& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); });
+        findAction(&window, "editEntryAction")->trigger();
+        QCOMPARE(window.catalog().groups, (std::vector<std::string>{"Tools", " Games ", " Games "}));
+        QCOMPARE(window.catalog().entries[0].groupIndex, 1);
+        QCOMPARE(listCaptions(window), std::vector<std::string>{});
     }
 
     // SIGTERM while a modal dialog is open: the dialog is cancelled, its command ends without a
