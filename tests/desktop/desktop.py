@@ -99,7 +99,11 @@ class Display:
             time.sleep(0.05)
 
     def type(self, text):
-        self.xdotool("type", "--delay", "25", text)
+        # Read from standard input, so that a text starting with "-" is never taken for an option.
+        result = subprocess.run(["xdotool", "type", "--delay", "25", "--file", "-"], input=text, env=self.env,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, timeout=30)
+        if result.returncode != 0:
+            raise Failure(f"xdotool type failed: {result.stderr.strip()}")
         time.sleep(0.05)
 
     def click(self, x, y, button=1):

@@ -654,6 +654,7 @@ def drop_file(kit, where, expected):
         kit.display.key("Return")  # the dialog came filled in: OK at once adds the program
         prog.wait_catalog("the dropped program", lambda groups, entries: any(e[1] == prog.path("NEW.EXE") for e in entries))
     else:
+        prog.activate(prog.window)  # the keys of the check go to the program, not to the drag source
         prog.expect_nothing("a refused drop", catalog_before=before)
 
 
