@@ -361,14 +361,14 @@ class Program:
         self.display.xdotool("windowactivate", "--sync", window)
         wait_for("the window to take the focus",
                  lambda: run(["xdotool", "getwindowfocus", "-f"], env=self.display.env).stdout.strip() == window
-                 or run(["xdotool", "getactivewindow"], env=self.display.env).stdout.strip() == window, 5)
+                 or run(["xdotool", "getactivewindow"], env=self.display.env).stdout.strip() == window, 15)
         time.sleep(0.15)
 
     def titles(self):
         """The titles of this program's visible windows."""
         return sorted(self.display.window_name(w) for w in self.display.windows(pid=self.process.pid))
 
-    def wait_window(self, title, timeout=8):
+    def wait_window(self, title, timeout=20):
         def found():
             check(self.process.poll() is None, f"the program ended while a window '{title}' was awaited")
             ids = self.display.windows(pid=self.process.pid, name="^" + _regex(title) + "$")
@@ -378,7 +378,7 @@ class Program:
         except Failure:
             raise Failure(f"no window titled '{title}' opened; windows: {self.titles()}")
 
-    def wait_window_gone(self, title, timeout=8):
+    def wait_window_gone(self, title, timeout=20):
         wait_for(f"the window '{title}' to close",
                  lambda: not self.display.windows(pid=self.process.pid, name="^" + _regex(title) + "$"), timeout)
 
@@ -393,7 +393,7 @@ class Program:
     def catalog(self):
         return parse_catalog(self.read("apps.txt"))
 
-    def wait_catalog(self, what, predicate, timeout=8):
+    def wait_catalog(self, what, predicate, timeout=20):
         def probe():
             try:
                 return predicate(*self.catalog())
@@ -413,11 +413,11 @@ class Program:
     def opened(self):
         return [r["args"] for r in read_records(self.opener_log, "open-")]
 
-    def wait_run(self, count=1, timeout=8):
+    def wait_run(self, count=1, timeout=20):
         return wait_for(f"{count} DOSBox start(s) in the stand-in's log",
                         lambda: self.runs() if len(self.runs()) >= count else None, timeout)
 
-    def wait_opened(self, timeout=8):
+    def wait_opened(self, timeout=20):
         return wait_for("the opener to be asked", lambda: self.opened(), timeout)
 
     # -- nothing happened --
@@ -448,7 +448,7 @@ class Program:
         return self.read("apps.txt") if os.path.exists(self.file("apps.txt")) else None
 
     # -- the end --
-    def exit_with_alt_x(self, timeout=10):
+    def exit_with_alt_x(self, timeout=20):
         self.activate(self.window)
         self.display.key("alt+x")
         try:

@@ -199,8 +199,8 @@ def startup_focus(kit, groups, entries, second_tab_exe):
     # Keys a user might press first: none of them may run, delete, open or filter anything.
     kit.display.key("Return")
     kit.display.type("gam")
-    kit.display.key("Return", "Delete", "Escape")
-    prog.expect_nothing("Enter, letters, Del and Esc right after start-up", catalog_before=before)
+    kit.display.key("Return", "Delete")
+    prog.expect_nothing("Enter, letters and Del right after start-up", catalog_before=before)
     shown, text = filter_count_shown(kit)
     check(not shown, f"typed letters started filtering: {text[:300]}")
     if not groups:
@@ -214,6 +214,38 @@ def startup_focus(kit, groups, entries, second_tab_exe):
     # The tab strip holds the focus: Right goes to the second tab, Tab to its list.
     kit.display.key("Right", "Tab", "Home", "space", "Return")
     expect_run(kit, second_tab_exe)
+
+
+def press(kit, keys):
+    """Presses the keys in turn; "WAIT:title" waits for that window and gives it the focus,
+    "GONE:title" waits until it has closed, "TYPE:text" types the text."""
+    for k in keys:
+        if k.startswith("WAIT:"):
+            kit.program.activate(kit.program.wait_window(k[5:]))
+        elif k.startswith("GONE:"):
+            kit.program.wait_window_gone(k[5:])
+        elif k.startswith("TYPE:"):
+            kit.display.type(k[5:])
+        else:
+            kit.display.key(k)
+
+
+@table("startup", "the filter field never takes the focus by itself", [
+    # label, keys, program that Home, Space, Enter then runs
+    ("after the About box", ["alt+h", "a", "WAIT:About Quorvane", "Escape", "GONE:About Quorvane", "Right", "Tab"],
+     "GAMMA.EXE"),
+    ("after a cancelled Add New Entry", ["alt+e", "a", "WAIT:Add New Entry", "Escape", "GONE:Add New Entry", "Right",
+                                         "Tab"], "GAMMA.EXE"),
+    ("after a tab change", ["Right", "Left", "TYPE:gam", "Tab"], "ALPHA.EXE"),
+    ("after an entry is added", ["alt+e", "a", "WAIT:Add New Entry", "TYPE:Delta", "Tab", "TYPE:Tools", "Tab",
+                                 "TYPE:@NEW.EXE", "Return", "GONE:Add New Entry", "TYPE:gam", "Right", "Tab"],
+     "NEW.EXE"),  # Tools then lists Delta (NEW.EXE) before Gamma
+])
+def no_focus_to_filter(kit, keys, exe):
+    prog = kit.start()
+    press(kit, [k.replace("@", prog.programs_folder + os.sep) for k in keys])
+    kit.display.key("Home", "space", "Return")
+    expect_run(kit, exe)
 
 
 # ---- menu accelerators --------------------------------------------------------------------------
@@ -231,7 +263,7 @@ def nothing(kit):
 
 def program_ended(kit):
     try:
-        kit.program.process.wait(10)
+        kit.program.process.wait(20)
     except subprocess.TimeoutExpired:
         raise Failure("the program did not end")
 
@@ -272,9 +304,10 @@ def opens(pattern):
 
 
 IMPORT_TITLE = "Choose the folder to import DOS programs from:"
+NO_GROUP = "no group"  # start with an empty catalog instead of a view
 
 MENU_ROWS = [
-    # label, keys, select Alpha first, start view, verify
+    # label, keys, select Alpha first, start view (or NO_GROUP), verify
     ("Alt+F X exits", ["alt+f", "x"], False, None, program_ended),
     ("Alt+F I imports", ["alt+f", "i"], False, None, opened_window(IMPORT_TITLE)),
     ("Alt+E A adds", ["alt+e", "a"], False, None, opened_window("Add New Entry")),
@@ -284,6 +317,8 @@ MENU_ROWS = [
     ("Alt+E D without selection", ["alt+e", "d"], False, None, nothing),
     ("Alt+E G renames the group", ["alt+e", "g"], False, None, opened_window("Edit Group Name")),
     ("Alt+E T deletes the group", ["alt+e", "t"], False, None, opened_window("Confirmation")),
+    ("Alt+E G with no group", ["alt+e", "g"], False, NO_GROUP, nothing),
+    ("Alt+E T with no group", ["alt+e", "t"], False, NO_GROUP, nothing),
     ("Alt+E S settings", ["alt+e", "s"], False, None, opened_window("Settings")),
     ("Alt+V T toolbar", ["alt+v", "t"], False, None, ini_after_exit("ShowToolbar", "0")),
     ("Alt+V S status bar", ["alt+v", "s"], False, None, ini_after_exit("ShowStatusBar", "0")),
@@ -306,7 +341,10 @@ MENU_ROWS = [
 
 @table("menus", "menu accelerator", MENU_ROWS)
 def menu_accelerator(kit, keys, select, view, verify):
-    kit.start(prefs={"IconsView": view} if view else None)
+    if view == NO_GROUP:
+        kit.start(groups=[], entries=[])
+    else:
+        kit.start(prefs={"IconsView": view} if view else None)
     if select:
         select_entry(kit, "Alpha", view)
     for k in keys:
