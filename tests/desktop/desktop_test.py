@@ -20,7 +20,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (MAIN_TITLE, Display, Failure, Program, check, find_word, parse_ini, run,  # noqa: E402
+from desktop import (MAIN_TITLE, Display, Failure, Program, check, find_word,  # noqa: E402
                      screen_text, wait_for)
 
 SCENARIOS = {}  # group -> [(name, function)]
@@ -67,7 +67,8 @@ class Kit:
         self.out_folder = out_folder
         self.name = name
         self.program = None
-        self.helpers = []
+        self.helpers = []  # processes to end after the scenario
+        self.folders = []  # folders to remove after it
 
     def start(self, groups=GROUPS, entries=None, prefs=None):
         """Starts the program with the catalog given (None: no apps.txt at all)."""
@@ -119,6 +120,8 @@ class Kit:
                     helper.wait()
         if self.program is not None:
             self.program.close()
+        for folder in self.folders:
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 # ---- helpers shared by the scenarios ----------------------------------------------------------------
@@ -751,7 +754,10 @@ def run_application(kit, prefs, leading):
 
 @scenario("wayland", "Left and Top survive a run under Wayland")
 def wayland_position(kit):
+    if shutil.which("weston") is None:
+        raise Skip("weston is not installed (scripts/install-deps.sh installs it)")
     runtime = tempfile.mkdtemp(prefix="qv-wayland-")
+    kit.folders.append(runtime)
     os.chmod(runtime, 0o700)
     socket = "qv-desktop-wayland"
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
@@ -774,9 +780,13 @@ def wayland_position(kit):
     # Nothing of a headless compositor is seen: the program says on its output when its window
     # is first shown.
     def exposed():
-        check(prog.process.poll() is None, f"the program ended under Wayland (exit code {prog.process.returncode})")
         with open(prog.output_log) as f:
-            return "exposed" in f.read()
+            output = f.read()
+        if prog.process.poll() is not None:
+            if "wayland" in output.lower() and "plugin" in output.lower():
+                raise Skip("Qt's Wayland platform plug-in is missing (qt6-wayland)")
+            raise Failure(f"the program ended under Wayland (exit code {prog.process.returncode}): {output[-300:]}")
+        return "exposed" in output
     wait_for("the window to be shown under Wayland", exposed, 20)
     time.sleep(0.5)
     prog.terminate()
@@ -786,7 +796,6 @@ def wayland_position(kit):
           f"Left={ini.get('Left')} Top={ini.get('Top')} after a Wayland run, expected 300 and 200")
     for key in ("Width", "Height", "Maximized"):
         check(key in ini, f"{key} was not written")
-    shutil.rmtree(runtime, ignore_errors=True)
 
 
 class Skip(Exception):
