@@ -49,41 +49,6 @@ bool ContainsUpper(std::string_view text, std::string_view upperNeedle) {
     return false;
 }
 
-// Well-formed UTF-8: no stray or missing continuation bytes, no over-long forms, no surrogates,
-// nothing above U+10FFFF. (Windows checks names by converting them instead.)
-[[maybe_unused]] bool IsUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xBF;  // the range of the byte after the lead
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;
-            if (lead == 0xED) high = 0x9F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;
-            if (lead == 0xF4) high = 0x8F;
-        } else {
-            return false;
-        }
-        if (text.size() - i < length) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 int ExtensionRank(std::string_view fileName) {
     const std::string ext = UpperExtension(fileName);
     return ext == "EXE" ? 0 : ext == "COM" ? 1 : 2;
@@ -124,10 +89,9 @@ struct FolderListing {
 // elsewhere the window takes 8-bit text as UTF-8, so bytes that are no UTF-8 could neither be
 // shown nor handed to DOSBox as they are.
 std::optional<std::string> UsableName(const fs::path& fileName) {
+    // Outside Windows a name is its bytes, whatever they are: an old disk's Latin-1 name is kept as
+    // it is, so that the catalog names the same file.
     std::optional<std::string> name = PathText(fileName);
-#ifndef _WIN32
-    if (name && !IsUtf8(*name)) return std::nullopt;
-#endif
     // The catalog holds one text per line: a path with a line break could not be stored.
     if (name && name->find_first_of("\r\n") != std::string::npos) return std::nullopt;
     return name;

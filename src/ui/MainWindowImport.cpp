@@ -237,6 +237,7 @@ void MainWindow::startImport(const QStringList& paths) {
     });
     connect(scanJob_, &ProgramScanJob::finished, this, [this] {
         const bool cancelled = scanJob_->cancelled();
+        const QString failure = scanJob_->failed() ? scanJob_->errorText() : QString();
         std::vector<ProgramCandidate> found = scanJob_->takeCandidates();
         scanJob_->deleteLater();
         scanJob_ = nullptr;
@@ -244,6 +245,10 @@ void MainWindow::startImport(const QStringList& paths) {
         scanProgress = nullptr;
         if (cancelled) {
             statusBarWidget->showMessage(QStringLiteral("Import cancelled."), 5000);
+            return;
+        }
+        if (!failure.isEmpty()) {
+            showError(this, failure);
             return;
         }
         showImportDialog(std::move(found));

@@ -47,12 +47,6 @@ void MakeLinks(const fs::path& folder, const std::string& prefix, const std::str
 }
 
 const AwkwardCase awkwardCases[] = {
-    {"NamesThatAreNoUtf8",
-     [](const fs::path& folder, const std::string& prefix, const std::string& suffix) {
-         MakeFile(folder / (prefix + "\xE9" + suffix));
-         fs::create_directory(folder / (prefix + "\xE9\xE9"));
-         MakeFile(folder / (prefix + "\xE9\xE9") / "INNER.EXE");
-     }},
     {"FolderNobodyMayRead",
      [](const fs::path& folder, const std::string& prefix, const std::string&) {
          const fs::path locked = folder / (prefix + "AB");

@@ -99,13 +99,12 @@ const ScanCase scanCases[] = {
      {"caf\xC3\xA9/\xC3\x89T\xC3\xA9.EXE", "caf\xC3\xA9/\xF0\x9F\x8E\xAE.COM", "caf\xC3\xA9/\xE2\x82\xAC.ICO"},
      {},
      {"caf\xC3\xA9 | caf\xC3\xA9/\xC3\x89T\xC3\xA9.EXE | caf\xC3\xA9/\xE2\x82\xAC.ICO | "}},
-    // Each would be the main program by its size: a stray byte, a sequence cut short, an over-long
-    // form, a surrogate, a code above U+10FFFF; and a folder of such a name.
-    {"names that are no UTF-8 cannot be shown or run and are passed over",
-     {"ok/KEEN.EXE:1", "ok/\xE9.EXE:9", "ok/\xC3.EXE:9", "ok/\xC0\xAF.EXE:9", "ok/\xED\xA0\x80.EXE:9",
-      "ok/\xF4\x90\x80\x80.EXE:9", "ok/\xE9.ICO", "\xE9t\xE9/A.EXE"},
+    // Outside Windows names are bytes: a Latin-1 name, a stray byte or a cut-short sequence names
+    // its file as well as any other.
+    {"names that are no UTF-8 are taken with their bytes as they are",
+     {"ok/KEEN.EXE:1", "ok/\xE9.EXE:9", "\xE9t\xE9/A\xC3.EXE"},
      {},
-     {"ok | ok/KEEN.EXE |  | "}},
+     {"ok | ok/\xE9.EXE |  | ", "\xE9t\xE9 | \xE9t\xE9/A\xC3.EXE |  | "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trees, ScanTable, testing::ValuesIn(scanCases));

@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <stdexcept>
 
 #include "core/ProcessInterfaces.h"
 #include "helpers/FakeDialogs.h"
@@ -425,6 +427,31 @@ private slots:
         dialogs_.queueChooseFolder(std::nullopt);
         TRIGGER_ACTION(*window, "importFolderAction");
         QVERIFY(!window->isScanning());
+    }
+
+    // A search that throws on its thread ends as a failed scan with a message, not a crash.
+    void failingScanEndsWithItsMessage_data() {
+        QTest::addColumn<int>("throws");  // 0 a standard error, 1 anything else
+        QTest::addColumn<QString>("message");
+        QTest::newRow("standard error") << 0 << QStringLiteral("The search for DOS programs failed: disk gone");
+        QTest::newRow("anything else") << 1 << QStringLiteral("The search for DOS programs failed.");
+    }
+    void failingScanEndsWithItsMessage() {
+        QFETCH(int, throws);
+        QFETCH(QString, message);
+        ProgramScanJob job({"/nowhere"}, {}, nullptr,
+                           [throws](const std::vector<std::string>&, const std::set<std::string>&,
+                                    const std::atomic<bool>&,
+                                    const std::function<void(const ScanProgress&)>&) -> std::vector<ProgramCandidate> {
+                               if (throws == 0) throw std::runtime_error("disk gone");
+                               throw 42;
+                           });
+        QSignalSpy finished(&job, &ProgramScanJob::finished);
+        job.start();
+        QVERIFY(finished.wait(5000));
+        QVERIFY(job.failed());
+        QCOMPARE(job.errorText(), message);
+        QVERIFY(job.takeCandidates().empty());
     }
 
     void newCommandsHaveShortcutsAndHints() {
