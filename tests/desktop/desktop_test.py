@@ -2,7 +2,7 @@
 """Desktop scenarios: the real program under its own X server, used only through real keys and
 pointer moves, checked only through what can be seen from outside.
 
-    desktop_test.py --program build/quorvane --drag-source build/qv_drag_source GROUP [-k TEXT]
+    desktop_test.py --program build/quorvane --drag-source build/qv_drag_source GROUP [-k TEXT] [--list]
 
 Runs every scenario of GROUP (or all groups with "all"), each with the program started afresh in
 a new temporary folder; prints one line per scenario and, for a failure, where its screenshot,
@@ -810,8 +810,14 @@ def main():
     parser.add_argument("--drag-source", default="")
     parser.add_argument("--out", default=os.path.join(os.getcwd(), "desktop-failures"))
     parser.add_argument("-k", default="", help="run only scenarios whose name contains this text")
+    parser.add_argument("--list", action="store_true", help="only list the scenarios")
     parser.add_argument("group", choices=sorted(SCENARIOS) + ["all"])
     options = parser.parse_args()
+    if options.list:
+        for group in sorted(SCENARIOS) if options.group == "all" else [options.group]:
+            for name, _ in SCENARIOS[group]:
+                print(f"{group}: {name}")
+        return 0
     for tool in ("Xvfb", "openbox", "xdotool", "xprop", "tesseract", "import", "convert"):
         if shutil.which(tool) is None:
             print(f"SKIP: {tool} is not installed (scripts/install-deps.sh installs it)")
