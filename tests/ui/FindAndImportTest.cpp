@@ -211,16 +211,12 @@ private slots:
         QVERIFY(window->filterEdit->hasFocus());
     }
 
-    // Keys in the field: a text field's own keys stay in it, every other command of the window
-    // works as anywhere else in it, and Down, Enter and Esc act only while the field holds text.
+    // Keys in the field: a text field's own keys stay in it, and every other command of the
+    // window works as anywhere else in it.
     void keysInTheFilterField() {
         TestFolder folder;
-        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
-        folder.makeFile(QStringLiteral("dosbox"));
         auto window = openWindow(folder);
         QVERIFY(window);
-        RecordingStarter starter;
-        window->setDetachedStarter(&starter);
         if (!typeFilter(*window, QStringLiteral("keen"))) return;
         window->selectRow(window->findListItem("Keen Editor"));
         QVERIFY(window->filterEdit->hasFocus());
@@ -260,22 +256,42 @@ private slots:
         TYPE_KEY(window.get(), Qt::Key_F12);
         QCOMPARE(window->viewStyle(), 3);
         QVERIFY(window->filterEdit->hasFocus());
+    }
 
-        // With the field empty, Down and Esc do nothing there and Enter is the window's Run
-        // command: it runs the selected entry, and nothing without one.
-        window->filterEdit->clear();
-        window->selectRow(window->findListItem("Doom"));
-        TYPE_KEY(window.get(), Qt::Key_Down);
+    // With the field empty, Down, Enter and Esc do nothing there: the focus stays, the selection
+    // stays, and Enter is the window's Run command, which runs the selected entry and nothing
+    // without one.
+    void keysInTheEmptyFilterField_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("selected");  // empty: no list item selected
+        QTest::addColumn<int>("starts");
+        QTest::newRow("Down") << int(Qt::Key_Down) << "Doom" << 0;
+        QTest::newRow("Down without a selection") << int(Qt::Key_Down) << "" << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "Doom" << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "Doom" << 1;
+        QTest::newRow("Enter without a selection") << int(Qt::Key_Return) << "" << 0;
+    }
+    void keysInTheEmptyFilterField() {
+        QFETCH(int, key);
+        QFETCH(QString, selected);
+        QFETCH(int, starts);
+        TestFolder folder;
+        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
+        folder.makeFile(QStringLiteral("dosbox"));
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        RecordingStarter starter;
+        window->setDetachedStarter(&starter);
+        window->selectRow(selected.isEmpty() ? -1 : window->findListItem(selected.toStdString()));
+        TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(window->filterEdit->hasFocus());
-        TYPE_KEY(window.get(), Qt::Key_Escape);
+
+        TYPE_KEY(window.get(), Qt::Key(key));
+        QCOMPARE(starter.starts, starts);
+        if (starts > 0) QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("DOOM.EXE"));
         QVERIFY(window->filterEdit->hasFocus());
-        QCOMPARE(window->listItem(window->selectedRow()).caption, std::string("Doom"));
-        TYPE_KEY(window.get(), Qt::Key_Return);
-        QCOMPARE(starter.starts, 1);
-        QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("DOOM.EXE"));
-        window->selectRow(-1);
-        TYPE_KEY(window.get(), Qt::Key_Return);
-        QCOMPARE(starter.starts, 1);
+        QCOMPARE(window->selectedRow(), selected.isEmpty() ? -1 : window->findListItem(selected.toStdString()));
+        QCOMPARE(listCaptionList(*window), (QStringList{"Doom", "Keen"}));
     }
 
     void commandsActOnTheSelectedMatch() {
@@ -314,7 +330,6 @@ private slots:
 
         // In the list (Down from the field), Del removes the selected record of Tools, not the
         // first "Keen" of the catalog.
-        QVERIFY(window->filterEdit->hasFocus());
         TYPE_KEY(window.get(), Qt::Key_Down);
         QVERIFY(window->currentListView()->hasFocus());
         QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));

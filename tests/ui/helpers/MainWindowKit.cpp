@@ -141,6 +141,12 @@ QWidget* keyTarget(QWidget* window) {
             return nullptr;
         }
     }
+    // A window just made active gives one of its widgets the focus as it does so.
+    auto focusInTop = [top] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && focus->window() == top;
+    };
+    if (!focusInTop()) (void)QTest::qWaitFor(focusInTop, 1000);
     QWidget* focus = QApplication::focusWidget();
     if (focus == nullptr || focus->window() != top) {
         const QByteArray what = "nothing has the keyboard focus in the window " + top->objectName().toLocal8Bit();
@@ -207,9 +213,16 @@ void expectNoModal(ModalHelpers& helpers, const char* what) {
     const QByteArray message = QByteArray(what) + " opened a dialog";
     QTimer::singleShot(0, context, [&helpers, context, message]() {
         helpers.ran(context);
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            dialog->reject();
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            closeModal(modal);
             QTest::qFail(message.constData(), __FILE__, __LINE__);
         }
     });
+}
+
+void closeModal(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }

@@ -92,6 +92,9 @@ void typeText(QWidget* window, const QString& text);
         if (QTest::currentTestFailed()) return;        \
     } while (false)
 
+// Closes a modal window a test did not expect: rejects a dialog, closes anything else.
+void closeModal(QWidget* modal);
+
 // The modal-dialog helpers armed by one test. Each whenModalOpens call gets a context object of
 // its own, owned here: settle() deletes them all, so a helper whose dialog never opened cannot
 // act in a later test, and reports the helpers that never ran.
@@ -121,17 +124,26 @@ private:
     bool leftOpen_ = false;
 };
 
-// Acts on the modal dialog of type Dialog once the command under test has opened it. A dialog
-// that never opened, or that the act leaves open, marks the helpers left open (and is closed),
-// so that a failing test cannot hang. The helper never outlives the test: see ModalHelpers.
+// Acts on the modal dialog of type Dialog once the command under test has opened it: the helper
+// looks for a modal dialog at every turn of the event loop until one is open (so that waits in
+// between, such as a window's activation, do not use it up). A modal dialog of another type, or
+// one the act leaves open, marks the helpers left open and is closed, so that a failing test
+// cannot hang. The helper never outlives the test: see ModalHelpers; one whose dialog never
+// opened is reported there.
 template <typename Dialog>
 void whenModalOpens(ModalHelpers& helpers, std::function<void(Dialog&)> act) {
     QObject* context = helpers.arm(Dialog::staticMetaObject.className());
-    QTimer::singleShot(0, context, [&helpers, context, act]() {
+    auto* timer = new QTimer(context);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, context, [&helpers, context, timer, act]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;  // not open yet
+        timer->stop();
         helpers.ran(context);
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Dialog*>(modal);
         if (dialog == nullptr) {
             helpers.setLeftOpen();
+            closeModal(modal);
             return;
         }
         act(*dialog);
@@ -140,11 +152,13 @@ void whenModalOpens(ModalHelpers& helpers, std::function<void(Dialog&)> act) {
             dialog->reject();
         }
     });
+    timer->start();
 }
 
 // For a key that must open no dialog: a modal dialog open when the helper runs fails the test
 // and is closed. The helper runs at the next turn of the event loop (QTest::qWait(0) after
-// the key), or inside the dialog's own loop if one opens.
+// the key), or inside the dialog's own loop if one opens; arm it right before the key, with the
+// window already active, as waiting for an activation would run it before the key.
 void expectNoModal(ModalHelpers& helpers, const char* what);
 
 // verifyDialogsSettled for a test that also arms modal helpers: besides the answers, no dialog
