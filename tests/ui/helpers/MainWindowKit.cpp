@@ -202,10 +202,14 @@ void verifyDialogsSettled(FakeDialogs& dialogs, ModalHelpers& modals) {
     const bool leftOpen = modals.leftOpen();
     const QStringList neverRan = modals.pending();
     modals.settle();
-    verifyDialogsSettled(dialogs);
-    if (QTest::currentTestFailed()) return;
-    QVERIFY2(neverRan.isEmpty(), qPrintable(QStringLiteral("armed for a dialog that never opened: ") + neverRan.join(QStringLiteral(", "))));
-    QVERIFY2(!leftOpen, "a dialog did not open when expected, or was left open");
+    const int unanswered = dialogs.unanswered();
+    const int unused = dialogs.unused();
+    dialogs.clear();
+    QVERIFY2(neverRan.isEmpty(), qPrintable(QStringLiteral("armed for a dialog that never opened: ") +
+                                            neverRan.join(QStringLiteral(", "))));
+    QVERIFY2(!leftOpen, "a dialog of another type opened, or a helper left its dialog open");
+    QVERIFY2(unanswered == 0, qPrintable(QStringLiteral("%1 dialog(s) opened without an answer").arg(unanswered)));
+    QVERIFY2(unused == 0, qPrintable(QStringLiteral("%1 queued answer(s) never asked for").arg(unused)));
 }
 
 void expectNoModal(ModalHelpers& helpers, const char* what) {
