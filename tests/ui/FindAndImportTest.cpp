@@ -204,10 +204,12 @@ private slots:
             TYPE_KEY(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
             QVERIFY2(QApplication::focusWidget() != window->filterEdit, qPrintable(QStringLiteral("Shift+Tab %1").arg(i + 1)));
         }
-        QTest::mouseClick(window->filterEdit, Qt::LeftButton);
-        QVERIFY(window->filterEdit->hasFocus());
-        window->currentListView()->setFocus();
         TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->filterEdit->hasFocus());
+        // A click in the list and back on the field.
+        QTest::mouseClick(window->currentListView()->viewport(), Qt::LeftButton, {}, itemCentre(*window, 0));
+        QVERIFY(window->currentListView()->hasFocus());
+        QTest::mouseClick(window->filterEdit, Qt::LeftButton);
         QVERIFY(window->filterEdit->hasFocus());
     }
 
