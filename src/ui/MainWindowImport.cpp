@@ -126,12 +126,16 @@ bool MainWindow::isWindowShortcut(const QKeyEvent* event) const {
 bool MainWindow::handleFilterKey(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool holdsText = !filterEdit->text().isEmpty();
+    // Down, Enter and Esc act on the field's text; with an empty field they are not the field's
+    // (Enter is then the window's Run). Esc also closes the find bar.
     const bool fieldKey =
-        plain && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape);
+        plain && ((holdsText && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                                 key == Qt::Key_Escape)) ||
+                  (key == Qt::Key_Escape && findBar_->isVisible()));
     if (event->type() == QEvent::ShortcutOverride) {
         if (fieldKey) {
-            // Down, Enter and Esc belong to the field (Enter would otherwise run the selection).
-            event->accept();
+            event->accept();  // handled on the key press below, not by the window's shortcuts
             return true;
         }
         if (isWindowShortcut(event)) {
@@ -144,20 +148,13 @@ bool MainWindow::handleFilterKey(QKeyEvent* event) {
     if (event->type() != QEvent::KeyPress || !fieldKey) return false;
 
     QAbstractItemView* view = currentListView();
-    const bool holdsText = !filterEdit->text().isEmpty();
     if (key == Qt::Key_Escape) {
-        if (findBar_->isVisible()) {
-            filterEdit->clear();
-            closeFindBar();
-            view->setFocus(Qt::OtherFocusReason);
-        } else if (holdsText) {
-            filterEdit->clear();
-            view->setFocus(Qt::OtherFocusReason);
-        }
+        filterEdit->clear();
+        if (findBar_->isVisible()) closeFindBar();
+        view->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    // With an empty field these keys do nothing.
-    if (!holdsText || listItemCount() == 0) return true;
+    if (listItemCount() == 0) return true;  // no match: nothing to go to or run
     if (selectedRow() < 0) selectRow(0);
     if (key == Qt::Key_Down) {
         view->setFocus(Qt::OtherFocusReason);

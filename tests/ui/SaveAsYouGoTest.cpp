@@ -47,18 +47,18 @@ class SaveAsYouGoTest : public QObject {
     Q_OBJECT
 
     FakeDialogs dialogs_;
-    bool dialogLeftOpen_ = false;
+    ModalHelpers modals_;
 
     void whenEntryDialogOpens(std::function<void(EntryDialog&)> act) {
-        whenModalOpens<EntryDialog>(this, dialogLeftOpen_, std::move(act));
+        whenModalOpens<EntryDialog>(modals_, std::move(act));
     }
 
 private slots:
     void init() {
         dialogs_.clear();
-        dialogLeftOpen_ = false;
+        modals_.settle();
     }
-    void cleanup() { verifyDialogsSettled(dialogs_, dialogLeftOpen_); }
+    void cleanup() { verifyDialogsSettled(dialogs_, modals_); }
 
     void everyChangeIsOnDiskAtOnce() {
         struct Command {
@@ -126,10 +126,12 @@ private slots:
             folder.writeCatalogFile(before);
             MainWindow window(folder.locations());
             command.act(*this, window, dialogs_, folder);
-            QVERIFY2(!dialogLeftOpen_, command.name);
+            QVERIFY2(modals_.pending().isEmpty() && !modals_.leftOpen(), command.name);
+            modals_.settle();
+            verifyDialogsSettled(dialogs_, command.name);
+            if (QTest::currentTestFailed()) return;
             QVERIFY2(!sameCatalog(window.catalog(), before), command.name);
             QVERIFY2(sameCatalog(readBack(folder), window.catalog()), command.name);
-            dialogs_.clear();
         }
     }
 
