@@ -625,6 +625,32 @@ def ctrl_f_keeps_toolbar_tick(kit):
     check(ini.get("ShowToolbar") == "1", f"after Ctrl+F and one View > Toolbar: ShowToolbar={ini.get('ShowToolbar')}")
 
 
+def enter_in_empty_field_runs_selection(kit):
+    # With nothing typed, Enter is not the field's: it is Run Application, for the selected entry.
+    select_entry(kit, "Beta")
+    kit.display.key("ctrl+f", "Return")
+    expect_run(kit, "BETA.EXE")
+
+
+def find_bar_closes_with_esc(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("gam")
+    shown, text = filter_count_shown(kit)
+    check(shown, f"typing in the find bar shows no 'of N entries' count: {text[:300]}")
+    kit.display.key("Escape")  # clears the filter and closes the bar
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"Esc left the filter on: {text[:300]}")
+    # Opened again and closed while empty: the list has the keys, typing filters nothing.
+    kit.display.key("ctrl+f", "Escape")
+    kit.display.type("gam")
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"typing after the find bar closed filtered: {text[:300]}")
+    kit.display.key("Home", "space", "Return")
+    expect_run(kit, "ALPHA.EXE")
+    ini = exit_and_read_ini(kit)
+    check(ini.get("ShowToolbar") == "0", f"the find bar changed ShowToolbar to {ini.get('ShowToolbar')}")
+
+
 @table("filter", "filter keys", [
     ("empty field: Down, Enter, Esc do nothing", None, field_empty_keys_do_nothing),
     ("Enter runs the first match", None, enter_runs_first_match),
@@ -637,6 +663,8 @@ def ctrl_f_keeps_toolbar_tick(kit):
     ("Ctrl+I reaches the window", None, ctrl_i_reaches_window),
     ("Ctrl+F with the tool bar hidden", {"ShowToolbar": "0"}, ctrl_f_with_hidden_toolbar),
     ("Ctrl+F keeps View > Toolbar", {"ShowToolbar": "0"}, ctrl_f_keeps_toolbar_tick),
+    ("Enter in the empty field runs the selected entry", None, enter_in_empty_field_runs_selection),
+    ("the find bar closes with Esc", {"ShowToolbar": "0"}, find_bar_closes_with_esc),
 ])
 def filter_keys(kit, prefs, body):
     kit.start(prefs=prefs)
