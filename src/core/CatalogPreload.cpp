@@ -2,13 +2,19 @@
 
 #include <utility>
 
-CatalogPreload::CatalogPreload(std::string path) : path_(std::move(path)) {
+CatalogPreload::CatalogPreload(std::string path, Reader read) : path_(std::move(path)), read_(std::move(read)) {
     reader_ = std::thread([this] {
-        const std::optional<FileStamp> before = StampOfFile(path_);
-        if (!before) return;
-        result_.read = ReadCatalog(path_, result_.catalog);
-        // A file written while it was read may have been read half old, half new.
-        if (StampOfFile(path_) == before) stamp_ = before;
+        // Nothing may leave the thread: an exception there would end the program.
+        try {
+            const std::optional<FileStamp> before = StampOfFile(path_);
+            if (!before) return;
+            result_.read = read_(path_, result_.catalog);
+            // A file written while it was read may have been read half old, half new.
+            if (StampOfFile(path_) == before) stamp_ = before;
+        } catch (...) {
+            stamp_.reset();
+            result_ = Result{};
+        }
     });
 }
 

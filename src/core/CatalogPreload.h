@@ -4,6 +4,7 @@
 // reads it again itself, in its usual place among the start-up steps.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -14,7 +15,12 @@
 
 class CatalogPreload {
 public:
-    explicit CatalogPreload(std::string path);
+    // How the file is read; ReadCatalog unless a test puts something else in its place.
+    using Reader = std::function<CatalogReadResult(const std::string& path, Catalog& catalog)>;
+
+    // A reading that fails in any way, even by throwing, gives no result: start-up then reads
+    // the file itself.
+    explicit CatalogPreload(std::string path, Reader read = ReadCatalog);
     ~CatalogPreload();
     CatalogPreload(const CatalogPreload&) = delete;
     CatalogPreload& operator=(const CatalogPreload&) = delete;
@@ -30,6 +36,7 @@ public:
 
 private:
     std::string path_;
+    Reader read_;
     Result result_;
     std::optional<FileStamp> stamp_;  // the file as it was before and after the reading
     bool taken_ = false;

@@ -1,9 +1,11 @@
 #include "core/DosboxVariant.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <system_error>
 
+#include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
@@ -29,9 +31,12 @@ std::string FolderWithSeparator(const std::string& folder, char separator) {
 }
 
 std::string Canonical(const std::string& path) {
+    const std::optional<fs::path> given = TextPath(path);
+    if (!given) return path;
     std::error_code ec;
-    const fs::path resolved = fs::weakly_canonical(fs::absolute(fs::path(path), ec), ec);
-    return ec ? fs::path(path).lexically_normal().string() : resolved.string();
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(*given, ec), ec);
+    std::optional<std::string> text = ec ? std::nullopt : PathText(resolved);  // a link may lead anywhere
+    return text ? std::move(*text) : PathText(given->lexically_normal()).value_or(path);
 }
 
 }  // namespace
@@ -128,11 +133,19 @@ std::vector<std::string> DosboxSearchFolders(const DosboxSearchPlaces& places) {
             candidates.push_back(home + ".local/share/flatpak/exports/bin");
         }
     }
+    // An entry that cannot be read (a link that leads nowhere or in a circle, a name the code page
+    // lacks) is passed over, and the listing goes on with the next.
     for (const std::string& programFolder : places.programFolders) {
+        const std::optional<fs::path> folder = TextPath(programFolder);
+        if (!folder) continue;
         std::error_code ec;
-        for (fs::directory_iterator it(fs::path(programFolder), ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (UpperAscii(name).rfind("DOSBOX", 0) == 0 && it->is_directory(ec)) candidates.push_back(it->path().string());
+        for (fs::directory_iterator it(*folder, fs::directory_options::skip_permission_denied, ec), end;
+             !ec && it != end; it.increment(ec)) {
+            const std::optional<std::string> name = PathText(it->path().filename());
+            if (!name || UpperAscii(*name).rfind("DOSBOX", 0) != 0) continue;
+            std::error_code entryError;
+            if (!it->is_directory(entryError) || entryError) continue;
+            if (std::optional<std::string> path = PathText(it->path())) candidates.push_back(std::move(*path));
         }
     }
 
@@ -140,7 +153,8 @@ std::vector<std::string> DosboxSearchFolders(const DosboxSearchPlaces& places) {
     std::set<std::string> seen;
     for (const std::string& candidate : candidates) {
         std::error_code ec;
-        if (!fs::is_directory(fs::path(candidate), ec)) continue;
+        const std::optional<fs::path> path = TextPath(candidate);
+        if (!path || !fs::is_directory(*path, ec)) continue;
         if (seen.insert(Canonical(candidate)).second) folders.push_back(candidate);
     }
     return folders;

@@ -14,7 +14,14 @@
 #include "core/TextUtil.h"
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <io.h>
+#include <windows.h>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -101,6 +108,34 @@ bool WriteInPlace(const fs::path& target, const ContentPieces& content, bool syn
 
 }  // namespace
 
+std::optional<std::string> PathText(const std::filesystem::path& path) {
+#ifdef _WIN32
+    // The library either throws on a character the code page lacks or puts a stand-in in its
+    // place; a text that does not lead back to the same path names another file or none.
+    try {
+        std::string text = path.string();
+        if (fs::path(text).native() != path.native()) return std::nullopt;
+        return text;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+#else
+    return path.string();
+#endif
+}
+
+std::optional<std::filesystem::path> TextPath(const std::string& text) {
+#ifdef _WIN32
+    try {
+        return fs::path(text);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+#else
+    return fs::path(text);
+#endif
+}
+
 bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened) {
     data.clear();
     opened = false;
@@ -143,12 +178,22 @@ bool IsReadOnlyFile(const std::string& path) { return IsReadOnlyPath(fs::path(pa
 std::optional<FileStamp> StampOfFile(const std::string& path) {
     FileStamp stamp;
 #ifdef _WIN32
-    std::error_code ec;
-    if (!fs::is_regular_file(fs::path(path), ec)) return std::nullopt;
-    stamp.size = fs::file_size(fs::path(path), ec);
-    if (ec) return std::nullopt;
-    stamp.modified = fs::last_write_time(fs::path(path), ec).time_since_epoch().count();
-    if (ec) return std::nullopt;
+    // Opened for its attributes only, so that neither readers nor writers of the file are kept out.
+    const HANDLE handle = ::CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return std::nullopt;  // also a folder: it needs backup semantics
+    BY_HANDLE_FILE_INFORMATION info{};
+    const BOOL known = ::GetFileInformationByHandle(handle, &info);
+    const DWORD type = ::GetFileType(handle);
+    ::CloseHandle(handle);
+    if (!known || type != FILE_TYPE_DISK || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return std::nullopt;
+    stamp.device = static_cast<std::uint64_t>(info.dwVolumeSerialNumber);
+    stamp.file = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    stamp.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    // In the system's own steps of 100 nanoseconds.
+    stamp.modified = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+                                               info.ftLastWriteTime.dwLowDateTime);
 #else
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
@@ -224,14 +269,17 @@ bool ReplaceFileContent(const std::string& path, const ContentPieces& content, s
 
 void RemoveLeftoverReplacements(const std::string& path) {
     std::error_code ec;
-    fs::path target(path);
-    if (fs::is_symlink(target, ec)) {  // replacements are made beside the file a link names
-        fs::path resolved = fs::weakly_canonical(target, ec);
+    std::optional<fs::path> target = TextPath(path);
+    if (!target) return;
+    if (fs::is_symlink(*target, ec)) {  // replacements are made beside the file a link names
+        fs::path resolved = fs::weakly_canonical(*target, ec);
         if (ec) return;
         target = resolved;
     }
-    const std::string prefix = target.filename().string() + ".tmp-";
-    fs::path folder = target.parent_path();
+    const std::optional<std::string> fileName = PathText(target->filename());
+    if (!fileName) return;
+    const std::string prefix = *fileName + ".tmp-";
+    fs::path folder = target->parent_path();
     if (folder.empty()) folder = ".";
     const auto isLeftover = [&prefix](const std::string& name) {
         if (name.size() <= prefix.size() || name.size() > prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0)
@@ -240,11 +288,13 @@ void RemoveLeftoverReplacements(const std::string& path) {
                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); });
     };
     std::vector<fs::path> leftovers;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code statusError;
-        if (isLeftover(it->path().filename().string()) && it->is_regular_file(statusError) &&
-            !it->is_symlink(statusError))
-            leftovers.push_back(it->path());
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::optional<std::string> name = PathText(it->path().filename());
+        if (!name || !isLeftover(*name)) continue;
+        std::error_code statusError;  // a file gone since it was listed, a link that leads nowhere
+        if (it->is_symlink(statusError) || statusError || !it->is_regular_file(statusError) || statusError) continue;
+        leftovers.push_back(it->path());
     }
     for (const fs::path& leftover : leftovers) fs::remove(leftover, ec);
 }

@@ -3,18 +3,26 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+// A path as the program holds paths: 8-bit text in the system's code page. Nothing when the path
+// holds a character that text cannot (on Windows, where the system keeps names in UTF-16); never
+// throws. On other systems a path is its bytes.
+std::optional<std::string> PathText(const std::filesystem::path& path);
+// The path a text names; nothing when the text is not valid in the system's code page. Never throws.
+std::optional<std::filesystem::path> TextPath(const std::string& text);
+
 // Reads the whole file. `opened` tells whether it could be opened at all. Returns false on an
 // error (ec tells which); after a read error `data` holds what was read before it.
 bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened);
 
-// What tells one state of a file from another without reading it: which file it is (where the
-// system says), its size and its modification time.
+// What tells one state of a file from another without reading it: which file it is (device and
+// inode, or on Windows volume serial number and file index), its size and its modification time.
 struct FileStamp {
     std::uint64_t device = 0;
     std::uint64_t file = 0;
@@ -43,5 +51,6 @@ bool ReplaceFileContent(const std::string& path, const ContentPieces& content, s
 
 // Removes what replacements of the file at `path` left beside it when they were cut short (the
 // process killed between creating the new file and renaming it): files named like the file plus
-// ".tmp-" and one to eight upper-case hex digits. Only the file's own owner may call it.
+// ".tmp-" and one to eight upper-case hex digits. Only the file's own owner may call it. Names it
+// cannot read are passed over; it never throws.
 void RemoveLeftoverReplacements(const std::string& path);

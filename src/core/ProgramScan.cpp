@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+
+#include "core/FileIO.h"
 
 namespace fs = std::filesystem;
 
@@ -81,22 +84,37 @@ struct FolderListing {
     std::vector<fs::path> subfolders;   // in name order, links to folders left out
 };
 
+// The name of a folder entry as the catalog and the window can hold it; nothing for a name that
+// cannot be turned into the program's text. On Windows that is a character the code page lacks;
+// elsewhere the window takes 8-bit text as UTF-8, so bytes that are no UTF-8 could neither be
+// shown nor handed to DOSBox as they are.
+std::optional<std::string> UsableName(const fs::path& fileName) {
+    // Outside Windows a name is its bytes, whatever they are: an old disk's Latin-1 name is kept as
+    // it is, so that the catalog names the same file.
+    std::optional<std::string> name = PathText(fileName);
+    // The catalog holds one text per line: a path with a line break could not be stored.
+    if (name && name->find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    return name;
+}
+
+// An entry that cannot be read (gone since it was listed, a link that leads nowhere or in a
+// circle, a name that cannot be converted) is passed over; so is a folder nobody may read.
 FolderListing ListFolder(const fs::path& folder) {
     FolderListing listing;
     int manualRank = -1;
     std::error_code ec;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    if (ec) return listing;
-    for (const fs::directory_entry& entry : it) {
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& entry = *it;
+        const std::optional<std::string> usable = UsableName(entry.path().filename());
+        if (!usable) continue;
+        const std::string& name = *usable;
         std::error_code entryError;
-        const std::string name = entry.path().filename().string();
-        // The catalog holds one text per line: a path with a line break could not be stored.
-        if (name.find_first_of("\r\n") != std::string::npos) continue;
         if (entry.is_directory(entryError)) {
-            if (!entry.is_symlink(entryError)) listing.subfolders.push_back(entry.path());
+            if (!entry.is_symlink(entryError) && !entryError) listing.subfolders.push_back(entry.path());
             continue;
         }
-        if (!entry.is_regular_file(entryError)) continue;
+        if (entryError || !entry.is_regular_file(entryError) || entryError) continue;
         if (IsDosProgramName(name)) {
             const std::uintmax_t size = entry.file_size(entryError);
             listing.programs.push_back({name, entryError ? 0 : size});
@@ -116,12 +134,14 @@ FolderListing ListFolder(const fs::path& folder) {
 }
 
 // A folder given as "/games/keen/" names the folder keen.
-fs::path CleanFolder(const std::string& path) {
-    fs::path p = fs::path(path).lexically_normal();
+fs::path CleanFolder(const fs::path& path) {
+    fs::path p = path.lexically_normal();
     if (p.filename().empty() && p.has_parent_path() && p.parent_path() != p) p = p.parent_path();
     return p;
 }
 
+// Only names that convert both ways are listed (UsableName), and folders come from text or from
+// such names, so a path joined from them always converts back to text.
 std::string Join(const fs::path& folder, const std::string& name) { return (folder / name).string(); }
 
 // The candidate of a folder with its chosen program; programs already in the catalog are left
@@ -198,14 +218,19 @@ int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile
 }
 
 ProgramCandidate DescribeProgram(const std::string& executable) {
-    const fs::path file = fs::path(executable);
-    const fs::path folder = file.parent_path();
+    const std::optional<fs::path> file = TextPath(executable);
+    if (!file) {  // a text no file can have: the entry as given, without the folder's extras
+        const std::size_t slash = executable.find_last_of("/\\");
+        const std::string fileName = slash == std::string::npos ? executable : executable.substr(slash + 1);
+        return ProgramCandidate{{}, std::string(Stem(fileName)), executable, {}, {}, {executable}};
+    }
+    const fs::path folder = file->parent_path();
     FolderListing listing = ListFolder(folder);
-    const std::string fileName = file.filename().string();
+    const std::string fileName = file->filename().string();
     auto own = std::find_if(listing.programs.begin(), listing.programs.end(),
                             [&](const ProgramFile& p) { return p.name == fileName; });
     if (own == listing.programs.end()) own = listing.programs.insert(listing.programs.end(), ProgramFile{fileName, 0});
-    const std::string folderName = CleanFolder(folder.string()).filename().string();
+    const std::string folderName = CleanFolder(folder).filename().string();
     const bool byFolder = IsGenericProgramName(fileName) && !folderName.empty() && folderName != "." && folderName != "/";
     const std::string name = byFolder ? folderName : std::string(Stem(fileName));
     ProgramCandidate candidate =
@@ -219,7 +244,10 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
                                               const std::atomic<bool>& cancel,
                                               const std::function<void(const ScanProgress&)>& progress) {
     std::set<std::string> knownPaths;
-    for (const std::string& k : known) knownPaths.insert(fs::path(k).lexically_normal().string());
+    for (const std::string& k : known) {  // catalog texts: any bytes at all
+        const std::optional<fs::path> path = TextPath(k);
+        knownPaths.insert(path ? PathText(path->lexically_normal()).value_or(k) : k);
+    }
     std::set<std::string> offered;  // executables given a candidate in this scan
     std::set<std::string> visited;  // folders already walked (the given folders may overlap)
     std::vector<ProgramCandidate> candidates;
@@ -231,7 +259,9 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
     for (const std::string& given : paths) {
         if (cancel) break;
         std::error_code ec;
-        const fs::path start = CleanFolder(given);
+        const std::optional<fs::path> givenPath = TextPath(given);
+        if (!givenPath) continue;
+        const fs::path start = CleanFolder(*givenPath);
         if (fs::is_regular_file(start, ec)) {
             const std::string normal = start.string();
             if (!IsDosProgramName(start.filename().string()) || knownPaths.contains(normal) || offered.contains(normal))
@@ -292,7 +322,8 @@ std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view 
     const std::string needle = Upper(text);
     std::vector<std::size_t> matches;
     for (std::size_t i = 0; i < catalog.entries.size(); ++i)
-        if (MatchesUpper(catalog.entries.View(i), needle)) matches.push_back(i);
+        if (catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) && MatchesUpper(catalog.entries.View(i), needle))
+            matches.push_back(i);
     return matches;
 }
 
@@ -301,7 +332,9 @@ std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view 
     const std::string needle = Upper(text);
     std::vector<std::size_t> matches;
     for (const std::size_t i : among)
-        if (i < catalog.entries.size() && MatchesUpper(catalog.entries.View(i), needle)) matches.push_back(i);
+        if (i < catalog.entries.size() && catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) &&
+            MatchesUpper(catalog.entries.View(i), needle))
+            matches.push_back(i);
     return matches;
 }
 

@@ -47,7 +47,8 @@ struct ProgramFile {
 int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile>& programs);
 
 // The entry proposed for one program file: named after the file without its extension (after the
-// folder when the file's name is generic), with the icon and manual of its folder.
+// folder when the file's name is generic), with the icon and manual of its folder. Entries of the
+// folder that cannot be read or converted are passed over; no file system error throws.
 ProgramCandidate DescribeProgram(const std::string& executable);
 
 struct ScanProgress {
@@ -58,7 +59,9 @@ struct ScanProgress {
 // Walks the given folders and their subfolders (symbolic links to folders are not followed) and
 // gives one candidate per folder that holds a main program, named after the folder; the given
 // program files give a candidate each. A program whose path is in `known` is not offered again;
-// a folder whose main program is known gives no candidate. Folders nobody may read are skipped.
+// a folder whose main program is known gives no candidate. Folders nobody may read are skipped,
+// and so is every folder entry that cannot be read or whose name cannot be held as the program's
+// 8-bit text (UTF-8 outside Windows, the code page on Windows); no file system error throws.
 // Stops early, giving what it has, when `cancel` becomes true; `progress` (may be empty) is called
 // now and then from the scanning thread.
 std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& paths, const std::set<std::string>& known,
@@ -71,7 +74,8 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
 // the last / or \) contains the text, ignoring the case of the ASCII letters. Every entry
 // contains the empty text.
 bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text);
-// The positions in Entries of the entries that match, in catalog order.
+// The positions in Entries of the entries that match, in catalog order. An entry whose group index
+// names no group is never listed.
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text);
 // The same, looking only at the given positions (in catalog order): the matches of a text are
 // among the matches of every text it contains, so typing on needs only the last matches.

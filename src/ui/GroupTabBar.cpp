@@ -1,5 +1,8 @@
 #include "ui/GroupTabBar.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QMouseEvent>
 #include <cstdlib>
 
@@ -8,7 +11,19 @@ GroupTabBar::GroupTabBar(QWidget* parent) : QTabBar(parent) {
     setExpanding(false);
     setUsesScrollButtons(true);
     setDocumentMode(false);
+    // The tab bar takes the drag itself (so that it does not fall through to the window) and
+    // then refuses it.
+    setAcceptDrops(true);
 }
+
+void GroupTabBar::dragEnterEvent(QDragEnterEvent* event) { event->accept(); }
+
+void GroupTabBar::dragMoveEvent(QDragMoveEvent* event) {
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+
+void GroupTabBar::dropEvent(QDropEvent* event) { event->ignore(); }
 
 int GroupTabBar::dropTarget(const QPoint& pos) const {
     if (!rect().contains(pos)) return -1;

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolBar>
@@ -89,6 +90,11 @@ public:
 private:
     QListView* view_;
 };
+
+// Wayland gives a window no say over, and no knowledge of, its place on the screen.
+bool platformReportsWindowPosition() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
 
 int clampInt(std::int64_t value, std::int64_t low, std::int64_t high) {
     return static_cast<int>(std::clamp(value, low, high));
@@ -309,6 +315,7 @@ void MainWindow::createWidgets() {
     auto* coolLayout = new QHBoxLayout(toolBarArea);
     coolLayout->setContentsMargins(2, 2, 2, 2);
     coolLayout->setSpacing(0);
+    toolBarLayout_ = coolLayout;
 
     toolBar = new QToolBar(toolBarArea);
     toolBar->setObjectName(QStringLiteral("toolBar"));
@@ -352,6 +359,8 @@ void MainWindow::createWidgets() {
     filterEdit->setStatusTip(filterAction->statusTip());
     filterEdit->setMaximumWidth(220);
     filterEdit->setMinimumWidth(100);
+    // Reached with Ctrl+F or a click; never by itself, nor by Tab.
+    filterEdit->setFocusPolicy(Qt::ClickFocus);
     filterEdit->installEventFilter(this);
     connect(filterEdit, &QLineEdit::textChanged, this, &MainWindow::onFilterTextChanged);
     coolLayout->addWidget(filterEdit);
@@ -361,6 +370,25 @@ void MainWindow::createWidgets() {
     toolBarSpacer->setObjectName(QStringLiteral("toolBarSpacer"));
     toolBarSpacer->setFixedHeight(2);
     layout->addWidget(toolBarSpacer);
+
+    findBar_ = new QWidget(central);
+    findBar_->setObjectName(QStringLiteral("findBar"));
+    findBarLayout_ = new QHBoxLayout(findBar_);
+    findBarLayout_->setContentsMargins(4, 2, 4, 2);
+    auto* closeFind = new QToolButton(findBar_);
+    closeFind->setObjectName(QStringLiteral("closeFindBarButton"));
+    closeFind->setAutoRaise(true);
+    closeFind->setFocusPolicy(Qt::NoFocus);
+    closeFind->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    closeFind->setToolTip(QStringLiteral("Close the find bar (Esc)"));
+    connect(closeFind, &QToolButton::clicked, this, [this] {
+        filterEdit->clear();
+        closeFindBar();
+    });
+    findBarLayout_->addWidget(closeFind);
+    findBarLayout_->addStretch(1);
+    findBar_->hide();
+    layout->addWidget(findBar_);
 
     client_ = new QStackedWidget(central);
     client_->setObjectName(QStringLiteral("clientArea"));
@@ -630,9 +658,12 @@ void MainWindow::saveWindowPreferences() {
     const QRect normal = restoredGeometry();
     const QHeaderView* header = detailsView->header();
 
-    // The first failing write ends the save; what was written before it stays.
-    if (!ini.WriteInteger(PreferencesSection, "Left", normal.left())) return;
-    if (!ini.WriteInteger(PreferencesSection, "Top", normal.top())) return;
+    // The first failing write ends the save; what was written before it stays. Where the window
+    // system never tells a window where it is (Wayland), the stored place is kept as it is.
+    if (platformReportsWindowPosition()) {
+        if (!ini.WriteInteger(PreferencesSection, "Left", normal.left())) return;
+        if (!ini.WriteInteger(PreferencesSection, "Top", normal.top())) return;
+    }
     if (!ini.WriteInteger(PreferencesSection, "Width", normal.width())) return;
     if (!ini.WriteInteger(PreferencesSection, "Height", normal.height())) return;
     if (!ini.WriteBool(PreferencesSection, "Maximized", isMaximized())) return;
@@ -742,7 +773,15 @@ void MainWindow::showSmallIcons() { switchViewStyle(viewButtons_[1], smallIconsA
 void MainWindow::showList() { switchViewStyle(viewButtons_[2], listAction, 2); }
 void MainWindow::showDetails() { switchViewStyle(viewButtons_[3], detailsAction, 3); }
 
-void MainWindow::toggleToolBar() { toolBarArea->setVisible(showToolBarAction->isChecked()); }
+void MainWindow::toggleToolBar() {
+    const bool shown = showToolBarAction->isChecked();
+    toolBarArea->setVisible(shown);
+    // The filter field goes with the tool bar; a filter in force stays in sight in the find bar.
+    if (shown)
+        closeFindBar();
+    else if (!filterEdit->text().isEmpty())
+        showFindBar();
+}
 
 void MainWindow::toggleStatusBar() { statusBarWidget->setVisible(showStatusBarAction->isChecked()); }
 
@@ -1049,6 +1088,7 @@ void MainWindow::deleteGroup() {
         setGroupTabsVisible(false);
         renameGroupAction->setEnabled(false);
         deleteGroupAction->setEnabled(false);
+        refreshFilter();  // the matches that are left (none of a valid group) and a true count
     } else {
         setCurrentTabQuietly(next);
         fillEntryList(next);
@@ -1066,5 +1106,6 @@ void MainWindow::renameGroup() {
     const std::string text = SingleLine(Bytes(*name));  // as typed: no trimming, no checks
     catalog_.RenameGroup(group, text);
     groupTabs->setTabText(group, tabCaption(text));
+    updateSelectionCommands();  // the "Group:" of a selected match names the new name
     saveCatalog();
 }

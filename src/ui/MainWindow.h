@@ -21,6 +21,7 @@
 class QAbstractItemView;
 class QAction;
 class QActionGroup;
+class QBoxLayout;
 class QApplication;
 class QFrame;
 class QLabel;
@@ -266,6 +267,10 @@ private:
     void refreshFilter(std::optional<std::size_t> keepSelected = std::nullopt);
     void updateFilterStatus();
     bool handleFilterKey(QKeyEvent* event);
+    bool isWindowShortcut(const QKeyEvent* event) const;
+    // The find bar above the list holds the filter field while the tool bar is hidden.
+    void showFindBar();
+    void closeFindBar();
     void addEntryFor(const ProgramCandidate* found);
     void showImportDialog(std::vector<ProgramCandidate> found);
     // Stops a running scan and waits for its thread; its result is dropped.
@@ -285,6 +290,9 @@ private:
     EntryIconStore* icons_ = nullptr;
     QStackedWidget* client_ = nullptr;  // emptyCatalogLabel or the tab page
     QWidget* tabPage_ = nullptr;
+    QWidget* findBar_ = nullptr;
+    QBoxLayout* findBarLayout_ = nullptr;
+    QBoxLayout* toolBarLayout_ = nullptr;
     QActionGroup* viewGroup_ = nullptr;
     std::array<QToolButton*, 4> viewButtons_{};
     QRect restored_;

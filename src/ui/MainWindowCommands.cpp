@@ -181,11 +181,13 @@ void MainWindow::editEntry() {
     if (dialog.exec() != QDialog::Accepted) return;
 
     // A group name stored with blanks at its ends would not be found again once trimmed: the
-    // current tab's own name, left as it was, stays that group.
+    // group text left exactly as the dialog was given it names that group, found by its exact
+    // name like any other (the first group of that name).
     const QString groupText = dialog.groupCombo->currentText();
-    const int group = catalog_.IsValidGroup(current) && groupText == Local(catalog_.groups[std::size_t(current)])
-                          ? current
-                          : groupIndexForName(fieldText(groupText));
+    std::optional<std::size_t> untrimmed;
+    if (catalog_.IsValidGroup(current) && groupText == Local(catalog_.groups[std::size_t(current)]))
+        untrimmed = catalog_.FindGroup(catalog_.groups[std::size_t(current)]);
+    const int group = untrimmed ? static_cast<int>(*untrimmed) : groupIndexForName(fieldText(groupText));
     const CatalogEntry changed = entryFromDialog(dialog, group);
     catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
     if (isFiltering()) {

@@ -12,6 +12,8 @@
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QUrl>
+#include <QBoxLayout>
+#include <algorithm>
 
 #include "core/ProgramScan.h"
 #include "ui/DialogService.h"
@@ -35,9 +37,29 @@ QStringList localPaths(const QMimeData* mime) {
 // ---- filter -------------------------------------------------------------------------------------
 
 void MainWindow::focusFilter() {
-    if (!showToolBarAction->isChecked()) showToolBarAction->trigger();  // the field lives in the tool bar
+    // With the tool bar hidden the field shows in the find bar above the list; the bar's own
+    // visibility and its View > Toolbar tick stay as the user set them.
+    if (!showToolBarAction->isChecked()) showFindBar();
     filterEdit->setFocus(Qt::ShortcutFocusReason);
     filterEdit->selectAll();
+}
+
+void MainWindow::showFindBar() {
+    if (filterEdit->parentWidget() != findBar_) {
+        findBarLayout_->insertWidget(0, filterEdit);
+        filterEdit->show();
+    }
+    findBar_->show();
+}
+
+void MainWindow::closeFindBar() {
+    const bool hadFocus = filterEdit->hasFocus();
+    if (filterEdit->parentWidget() != toolBarArea) {
+        toolBarLayout_->addWidget(filterEdit);
+        filterEdit->show();
+    }
+    findBar_->hide();
+    if (hadFocus) currentListView()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::onFilterTextChanged(const QString& text) {
@@ -90,23 +112,49 @@ void MainWindow::updateFilterStatus() {
     updateSelectionCommands();
 }
 
+// True when a key pressed in the filter field is a shortcut of one of the window's enabled
+// commands that the field has no use for. Ctrl+A and Del stay the field's own (select all, delete).
+bool MainWindow::isWindowShortcut(const QKeyEvent* event) const {
+    const QKeySequence pressed(event->keyCombination());
+    if (pressed == QKeySequence(Qt::CTRL | Qt::Key_A) || pressed == QKeySequence(Qt::Key_Delete)) return false;
+    const QList<QAction*> commands = actions();
+    return std::any_of(commands.begin(), commands.end(), [&pressed](const QAction* action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+}
+
 bool MainWindow::handleFilterKey(QKeyEvent* event) {
     const int key = event->key();
-    const bool ours = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
-    if (!ours || (key != Qt::Key_Down && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape))
-        return false;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool holdsText = !filterEdit->text().isEmpty();
+    // Down, Enter and Esc act on the field's text; with an empty field they are not the field's
+    // (Enter is then the window's Run). Esc also closes the find bar.
+    const bool fieldKey =
+        plain && ((holdsText && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                                 key == Qt::Key_Escape)) ||
+                  (key == Qt::Key_Escape && findBar_->isVisible()));
     if (event->type() == QEvent::ShortcutOverride) {
-        // These keys belong to the field, not to the window's shortcuts (Enter runs the selection).
-        event->accept();
-        return true;
+        if (fieldKey) {
+            event->accept();  // handled on the key press below, not by the window's shortcuts
+            return true;
+        }
+        if (isWindowShortcut(event)) {
+            // Not the field's: the window's command runs (Ctrl+E edits, F9 switches the view...).
+            event->ignore();
+            return true;
+        }
+        return false;
     }
+    if (event->type() != QEvent::KeyPress || !fieldKey) return false;
+
     QAbstractItemView* view = currentListView();
     if (key == Qt::Key_Escape) {
         filterEdit->clear();
+        if (findBar_->isVisible()) closeFindBar();
         view->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (listItemCount() == 0) return true;
+    if (listItemCount() == 0) return true;  // no match: nothing to go to or run
     if (selectedRow() < 0) selectRow(0);
     if (key == Qt::Key_Down) {
         view->setFocus(Qt::OtherFocusReason);
@@ -186,6 +234,7 @@ void MainWindow::startImport(const QStringList& paths) {
     });
     connect(scanJob_, &ProgramScanJob::finished, this, [this] {
         const bool cancelled = scanJob_->cancelled();
+        const QString failure = scanJob_->failed() ? scanJob_->errorText() : QString();
         std::vector<ProgramCandidate> found = scanJob_->takeCandidates();
         scanJob_->deleteLater();
         scanJob_ = nullptr;
@@ -193,6 +242,10 @@ void MainWindow::startImport(const QStringList& paths) {
         scanProgress = nullptr;
         if (cancelled) {
             statusBarWidget->showMessage(QStringLiteral("Import cancelled."), 5000);
+            return;
+        }
+        if (!failure.isEmpty()) {
+            showError(this, failure);
             return;
         }
         showImportDialog(std::move(found));

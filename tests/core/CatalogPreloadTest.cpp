@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <new>
+#include <system_error>
 #include <optional>
 #include <string>
 
@@ -76,5 +79,26 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         PreloadCase{"Removed", kCatalog, [](const std::string& path) { std::filesystem::remove(path); }, false}),
     [](const testing::TestParamInfo<PreloadCase>& info) { return info.param.label; });
+
+// A reading that throws, whatever it throws, ends as a failed read: nothing to take, and the
+// start-up reads the file itself.
+TEST(CatalogPreload, ReadingThatThrowsGivesNothingToTake) {
+    TempFolder folder;
+    const std::string path = folder.File("apps.txt");
+    WriteBytes(path, kCatalog);
+    const std::function<void()> throwers[] = {
+        [] { throw std::filesystem::filesystem_error("read", std::make_error_code(std::errc::io_error)); },
+        [] { throw std::bad_alloc(); },
+        [] { throw 17; },
+    };
+    for (const std::function<void()>& thrower : throwers) {
+        CatalogPreload preload(path, [&thrower](const std::string&, Catalog& catalog) {
+            catalog.groups.push_back("half read");
+            thrower();
+            return CatalogReadResult::Complete;
+        });
+        EXPECT_FALSE(preload.Take(path).has_value());
+    }
+}
 
 }  // namespace

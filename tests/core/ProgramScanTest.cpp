@@ -95,6 +95,16 @@ const ScanCase scanCases[] = {
     {"files that are no programs", {"x/X.TXT", "x/XEXE", "x/.exe", "x/exe.zip"}, {}, {}},
     {"names with line breaks cannot be stored and are passed over",
      {"bad\nfolder/B.EXE", "ok/OK.EXE", "ok/TWO\nLINES.EXE:99", "ok/MAN\rUAL.TXT"}, {}, {"ok | ok/OK.EXE |  | "}},
+    {"names in UTF-8 are taken as they are",
+     {"caf\xC3\xA9/\xC3\x89T\xC3\xA9.EXE", "caf\xC3\xA9/\xF0\x9F\x8E\xAE.COM", "caf\xC3\xA9/\xE2\x82\xAC.ICO"},
+     {},
+     {"caf\xC3\xA9 | caf\xC3\xA9/\xC3\x89T\xC3\xA9.EXE | caf\xC3\xA9/\xE2\x82\xAC.ICO | "}},
+    // Outside Windows names are bytes: a Latin-1 name, a stray byte or a cut-short sequence names
+    // its file as well as any other.
+    {"names that are no UTF-8 are taken with their bytes as they are",
+     {"ok/KEEN.EXE:1", "ok/\xE9.EXE:9", "\xE9t\xE9/A\xC3.EXE"},
+     {},
+     {"ok | ok/\xE9.EXE |  | ", "\xE9t\xE9 | \xE9t\xE9/A\xC3.EXE |  | "}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Trees, ScanTable, testing::ValuesIn(scanCases));
@@ -195,6 +205,7 @@ TEST(EntryFilter, MatchesNameDescriptionAndExecutableFileNameIgnoringAsciiCase) 
     EXPECT_TRUE(EntryMatchesFilter(windows, "k.exe"));
 
     Catalog catalog;
+    catalog.groups = {"Games"};
     catalog.entries = {e, windows, CatalogEntry{}};
     EXPECT_EQ(FilterEntries(catalog, "K.E"), (std::vector<std::size_t>{1}));
     // Typing on looks only at the last matches and finds the same as a whole look.
@@ -204,6 +215,22 @@ TEST(EntryFilter, MatchesNameDescriptionAndExecutableFileNameIgnoringAsciiCase) 
     EXPECT_TRUE(FilterNarrows("een", "keen"));
     EXPECT_FALSE(FilterNarrows("keen", "kee"));  // deleting a character can only widen
     EXPECT_FALSE(FilterNarrows("kx", "keen"));
+}
+
+// An entry whose group index names no group is listed by no filter, the empty one included.
+TEST(EntryFilter, ListsOnlyEntriesOfAGroup) {
+    Catalog catalog;
+    catalog.groups = {"Games", "Tools"};
+    for (const std::int32_t group : {0, -1, 1, 2, 100})
+        catalog.entries.push_back(CatalogEntry{"Keen " + std::to_string(group), "K.EXE", "", "", "", "", group});
+    const std::vector<std::size_t> ofGroups{0, 2};
+    for (const char* text : {"", "keen", "k.exe"}) {
+        EXPECT_EQ(FilterEntries(catalog, text), ofGroups) << text;
+        EXPECT_EQ(FilterEntries(catalog, text, {0, 1, 2, 3, 4}), ofGroups) << text;
+    }
+    catalog.groups.clear();  // the last group deleted
+    EXPECT_TRUE(FilterEntries(catalog, "").empty());
+    EXPECT_TRUE(FilterEntries(catalog, "", {0, 2}).empty());
 }
 
 }  // namespace

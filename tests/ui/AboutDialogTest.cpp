@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/ProcessInterfaces.h"
+#include "helpers/MainWindowKit.h"
 #include "ui/AboutDialog.h"
 
 namespace {
@@ -63,11 +64,17 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), about.okButton);
         QSignalSpy finished(&about, &QDialog::finished);
         if (useEsc)
-            QTest::keyClick(&about, Qt::Key_Escape);
+            TYPE_KEY(&about, Qt::Key_Escape);
         else
             QTest::mouseClick(about.okButton, Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
+    }
+
+    // The box names the version this build was made as.
+    void showsTheBuildsVersion() {
+        AboutDialog about(nullptr);
+        QCOMPARE(about.programNameLabel->text(), QStringLiteral("Quorvane v" QV_PROJECT_VERSION));
     }
 
     void picturesAreThere() {

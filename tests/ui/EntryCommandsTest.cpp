@@ -44,10 +44,10 @@ class EntryCommandsTest : public QObject {
     Q_OBJECT
 
     FakeDialogs dialogs_;
-    bool dialogLeftOpen_ = false;
+    ModalHelpers modals_;
 
     void whenDialogOpens(std::function<void(EntryDialog&)> act) {
-        whenModalOpens<EntryDialog>(this, dialogLeftOpen_, std::move(act));
+        whenModalOpens<EntryDialog>(modals_, std::move(act));
     }
 
     static void fill(EntryDialog& dialog, const Typing& typing) {
@@ -73,9 +73,9 @@ class EntryCommandsTest : public QObject {
 private slots:
     void init() {
         dialogs_.clear();
-        dialogLeftOpen_ = false;
+        modals_.settle();
     }
-    void cleanup() { verifyDialogsSettled(dialogs_, dialogLeftOpen_); }
+    void cleanup() { verifyDialogsSettled(dialogs_, modals_); }
 
     void addToEmptyCatalog() {
         TestFolder folder;
@@ -261,7 +261,7 @@ private slots:
             QVERIFY(dialog.okButton->isEnabled());
             QVERIFY(dialog.iconPreview->pixmap().isNull());  // an empty icon path is no change
             if (!ok) {
-                QTest::keyClick(dialog.nameEdit, Qt::Key_Escape);
+                TYPE_KEY(&dialog, Qt::Key_Escape);
                 return;
             }
             fill(dialog, {name, group, {}, {}, {}, manual == "*" ? exe : manual, {}});
@@ -333,7 +333,7 @@ private slots:
         folder.writeCatalogFile(before);
         MainWindow window(folder.locations());
         window.selectRow(window.findListItem("Keen"));
-        whenDialogOpens([](EntryDialog& dialog) { QTest::keyClick(dialog.nameEdit, Qt::Key_Return); });
+        whenDialogOpens([](EntryDialog& dialog) { TYPE_KEY(&dialog, Qt::Key_Return); });
         TRIGGER_ACTION(window, "editEntryAction");
         QVERIFY(window.catalog().modified);
         QCOMPARE(window.catalog().entries, before.entries);

@@ -14,6 +14,7 @@
 #include "core/Texts.h"
 #include "ui/EntryDialog.h"
 #include "helpers/FakeDialogs.h"
+#include "helpers/MainWindowKit.h"
 
 namespace {
 
@@ -58,10 +59,7 @@ private slots:
         catalog_.entries = {CatalogEntry{"Keen", "", "", "", "", "", 0}, CatalogEntry{"Editor", "", "", "", "", "", 1}};
     }
     void init() { answers_.clear(); }
-    void cleanup() {
-        QCOMPARE(answers_.unanswered(), 0);
-        QCOMPARE(answers_.unused(), 0);
-    }
+    void cleanup() { verifyDialogsSettled(answers_); }
 
     void okFollowsTheThreeRequiredFields_data() {
         QTest::addColumn<QString>("name");
@@ -105,10 +103,11 @@ private slots:
         EntryDialog dialog;
         dialog.setEditContext(&catalog_, false);
         dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QSignalSpy finished(&dialog, &QDialog::finished);
         QTest::keyClicks(dialog.nameEdit, QStringLiteral("Keen"));
         QTest::mouseClick(dialog.okButton, Qt::LeftButton);
-        QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
+        TYPE_KEY(&dialog, Qt::Key_Return);
         QCOMPARE(finished.count(), 0);
         QVERIFY(dialog.isVisible());
         QVERIFY(answers_.calls.isEmpty());
@@ -256,7 +255,7 @@ private slots:
         QTest::keyClicks(dialog.executableEdit, QStringLiteral("missing"));
         QSignalSpy finished(&dialog, &QDialog::finished);
         if (useEsc)
-            QTest::keyClick(dialog.nameEdit, Qt::Key_Escape);
+            TYPE_KEY(&dialog, Qt::Key_Escape);
         else
             QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
@@ -282,7 +281,7 @@ private slots:
                                                              : dialog.executableEdit;
         target->setFocus();
         QSignalSpy finished(&dialog, &QDialog::finished);
-        QTest::keyClick(target, Qt::Key_Return);
+        TYPE_KEY(&dialog, Qt::Key_Return);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     }
@@ -413,7 +412,7 @@ private slots:
         dialog.groupCombo->setEditText(QStringLiteral("x"));
         dialog.executableEdit->setText(QStringLiteral("x"));
         for (const QString& name : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            TYPE_KEY(&dialog, Qt::Key_Tab);
             QWidget* focus = QApplication::focusWidget();
             if (focus && focus->parentWidget() == dialog.groupCombo) focus = dialog.groupCombo;
             QVERIFY2(focus && focus->objectName() == name, qPrintable(name));
@@ -425,7 +424,7 @@ private slots:
             {Qt::Key_M, dialog.manualEdit}, {Qt::Key_D, dialog.descriptionEdit},
             {Qt::Key_N, dialog.nameEdit}};
         for (const auto& [key, target] : accelerators) {
-            QTest::keyClick(&dialog, key, Qt::AltModifier);
+            TYPE_KEY(&dialog, key, Qt::AltModifier);
             QWidget* focus = QApplication::focusWidget();
             if (focus && focus->parentWidget() == dialog.groupCombo) focus = dialog.groupCombo;
             QCOMPARE(focus, target);

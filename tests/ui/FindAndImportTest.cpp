@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <stdexcept>
 
 #include "core/ProcessInterfaces.h"
 #include "helpers/FakeDialogs.h"
@@ -74,10 +76,10 @@ class FindAndImportTest : public QObject {
     Q_OBJECT
 
     FakeDialogs dialogs_;
-    bool dialogLeftOpen_ = false;
+    ModalHelpers modals_;
 
     void whenEntryDialogOpens(std::function<void(EntryDialog&)> act) {
-        whenModalOpens<EntryDialog>(this, dialogLeftOpen_, std::move(act));
+        whenModalOpens<EntryDialog>(modals_, std::move(act));
     }
 
     // The window over the starting catalog, shown and active, with the tab of Games current.
@@ -91,17 +93,19 @@ class FindAndImportTest : public QObject {
         return window;
     }
 
-    static void typeFilter(MainWindow& window, const QString& text) {
-        QTest::keyClick(&window, Qt::Key_F, Qt::ControlModifier);
-        QTest::keyClicks(window.filterEdit, text);
+    // Ctrl+F and the text, typed where the keys go; false (the test failed) when they could not be.
+    static bool typeFilter(MainWindow& window, const QString& text) {
+        typeKey(&window, Qt::Key_F, Qt::ControlModifier);
+        if (!QTest::currentTestFailed()) typeText(&window, text);
+        return !QTest::currentTestFailed();
     }
 
 private slots:
     void init() {
         dialogs_.clear();
-        dialogLeftOpen_ = false;
+        modals_.settle();
     }
-    void cleanup() { verifyDialogsSettled(dialogs_, dialogLeftOpen_); }
+    void cleanup() { verifyDialogsSettled(dialogs_, modals_); }
 
     void filterMatchesAcrossGroups_data() {
         QTest::addColumn<QString>("text");
@@ -119,7 +123,7 @@ private slots:
         TestFolder folder;
         auto window = openWindow(folder);
         QVERIFY(window);
-        typeFilter(*window, text);
+        if (!typeFilter(*window, text)) return;
         QCOMPARE(listCaptionList(*window), listed);
         QVERIFY(window->groupTabsVisible());
         QVERIFY(window->filterCountLabel->isVisible());
@@ -144,31 +148,32 @@ private slots:
         // Ctrl+F focuses the field and selects its text; the next typing replaces it.
         window->filterEdit->setText(QStringLiteral("old"));
         window->iconView->setFocus();
-        typeFilter(*window, QStringLiteral("ke"));
+        if (!typeFilter(*window, QStringLiteral("ke"))) return;
         QVERIFY(window->filterEdit->hasFocus());
         QCOMPARE(window->filterEdit->text(), QStringLiteral("ke"));
         QCOMPARE(window->filterEdit->placeholderText(), QStringLiteral("Filter (Ctrl+F)"));
         QVERIFY(window->filterEdit->isClearButtonEnabled());
 
         // Enter runs the first match, "Keen" of Games.
-        QTest::keyClick(window->filterEdit, Qt::Key_Return);
+        TYPE_KEY(window.get(), Qt::Key_Return);
         QCOMPARE(starter.starts, 1);
         QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("KEEN4.EXE"));
 
         // Down goes into the list; the selection there is run by Enter: the match of Tools.
-        QTest::keyClick(window->filterEdit, Qt::Key_Down);
+        TYPE_KEY(window.get(), Qt::Key_Down);
         QVERIFY(window->currentListView()->hasFocus());
-        QTest::keyClick(window->currentListView(), Qt::Key_Right);
+        TYPE_KEY(window.get(), Qt::Key_Right);
         QCOMPARE(window->listItem(window->selectedRow()).caption, std::string("Keen Editor"));
         QVERIFY(window->matchGroupLabel->isVisible());
         QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
-        window->filterEdit->setFocus();
-        QTest::keyClick(window->filterEdit, Qt::Key_Enter, Qt::KeypadModifier);
+        TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->filterEdit->hasFocus());
+        TYPE_KEY(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(starter.starts, 2);
         QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("KEDIT.EXE"));
 
         // Esc empties the field, brings back the list of Games and puts the focus in it.
-        QTest::keyClick(window->filterEdit, Qt::Key_Escape);
+        TYPE_KEY(window.get(), Qt::Key_Escape);
         QCOMPARE(window->filterEdit->text(), QString());
         QVERIFY(!window->isFiltering());
         QCOMPARE(listCaptionList(*window), (QStringList{"Doom", "Keen"}));
@@ -177,12 +182,158 @@ private slots:
         QVERIFY(!window->matchGroupLabel->isVisible());
 
         // Enter with no match runs nothing; choosing a tab ends the filter with that tab's list.
-        typeFilter(*window, QStringLiteral("zzz"));
-        QTest::keyClick(window->filterEdit, Qt::Key_Return);
+        if (!typeFilter(*window, QStringLiteral("zzz"))) return;
+        TYPE_KEY(window.get(), Qt::Key_Return);
         QCOMPARE(starter.starts, 2);
         window->groupTabs->setCurrentIndex(1);
         QVERIFY(!window->isFiltering());
         QCOMPARE(listCaptionList(*window), (QStringList{"Commander", "Keen Editor"}));
+    }
+
+    // The matches are entries of a group that exists; group commands while filtering act on the
+    // current tab and leave the matches, the count and the "Group:" label true.
+    void filterFollowsTheGroups() {
+        TestFolder folder;
+        folder.writeSettings();
+        Catalog catalog = startingCatalog(folder);
+        catalog.entries.push_back(makeEntry("Keen Orphan", 7));  // names no group: never listed
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (!typeFilter(window, QStringLiteral("keen"))) return;
+        QCOMPARE(listCaptionList(window), (QStringList{"Keen", "Keen Editor"}));
+
+        // Renaming the current tab's group renames what the selected match says of its group.
+        window.selectRow(window.findListItem("Keen"));
+        QCOMPARE(window.matchGroupLabel->text(), QStringLiteral("Group: Games"));
+        dialogs_.queueInput(QStringLiteral("Arcade"));
+        TRIGGER_ACTION(window, "renameGroupAction");
+        QCOMPARE(window.matchGroupLabel->text(), QStringLiteral("Group: Arcade"));
+        QCOMPARE(window.groupTabText(0), QStringLiteral("Arcade"));
+
+        // Deleting every group leaves no match; clearing the filter lists nothing and no label stays.
+        dialogs_.queueMessage(QMessageBox::Yes);
+        TRIGGER_ACTION(window, "deleteGroupAction");
+        QCOMPARE(listCaptionList(window), QStringList{"Keen Editor"});
+        QCOMPARE(window.filterCountLabel->text(), QStringLiteral("1 of 3 entries"));
+        dialogs_.queueMessage(QMessageBox::Yes);
+        TRIGGER_ACTION(window, "deleteGroupAction");
+        QVERIFY(!window.groupTabsVisible());
+        QCOMPARE(listCaptionList(window), QStringList{});
+        QCOMPARE(window.filterCountLabel->text(), QStringLiteral("0 of 1 entries"));
+        window.filterEdit->clear();
+        QCOMPARE(listCaptionList(window), QStringList{});
+        QVERIFY(!window.filterCountLabel->isVisible());
+        QVERIFY(!window.matchGroupLabel->isVisible());
+    }
+
+    // The field is never where the keys go at start-up; Tab never reaches it, a click and
+    // Ctrl+F do.
+    void filterFieldTakesTheFocusOnlyWhenAsked() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QVERIFY(QApplication::focusWidget() != window->filterEdit);
+        for (int i = 0; i < 12; ++i) {
+            TYPE_KEY(window.get(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() != window->filterEdit, qPrintable(QStringLiteral("Tab %1").arg(i + 1)));
+        }
+        for (int i = 0; i < 12; ++i) {
+            TYPE_KEY(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QVERIFY2(QApplication::focusWidget() != window->filterEdit, qPrintable(QStringLiteral("Shift+Tab %1").arg(i + 1)));
+        }
+        TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->filterEdit->hasFocus());
+        // A click in the list and back on the field.
+        QTest::mouseClick(window->currentListView()->viewport(), Qt::LeftButton, {}, itemCentre(*window, 0));
+        QVERIFY(window->currentListView()->hasFocus());
+        QTest::mouseClick(window->filterEdit, Qt::LeftButton);
+        QVERIFY(window->filterEdit->hasFocus());
+    }
+
+    // Keys in the field: a text field's own keys stay in it, and every other command of the
+    // window works as anywhere else in it.
+    void keysInTheFilterField() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        if (!typeFilter(*window, QStringLiteral("keen"))) return;
+        window->selectRow(window->findListItem("Keen Editor"));
+        QVERIFY(window->filterEdit->hasFocus());
+
+        // Ctrl+A selects the field's text and adds no entry; Del then empties the field
+        // (and deletes no entry: no question is asked).
+        expectNoModal(modals_, "Ctrl+A in the filter field");
+        TYPE_KEY(window.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::qWait(0);
+        QCOMPARE(window->filterEdit->selectedText(), QStringLiteral("keen"));
+        TYPE_KEY(window.get(), Qt::Key_Delete);
+        QCOMPARE(window->filterEdit->text(), QString());
+        QCOMPARE(window->catalog().entries.size(), std::size_t(4));
+        QVERIFY(window->filterEdit->hasFocus());
+
+        // Del deletes the character after the cursor; Backspace, Home and End are the field's.
+        if (!typeFilter(*window, QStringLiteral("keen"))) return;
+        TYPE_KEY(window.get(), Qt::Key_Home);
+        TYPE_KEY(window.get(), Qt::Key_Delete);
+        QCOMPARE(window->filterEdit->text(), QStringLiteral("een"));
+        TYPE_KEY(window.get(), Qt::Key_End);
+        TYPE_KEY(window.get(), Qt::Key_Backspace);
+        QCOMPARE(window->filterEdit->text(), QStringLiteral("ee"));
+        TYPE_TEXT(window.get(), QStringLiteral("n e"));
+        QCOMPARE(listCaptionList(*window), QStringList{"Keen Editor"});
+        QCOMPARE(window->catalog().entries.size(), std::size_t(4));
+
+        // Ctrl+E opens the selected match for editing; F12 switches to the details.
+        window->selectRow(0);
+        whenEntryDialogOpens([](EntryDialog& dialog) {
+            QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Entry"));
+            QCOMPARE(dialog.nameEdit->text(), QStringLiteral("Keen Editor"));
+            dialog.reject();
+        });
+        TYPE_KEY(window.get(), Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(modals_.pending().isEmpty());
+        TYPE_KEY(window.get(), Qt::Key_F12);
+        QCOMPARE(window->viewStyle(), 3);
+        QVERIFY(window->filterEdit->hasFocus());
+    }
+
+    // With the field empty, Down, Enter and Esc do nothing there: the focus stays, the selection
+    // stays, and Enter is the window's Run command, which runs the selected entry and nothing
+    // without one.
+    void keysInTheEmptyFilterField_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("selected");  // empty: no list item selected
+        QTest::addColumn<int>("starts");
+        QTest::newRow("Down") << int(Qt::Key_Down) << "Doom" << 0;
+        QTest::newRow("Down without a selection") << int(Qt::Key_Down) << "" << 0;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << "Doom" << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "Doom" << 1;
+        QTest::newRow("Enter without a selection") << int(Qt::Key_Return) << "" << 0;
+    }
+    void keysInTheEmptyFilterField() {
+        QFETCH(int, key);
+        QFETCH(QString, selected);
+        QFETCH(int, starts);
+        TestFolder folder;
+        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
+        folder.makeFile(QStringLiteral("dosbox"));
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        RecordingStarter starter;
+        window->setDetachedStarter(&starter);
+        window->selectRow(selected.isEmpty() ? -1 : window->findListItem(selected.toStdString()));
+        TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(window->filterEdit->hasFocus());
+
+        TYPE_KEY(window.get(), Qt::Key(key));
+        QCOMPARE(starter.starts, starts);
+        if (starts > 0) QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("DOOM.EXE"));
+        QVERIFY(window->filterEdit->hasFocus());
+        QCOMPARE(window->selectedRow(), selected.isEmpty() ? -1 : window->findListItem(selected.toStdString()));
+        QCOMPARE(listCaptionList(*window), (QStringList{"Doom", "Keen"}));
     }
 
     void commandsActOnTheSelectedMatch() {
@@ -190,7 +341,7 @@ private slots:
         auto window = openWindow(folder);
         QVERIFY(window);
         // Two entries share the name "Keen": one in Games (position 0), one in Tools (position 2).
-        typeFilter(*window, QStringLiteral("keen"));
+        if (!typeFilter(*window, QStringLiteral("keen"))) return;
         const int editorRow = window->findListItem("Keen Editor");
         window->selectRow(editorRow);
         whenEntryDialogOpens([&](EntryDialog& dialog) {
@@ -198,7 +349,7 @@ private slots:
             dialog.nameEdit->setText(QStringLiteral("Keen"));
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
-        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        TYPE_KEY(window.get(), Qt::Key_E, Qt::ControlModifier);
         const Catalog& catalog = window->catalog();
         QCOMPARE(catalog.entries[2].name, std::string("Keen"));
         QCOMPARE(catalog.entries[2].groupIndex, 1);
@@ -209,23 +360,23 @@ private slots:
         QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
 
         // Now two records are called "Keen": Edit Entry still opens the selected one of Tools.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         whenEntryDialogOpens([&](EntryDialog& dialog) {
             QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Tools"));
             QCOMPARE(dialog.descriptionEdit->text(), QStringLiteral("level tool"));
             dialog.descriptionEdit->setText(QStringLiteral("changed"));
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
-        QTest::keyClick(window.get(), Qt::Key_E, Qt::ControlModifier);
+        TYPE_KEY(window.get(), Qt::Key_E, Qt::ControlModifier);
         QCOMPARE(catalog.entries[2].description, std::string("changed"));
         QCOMPARE(catalog.entries[0].description, std::string());
 
-        // Delete removes the selected record of Tools, not the first "Keen" of the catalog.
+        // In the list (Down from the field), Del removes the selected record of Tools, not the
+        // first "Keen" of the catalog.
+        TYPE_KEY(window.get(), Qt::Key_Down);
+        QVERIFY(window->currentListView()->hasFocus());
+        QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
         dialogs_.queueMessage(QMessageBox::Yes);
-        window->activateWindow();  // back from the entry dialog
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        QTest::keyClick(window->currentListView(), Qt::Key_Delete);
+        TYPE_KEY(window.get(), Qt::Key_Delete);
         QCOMPARE(catalog.entries.size(), std::size_t(3));
         QCOMPARE(catalog.entries[0].name, std::string("Keen"));
         QCOMPARE(catalog.entries[2].name, std::string("Commander"));
@@ -270,7 +421,7 @@ private slots:
             QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Tools"));
             QCOMPARE(dialog.iconEdit->text(), full(icon));
             QCOMPARE(dialog.manualEdit->text(), full(manual));
-            QTest::keyClick(dialog.nameEdit, Qt::Key_Return);
+            TYPE_KEY(&dialog, Qt::Key_Return);
         });
         QTRY_COMPARE(window->catalog().entries.size(), std::size_t(5));
         QCOMPARE(window->catalog().entries.back().groupIndex, 1);
@@ -294,7 +445,7 @@ private slots:
         QCOMPARE(dialog->candidatesTable->rowCount(), 2);
         QCOMPARE(dialog->candidatesTable->item(1, ImportDialog::NameColumn)->text(), QStringLiteral("Beta"));
         dialog->chooseProgram(1, 1);  // SETUP.EXE of Beta instead of BETA.COM
-        QTest::keyClick(dialog->candidatesTable, Qt::Key_Return);
+        TYPE_KEY(dialog, Qt::Key_Return);
         QTRY_VERIFY(!openImportDialog(*window));
         const Catalog& catalog = window->catalog();
         QCOMPARE(catalog.entries.size(), std::size_t(6));
@@ -340,7 +491,7 @@ private slots:
         connect(&ticker, &QTimer::timeout, this, [&] { ticksWhileScanning += window->isScanning() ? 1 : 0; });
         ticker.start(0);
         dialogs_.queueChooseFolder(root);
-        QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier);
+        TYPE_KEY(window.get(), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(window->isScanning());  // the command returned before the scan ended
         QVERIFY(window->scanProgress && window->scanProgress->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(openImportDialog(*window), 60000);
@@ -389,6 +540,31 @@ private slots:
         QVERIFY(!window->isScanning());
     }
 
+    // A search that throws on its thread ends as a failed scan with a message, not a crash.
+    void failingScanEndsWithItsMessage_data() {
+        QTest::addColumn<int>("throws");  // 0 a standard error, 1 anything else
+        QTest::addColumn<QString>("message");
+        QTest::newRow("standard error") << 0 << QStringLiteral("The search for DOS programs failed: disk gone");
+        QTest::newRow("anything else") << 1 << QStringLiteral("The search for DOS programs failed.");
+    }
+    void failingScanEndsWithItsMessage() {
+        QFETCH(int, throws);
+        QFETCH(QString, message);
+        ProgramScanJob job({"/nowhere"}, {}, nullptr,
+                           [throws](const std::vector<std::string>&, const std::set<std::string>&,
+                                    const std::atomic<bool>&,
+                                    const std::function<void(const ScanProgress&)>&) -> std::vector<ProgramCandidate> {
+                               if (throws == 0) throw std::runtime_error("disk gone");
+                               throw 42;
+                           });
+        QSignalSpy finished(&job, &ProgramScanJob::finished);
+        job.start();
+        QVERIFY(finished.wait(5000));
+        QVERIFY(job.failed());
+        QCOMPARE(job.errorText(), message);
+        QVERIFY(job.takeCandidates().empty());
+    }
+
     void newCommandsHaveShortcutsAndHints() {
         TestFolder folder;
         auto window = openWindow(folder);
@@ -399,11 +575,34 @@ private slots:
         QCOMPARE(window->importFolderAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
         QCOMPARE(window->importFolderAction->statusTip(),
                  QStringLiteral("Add the DOS programs found in a folder and its subfolders"));
-        // Ctrl+F brings back a hidden tool bar, where the field lives.
+        // With the tool bar hidden, Ctrl+F shows the field in the find bar; the bar and its tick
+        // stay as the user set them. Esc closes the find bar and the list has the focus again.
         TRIGGER_ACTION(*window, "hideToolBarAction");
-        QTest::keyClick(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(window->toolBarArea->isVisible());
+        QWidget* findBar = window->findChild<QWidget*>(QStringLiteral("findBar"));
+        QVERIFY(findBar != nullptr);
+        TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(!window->toolBarArea->isVisible());
+        QVERIFY(!window->showToolBarAction->isChecked());
+        QVERIFY(findBar->isVisible());
+        QVERIFY(window->filterEdit->isVisible());
         QVERIFY(window->filterEdit->hasFocus());
+        TYPE_TEXT(window.get(), QStringLiteral("keen"));
+        QVERIFY(window->isFiltering());
+        TYPE_KEY(window.get(), Qt::Key_Escape);
+        QVERIFY(!findBar->isVisible());
+        QVERIFY(!window->isFiltering());
+        QVERIFY(window->currentListView()->hasFocus());
+
+        // A filter in force stays in sight when the tool bar goes; the field goes back with it.
+        TRIGGER_ACTION(*window, "showToolBarAction");
+        TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
+        TYPE_TEXT(window.get(), QStringLiteral("keen"));
+        TRIGGER_ACTION(*window, "hideToolBarAction");
+        QVERIFY(findBar->isVisible() && window->filterEdit->isVisible());
+        TRIGGER_ACTION(*window, "showToolBarAction");
+        QVERIFY(!findBar->isVisible());
+        QVERIFY(window->filterEdit->isVisible());
+        QCOMPARE(window->filterEdit->parentWidget(), window->toolBarArea);
     }
 };
 

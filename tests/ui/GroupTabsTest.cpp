@@ -73,8 +73,7 @@ private slots:
     void cleanup() {
         window.reset();
         folder.reset();
-        QCOMPARE(dialogs.unanswered(), 0);
-        QCOMPARE(dialogs.unused(), 0);
+        verifyDialogsSettled(dialogs);
     }
 
     void tabChangeRefills();
@@ -94,7 +93,8 @@ void GroupTabsTest::tabChangeRefills() {
     clickTab(2);
     QCOMPARE(window->currentGroupIndex(), 2);
     QCOMPARE(listCaptionList(*window), QStringList{"c1"});
-    QTest::keyClick(window->groupTabs, Qt::Key_Right);
+    window->groupTabs->setFocus(Qt::TabFocusReason);  // as when reached with Tab
+    TYPE_KEY(window.get(), Qt::Key_Right);
     QCOMPARE(listCaptionList(*window), QStringList{"d1"});
     QVERIFY(!window->catalog().modified);
 }

@@ -1,10 +1,12 @@
-// The entry list after a fill and after single changes: the shared column width of the small
-// icons and list styles follows the captions it holds now (measured once per caption), and the
+// The entry list after a fill and after single changes: the shared column of the small icons and
+// list styles is wide enough for every caption it holds now and narrows when its widest goes, and the
 // ghosted state of a filled row comes from its executable while an item given a state keeps it.
 #include <QFontMetrics>
+#include <QIcon>
 #include <QListView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
-#include <algorithm>
 
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
@@ -18,16 +20,38 @@ class ListRefreshTest : public QObject {
 private:
     FakeDialogs dialogs;
 
-    static int expectedWidth(const MainWindow& window, const QStringList& captions) {
-        const QFontMetrics metrics(window.iconView->font());
-        int widest = 0;
-        for (const QString& caption : captions) widest = std::max(widest, metrics.horizontalAdvance(caption));
-        return std::clamp(widest + 48, 100, 320);
+    // The captions the small icons or list style shows cut short: those wider than the room the
+    // style leaves them beside the icon in the item's rectangle.
+    static QStringList cutCaptions(const MainWindow& window) {
+        QListView* view = window.iconView;
+        QStringList cut;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QModelIndex index = view->model()->index(row, 0);
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.rect = view->visualRect(index);
+            option.font = view->font();
+            option.fontMetrics = QFontMetrics(view->font());
+            option.text = index.data(Qt::DisplayRole).toString();
+            option.icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+            option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+            option.decorationSize = view->iconSize();
+            option.decorationPosition = QStyleOptionViewItem::Left;
+            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            option.textElideMode = view->textElideMode();
+            option.index = index;
+            option.widget = view;
+            // The style draws the text inside its rectangle less a margin on each side.
+            const QRect text = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+            const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+            if (option.fontMetrics.horizontalAdvance(option.text) > text.width() - 2 * margin) cut << option.text;
+        }
+        return cut;
     }
 
 private slots:
     void init() { dialogs.clear(); }
-    void cleanup() { QCOMPARE(dialogs.unanswered(), 0); }
+    void cleanup() { verifyDialogsSettled(dialogs); }
 
     void columnWidthFollowsTheCaptions() {
         TestFolder folder;
@@ -38,29 +62,37 @@ private slots:
                            makeEntry("A much longer caption than any other", 1)};
         folder.writeCatalogFile(catalog);
         MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.smallIconsAction->trigger();
+        QCOMPARE(cutCaptions(window), QStringList());
+        const int first = window.iconView->gridSize().width();
 
-        const QString medium = QStringLiteral("Medium length caption");
-        const QString longer = QStringLiteral("A much longer caption than any other");
-        QCOMPARE(window.iconView->gridSize().width(), expectedWidth(window, {medium}));
-
-        // Each step changes which caption is the widest one.
+        // Each step changes which caption is the widest one; none is ever cut short, and the
+        // column narrows again once the widest caption is gone.
         window.addListItem({"WWWWWWWWWWWWWWWWWW", {}}, 0);
-        QCOMPARE(window.iconView->gridSize().width(), expectedWidth(window, {medium, "WWWWWWWWWWWWWWWWWW"}));
+        QCOMPARE(cutCaptions(window), QStringList());
+        const int wide = window.iconView->gridSize().width();
+        QVERIFY(wide > first);
         window.updateListItem(window.findListItem("WWWWWWWWWWWWWWWWWW"), {"w", {}}, 0);
-        QCOMPARE(window.iconView->gridSize().width(), expectedWidth(window, {medium}));
+        QCOMPARE(cutCaptions(window), QStringList());
+        QCOMPARE(window.iconView->gridSize().width(), first);
         window.groupTabs->setCurrentIndex(1);
-        QCOMPARE(window.iconView->gridSize().width(), expectedWidth(window, {longer}));
+        QCOMPARE(listCaptionList(window), QStringList{"A much longer caption than any other"});
+        QCOMPARE(cutCaptions(window), QStringList());
         window.groupTabs->setCurrentIndex(0);
-        QCOMPARE(window.iconView->gridSize().width(), expectedWidth(window, {medium}));
+        QCOMPARE(cutCaptions(window), QStringList());
+        QCOMPARE(window.iconView->gridSize().width(), first);
 
-        // A larger font measures the same captions again.
+        // A larger font measures the same captions again, in both styles that share the width.
         QFont font = window.iconView->font();
         font.setPointSize(font.pointSize() * 2);
         window.iconView->setFont(font);
         window.listAction->trigger();
-        QCOMPARE(window.iconView->gridSize().width(), expectedWidth(window, {medium}));
-        QVERIFY(expectedWidth(window, {medium}) > expectedWidth(window, {"a"}));
+        QCOMPARE(cutCaptions(window), QStringList());
+        QVERIFY(window.iconView->gridSize().width() > first);
+        window.smallIconsAction->trigger();
+        QCOMPARE(cutCaptions(window), QStringList());
     }
 
     void ghostedStateOfFilledAndGivenItems() {

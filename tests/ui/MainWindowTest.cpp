@@ -40,10 +40,7 @@ private:
 
 private slots:
     void init() { dialogs.clear(); }
-    void cleanup() {
-        QCOMPARE(dialogs.unanswered(), 0);
-        QCOMPARE(dialogs.unused(), 0);
-    }
+    void cleanup() { verifyDialogsSettled(dialogs); }
 
     void actions_data();
     void actions();
@@ -142,7 +139,9 @@ void MainWindowTest::menusToolBarAndPopups() {
     folder.writeSettings();
     MainWindow window(folder.locations());
     QCOMPARE(window.objectName(), QStringLiteral("mainWindow"));
-    QCOMPARE(window.windowTitle(), QString::fromLatin1(Texts::AppTitle));
+    // The title names the major and minor version this build was made as.
+    const QString version = QStringLiteral(QV_PROJECT_VERSION).section(QLatin1Char('.'), 0, 1);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Quorvane v%1 by Velmora Software").arg(version));
     QVERIFY(!window.windowIcon().isNull());
     QCOMPARE(window.size(), QSize(544, 336));
 
@@ -208,7 +207,7 @@ void MainWindowTest::startsEmptyAndCentredWithoutFiles() {
         QVERIFY(!window.renameGroupAction->isEnabled() && !window.deleteGroupAction->isEnabled());
         QCOMPARE(window.listItemCount(), 0);
         QCOMPARE(window.imageCount(), 1);  // NOICON alone
-        QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+        TYPE_KEY(&window, Qt::Key_X, Qt::AltModifier);
         QVERIFY(!window.isVisible());
     }
     // Exit without changes: the settings file is made, the catalog file is not.
@@ -355,7 +354,7 @@ void MainWindowTest::selectionEnablesCommands() {
 
     // The selection survives a change of view style; a tab change clears it.
     window.selectRow(window.findListItem("blank manual"));
-    QTest::keyClick(&window, Qt::Key_F12);
+    TYPE_KEY(&window, Qt::Key_F12);
     QCOMPARE(window.selectedItemTexts()->caption, std::string("blank manual"));
     QCOMPARE(state(), (QList<bool>{true, true, true, true}));
     QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
@@ -375,7 +374,7 @@ void MainWindowTest::viewStylesByKeysAndMenu() {
     };
     const Step steps[] = {{Qt::Key_F12, 3}, {Qt::Key_F10, 1}, {Qt::Key_F10, 1}, {Qt::Key_F11, 2}, {Qt::Key_F9, 0}};
     for (const Step& s : steps) {
-        QTest::keyClick(&window, s.key);
+        TYPE_KEY(&window, s.key);
         QCOMPARE(window.viewStyle(), s.index);
         int pressed = 0;
         for (int i = 0; i < 4; ++i) pressed += window.viewToolButton(i)->isChecked();
@@ -420,19 +419,21 @@ void MainWindowTest::runsOnlyWithSelection() {
 
     const QPoint empty = view->viewport()->rect().bottomRight() - QPoint(5, 5);
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, empty);
-    QTest::keyClick(view, Qt::Key_Return);
-    QTest::keyClick(view, Qt::Key_Enter);
-    QTest::keyClick(view, Qt::Key_Delete);
+    QVERIFY(view->hasFocus());
+    TYPE_KEY(&window, Qt::Key_Return);
+    TYPE_KEY(&window, Qt::Key_Enter, Qt::KeypadModifier);
+    TYPE_KEY(&window, Qt::Key_Delete);
     QCOMPARE(runs.count(), 0);
     QCOMPARE(deletes.count(), 0);
 
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, itemCentre(window, 1));
     QCOMPARE(runs.count(), 1);
     QCOMPARE(window.selectedItemTexts()->caption, std::string("two"));
-    QTest::keyClick(view, Qt::Key_Return);
-    QTest::keyClick(view, Qt::Key_Enter);
+    QVERIFY(view->hasFocus());
+    TYPE_KEY(&window, Qt::Key_Return);
+    TYPE_KEY(&window, Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(runs.count(), 3);
-    QTest::keyClick(view, Qt::Key_Delete);
+    TYPE_KEY(&window, Qt::Key_Delete);
     QCOMPARE(deletes.count(), 1);
 }
 

@@ -82,7 +82,7 @@ class RunCommandsTest : public QObject {
     RecordingStarter starter_;
     ScriptedRunner runner_;
     RecordingOpener opener_;
-    bool dialogLeftOpen_ = false;
+    ModalHelpers modals_;
 
     void attach(MainWindow& window) {
         window.setDetachedStarter(&starter_);
@@ -92,7 +92,7 @@ class RunCommandsTest : public QObject {
 
     template <typename Dialog>
     void whenDialogOpens(std::function<void(Dialog&)> act) {
-        whenModalOpens<Dialog>(this, dialogLeftOpen_, std::move(act));
+        whenModalOpens<Dialog>(modals_, std::move(act));
     }
 
     // One entry "Keen" in group "Games", listed and selected.
@@ -109,13 +109,9 @@ private slots:
         starter_ = RecordingStarter();
         runner_ = ScriptedRunner();
         opener_ = RecordingOpener();
-        dialogLeftOpen_ = false;
+        modals_.settle();
     }
-    void cleanup() {
-        QVERIFY(!dialogLeftOpen_);
-        QCOMPARE(dialogs_.unanswered(), 0);
-        QCOMPARE(dialogs_.unused(), 0);
-    }
+    void cleanup() { verifyDialogsSettled(dialogs_, modals_); }
 
     void runApplication_data() {
         QTest::addColumn<bool>("confInFolder");
@@ -304,7 +300,7 @@ private slots:
         attach(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QTest::keyClick(&window, Qt::Key_F1);
+        TYPE_KEY(&window, Qt::Key_F1);
         QCOMPARE(opener_.textViews, std::vector<std::string>{readme.toStdString()});
         QVERIFY(opener_.documents.empty());
     }
@@ -319,7 +315,7 @@ private slots:
         whenDialogOpens<AboutDialog>([&](AboutDialog& about) {
             QCOMPARE(about.parentWidget(), &window);
             QTest::mouseClick(about.webSiteLink, Qt::LeftButton);
-            QTest::keyClick(&about, Qt::Key_Escape);
+            TYPE_KEY(&about, Qt::Key_Escape);
         });
         window.aboutAction->trigger();
         QCOMPARE(opener_.documents, (std::vector<std::string>{"https://www.velmora.example/",

@@ -18,6 +18,7 @@
 #include "helpers/MainWindowKit.h"
 #include "shell/TerminationSignals.h"
 #include "ui/EntryDialog.h"
+#include "ui/GroupTabBar.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramEnd.h"
 
@@ -46,18 +47,18 @@ class SaveAsYouGoTest : public QObject {
     Q_OBJECT
 
     FakeDialogs dialogs_;
-    bool dialogLeftOpen_ = false;
+    ModalHelpers modals_;
 
     void whenEntryDialogOpens(std::function<void(EntryDialog&)> act) {
-        whenModalOpens<EntryDialog>(this, dialogLeftOpen_, std::move(act));
+        whenModalOpens<EntryDialog>(modals_, std::move(act));
     }
 
 private slots:
     void init() {
         dialogs_.clear();
-        dialogLeftOpen_ = false;
+        modals_.settle();
     }
-    void cleanup() { verifyDialogsSettled(dialogs_, dialogLeftOpen_); }
+    void cleanup() { verifyDialogsSettled(dialogs_, modals_); }
 
     void everyChangeIsOnDiskAtOnce() {
         struct Command {
@@ -125,10 +126,12 @@ private slots:
             folder.writeCatalogFile(before);
             MainWindow window(folder.locations());
             command.act(*this, window, dialogs_, folder);
-            QVERIFY2(!dialogLeftOpen_, command.name);
+            QVERIFY2(modals_.pending().isEmpty() && !modals_.leftOpen(), command.name);
+            modals_.settle();
+            verifyDialogsSettled(dialogs_, command.name);
+            if (QTest::currentTestFailed()) return;
             QVERIFY2(!sameCatalog(window.catalog(), before), command.name);
             QVERIFY2(sameCatalog(readBack(folder), window.catalog()), command.name);
-            dialogs_.clear();
         }
     }
 
@@ -172,6 +175,26 @@ private slots:
         findAction(&window, "editEntryAction")->trigger();
         QCOMPARE(window.catalog().entries[0].groupIndex, 1);
         QCOMPARE(window.catalog().groups.size(), std::size_t(2));
+    }
+
+    // The untouched group text is found by its exact name like any group text: where an earlier
+    // group has that same name, the entry goes to the earlier one, as Add New Entry would put it.
+    void untrimmedGroupIsFoundByItsExactName() {
+        TestFolder folder;
+        folder.writeSettings();
+        folder.makeFile(QStringLiteral("GAME.EXE"));
+        Catalog catalog;
+        catalog.groups = {"Tools", " Games ", " Games "};
+        catalog.entries = {makeEntry("Keen", 2, folder.bytes(QStringLiteral("GAME.EXE")))};
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
+        window.groupTabs->setCurrentIndex(2);
+        window.selectRow(window.findListItem("Keen"));
+        whenEntryDialogOpens([](EntryDialog& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); });
+        findAction(&window, "editEntryAction")->trigger();
+        QCOMPARE(window.catalog().groups, (std::vector<std::string>{"Tools", " Games ", " Games "}));
+        QCOMPARE(window.catalog().entries[0].groupIndex, 1);
+        QCOMPARE(listCaptions(window), std::vector<std::string>{});
     }
 
     // SIGTERM while a modal dialog is open: the dialog is cancelled, its command ends without a

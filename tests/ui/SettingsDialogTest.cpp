@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "helpers/FakeDialogs.h"
+#include "helpers/MainWindowKit.h"
 #include "ui/SettingsDialog.h"
 
 namespace {
@@ -60,10 +61,7 @@ class SettingsDialogTest : public QObject {
 
 private slots:
     void init() { answers_.clear(); }
-    void cleanup() {
-        QCOMPARE(answers_.unanswered(), 0);
-        QCOMPARE(answers_.unused(), 0);
-    }
+    void cleanup() { verifyDialogsSettled(answers_); }
 
     void showsAndReturnsTheOptions_data() {
         QTest::addColumn<DosboxSettings>("values");
@@ -101,7 +99,7 @@ private slots:
         dialog.folderEdit->setText(QStringLiteral("/games\ndos\r\nbox"));
         QCOMPARE(dialog.values().dosboxFolder, std::string("/games dos box"));
         QSignalSpy finished(&dialog, &QDialog::finished);
-        QTest::keyClick(dialog.folderEdit, Qt::Key_Return);
+        TYPE_KEY(&dialog, Qt::Key_Return);  // the focus is in the drive box
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     }
@@ -119,7 +117,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         QSignalSpy finished(&dialog, &QDialog::finished);
         if (useEsc)
-            QTest::keyClick(dialog.folderEdit, Qt::Key_Escape);
+            TYPE_KEY(&dialog, Qt::Key_Escape);
         else
             QTest::mouseClick(dialog.cancelButton, Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
@@ -172,12 +170,12 @@ private slots:
         const QStringList order = {"browseButton",      "driveLetterCombo", "fullScreenCheck", "keepAspectCheck",
                                    "hideConsoleCheck", "autoCloseCheck",    "okButton",         "cancelButton"};
         for (const QString& name : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            TYPE_KEY(&dialog, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
         }
-        QTest::keyClick(&dialog, Qt::Key_P, Qt::AltModifier);
+        TYPE_KEY(&dialog, Qt::Key_P, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), dialog.folderEdit);
-        QTest::keyClick(&dialog, Qt::Key_D, Qt::AltModifier);
+        TYPE_KEY(&dialog, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), dialog.driveLetterCombo);
     }
 

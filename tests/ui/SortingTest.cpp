@@ -35,7 +35,7 @@ private:
 
 private slots:
     void init() { dialogs.clear(); }
-    void cleanup() { QCOMPARE(dialogs.unanswered(), 0); }
+    void cleanup() { verifyDialogsSettled(dialogs); }
 
     void headerClicks_data();
     void headerClicks();
@@ -97,7 +97,7 @@ void SortingTest::orderSurvivesTabChange() {
     clickHeader(window, 1);
     QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
     QCOMPARE(listCaptionList(window), (QStringList{"y", "x", "z"}));
-    QTest::keyClick(&window, Qt::Key_F9);  // the style changes, the order stays
+    TYPE_KEY(&window, Qt::Key_F9);  // the style changes, the order stays
     QCOMPARE(listCaptionList(window), (QStringList{"y", "x", "z"}));
 }
 

@@ -41,7 +41,7 @@ private:
 
 private slots:
     void init() { dialogs.clear(); }
-    void cleanup() { QCOMPARE(dialogs.unanswered(), 0); }
+    void cleanup() { verifyDialogsSettled(dialogs); }
 
     void load_data();
     void load();
@@ -128,7 +128,7 @@ void WindowPreferencesTest::keysWrittenInOrder() {
         MainWindow window(folder.locations());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::keyClick(&window, Qt::Key_F11);
+        TYPE_KEY(&window, Qt::Key_F11);
     }
     const QByteArray ini = folder.readRaw("Quorvane.ini");
     QVERIFY(ini.contains("; kept comment\r\n"));

@@ -114,3 +114,12 @@ std::optional<QString> FakeDialogs::chooseFolder(QWidget* owner, const QString& 
     std::optional<QString> answer = takeFront(folders_);
     return answer;
 }
+
+void verifyDialogsSettled(FakeDialogs& dialogs, const char* where) {
+    const int unanswered = dialogs.unanswered();
+    const int unused = dialogs.unused();
+    dialogs.clear();
+    const QByteArray step = where != nullptr ? QByteArray(" (") + where + ")" : QByteArray();
+    QVERIFY2(unanswered == 0, QByteArray(QByteArray::number(unanswered) + " dialog(s) opened without an answer" + step).constData());
+    QVERIFY2(unused == 0, QByteArray(QByteArray::number(unused) + " queued answer(s) never asked for" + step).constData());
+}

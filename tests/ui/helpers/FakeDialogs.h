@@ -68,10 +68,7 @@ private:
     int unanswered_ = 0;
 };
 
-// What every test that drives dialogs checks after each case: no dialog was left open, every
-// dialog that opened was answered, and every queued answer was used.
-inline void verifyDialogsSettled(const FakeDialogs& dialogs, bool dialogLeftOpen) {
-    QVERIFY(!dialogLeftOpen);
-    QCOMPARE(dialogs.unanswered(), 0);
-    QCOMPARE(dialogs.unused(), 0);
-}
+// What every test that uses FakeDialogs checks after each case: every dialog that opened was
+// answered, and every queued answer was used. The record is cleared either way, so that the
+// next case starts afresh; `where` names the step in the messages.
+void verifyDialogsSettled(FakeDialogs& dialogs, const char* where = nullptr);

@@ -1,6 +1,7 @@
 #include "MainWindowKit.h"
 
 #include <QAbstractItemView>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -8,6 +9,8 @@
 #include <QImageWriter>
 #include <QListView>
 #include <QTreeView>
+#include <QWidget>
+#include <QWindow>
 
 #include "core/CatalogFile.h"
 #include "ui/GroupTabBar.h"
@@ -118,4 +121,109 @@ QPoint headerCentre(const MainWindow& window, int column) {
 QPoint itemCentre(const MainWindow& window, int row) {
     QAbstractItemView* view = window.currentListView();
     return view->visualRect(view->model()->index(row, 0)).center();
+}
+
+namespace {
+
+// The widget a key typed into window now reaches, after making window the active one: its focus
+// widget, or the window itself when no widget has the focus; null (and the test failed) when the
+// window cannot be made active.
+QWidget* keyTarget(QWidget* window) {
+    if (window == nullptr) {
+        QTest::qFail("no window to type into", __FILE__, __LINE__);
+        return nullptr;
+    }
+    QWidget* top = window->window();
+    if (QApplication::activeWindow() != top) {
+        top->activateWindow();
+        if (!QTest::qWaitForWindowActive(top)) {
+            const QByteArray what = "the window " + top->objectName().toLocal8Bit() + " did not become active";
+            QTest::qFail(what.constData(), __FILE__, __LINE__);
+            return nullptr;
+        }
+    }
+    // A window just made active gives one of its widgets the focus as it does so.
+    auto focusInTop = [top] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus != nullptr && focus->window() == top;
+    };
+    if (!focusInTop()) (void)QTest::qWaitFor(focusInTop, 300);
+    // A window where no widget takes keys (the main window without any group) gets them itself.
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == top ? focus : top;
+}
+
+}  // namespace
+
+void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    if (QWidget* focus = keyTarget(window)) QTest::keyClick(focus, key, modifiers);
+}
+
+void typeText(QWidget* window, const QString& text) {
+    for (const QChar c : text) {
+        QWidget* focus = keyTarget(window);
+        if (focus == nullptr) return;
+        QTest::keyClicks(focus, QString(c));
+    }
+}
+
+ModalHelpers::~ModalHelpers() { settle(); }
+
+QObject* ModalHelpers::arm(const char* dialogType) {
+    Armed armed;
+    armed.context = new QObject;
+    armed.dialogType = QString::fromLatin1(dialogType);
+    armed_.push_back(armed);
+    return armed.context;
+}
+
+void ModalHelpers::ran(QObject* context) {
+    for (Armed& armed : armed_)
+        if (armed.context == context) armed.ran = true;
+}
+
+QStringList ModalHelpers::pending() const {
+    QStringList names;
+    for (const Armed& armed : armed_)
+        if (!armed.ran) names << armed.dialogType;
+    return names;
+}
+
+void ModalHelpers::settle() {
+    for (Armed& armed : armed_) delete armed.context;  // a timer not yet fired dies with it
+    armed_.clear();
+    leftOpen_ = false;
+}
+
+void verifyDialogsSettled(FakeDialogs& dialogs, ModalHelpers& modals) {
+    const bool leftOpen = modals.leftOpen();
+    const QStringList neverRan = modals.pending();
+    modals.settle();
+    const int unanswered = dialogs.unanswered();
+    const int unused = dialogs.unused();
+    dialogs.clear();
+    QVERIFY2(neverRan.isEmpty(), qPrintable(QStringLiteral("armed for a dialog that never opened: ") +
+                                            neverRan.join(QStringLiteral(", "))));
+    QVERIFY2(!leftOpen, "a dialog of another type opened, or a helper left its dialog open");
+    QVERIFY2(unanswered == 0, qPrintable(QStringLiteral("%1 dialog(s) opened without an answer").arg(unanswered)));
+    QVERIFY2(unused == 0, qPrintable(QStringLiteral("%1 queued answer(s) never asked for").arg(unused)));
+}
+
+void expectNoModal(ModalHelpers& helpers, const char* what) {
+    QObject* context = helpers.arm("no dialog");
+    const QByteArray message = QByteArray(what) + " opened a dialog";
+    QTimer::singleShot(0, context, [&helpers, context, message]() {
+        helpers.ran(context);
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            closeModal(modal);
+            QTest::qFail(message.constData(), __FILE__, __LINE__);
+        }
+    });
+}
+
+void closeModal(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
 }

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "core/Catalog.h"
 #include "core/FileLocations.h"
+#include "helpers/FakeDialogs.h"
 
 class MainWindow;
 class QAbstractItemView;
@@ -69,21 +71,96 @@ QPoint itemCentre(const MainWindow& window, int row);
         action_->trigger();                                            \
     } while (false)
 
-// Acts on the modal dialog of type Dialog once the command under test has opened it. A dialog
-// that never opened, or that the act leaves open, sets leftOpen (and is closed), so that a
-// failing test cannot hang.
+// Sends a key where a person's key goes: the window is made the active one, and the key goes to
+// the widget that has the keyboard focus in it (the window itself when no widget has it), through
+// the shortcut map first (ShortcutOverride, then the window's shortcuts, then the key press). The
+// test fails when the window cannot be activated. After a failure the caller should return:
+// TYPE_KEY does that.
+void typeKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types text, one key a character, where a person's typing goes (as typeKey).
+void typeText(QWidget* window, const QString& text);
+
+#define TYPE_KEY(...)                                  \
+    do {                                               \
+        typeKey(__VA_ARGS__);                          \
+        if (QTest::currentTestFailed()) return;        \
+    } while (false)
+
+#define TYPE_TEXT(window, text)                        \
+    do {                                               \
+        typeText(window, text);                        \
+        if (QTest::currentTestFailed()) return;        \
+    } while (false)
+
+// Closes a modal window a test did not expect: rejects a dialog, closes anything else.
+void closeModal(QWidget* modal);
+
+// The modal-dialog helpers armed by one test. Each whenModalOpens call gets a context object of
+// its own, owned here: settle() deletes them all, so a helper whose dialog never opened cannot
+// act in a later test, and reports the helpers that never ran.
+class ModalHelpers {
+public:
+    ModalHelpers() = default;
+    ModalHelpers(const ModalHelpers&) = delete;
+    ModalHelpers& operator=(const ModalHelpers&) = delete;
+    ~ModalHelpers();
+
+    QObject* arm(const char* dialogType);  // a new context, alive until settle()
+    void ran(QObject* context);
+    void setLeftOpen() { leftOpen_ = true; }
+    bool leftOpen() const { return leftOpen_; }
+    // The helpers that never ran, by dialog type; empty when all did.
+    QStringList pending() const;
+    // Ends the test's helpers: deletes every context and forgets what happened.
+    void settle();
+
+private:
+    struct Armed {
+        QObject* context = nullptr;
+        QString dialogType;
+        bool ran = false;
+    };
+    std::vector<Armed> armed_;
+    bool leftOpen_ = false;
+};
+
+// Acts on the modal dialog of type Dialog once the command under test has opened it: the helper
+// looks for a modal dialog at every turn of the event loop until one is open (so that waits in
+// between, such as a window's activation, do not use it up). A modal dialog of another type, or
+// one the act leaves open, marks the helpers left open and is closed, so that a failing test
+// cannot hang. The helper never outlives the test: see ModalHelpers; one whose dialog never
+// opened is reported there.
 template <typename Dialog>
-void whenModalOpens(QObject* context, bool& leftOpen, std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, context, [&leftOpen, act]() {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+void whenModalOpens(ModalHelpers& helpers, std::function<void(Dialog&)> act) {
+    QObject* context = helpers.arm(Dialog::staticMetaObject.className());
+    auto* timer = new QTimer(context);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, context, [&helpers, context, timer, act]() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;  // not open yet
+        timer->stop();
+        helpers.ran(context);
+        auto* dialog = qobject_cast<Dialog*>(modal);
         if (dialog == nullptr) {
-            leftOpen = true;
+            helpers.setLeftOpen();
+            closeModal(modal);
             return;
         }
         act(*dialog);
         if (dialog->isVisible()) {
-            leftOpen = true;
+            helpers.setLeftOpen();
             dialog->reject();
         }
     });
+    timer->start();
 }
+
+// For a key that must open no dialog: a modal dialog open when the helper runs fails the test
+// and is closed. The helper runs at the next turn of the event loop (QTest::qWait(0) after
+// the key), or inside the dialog's own loop if one opens; arm it right before the key, with the
+// window already active, as waiting for an activation would run it before the key.
+void expectNoModal(ModalHelpers& helpers, const char* what);
+
+// verifyDialogsSettled for a test that also arms modal helpers: besides the answers, no dialog
+// was left open and every armed helper ran. Both records are cleared either way.
+void verifyDialogsSettled(FakeDialogs& dialogs, ModalHelpers& modals);

@@ -1,0 +1,895 @@
+#!/usr/bin/python3
+"""Desktop scenarios: the real program under its own X server, used only through real keys and
+pointer moves, checked only through what can be seen from outside.
+
+    desktop_test.py --program build/quorvane --drag-source build/qv_drag_source GROUP [-k TEXT] [--list]
+
+Runs every scenario of GROUP (or all groups with "all"), each with the program started afresh in
+a new temporary folder; prints one line per scenario and, for a failure, where its screenshot,
+screen text and program output were kept. Exit code 0 when all passed, 1 otherwise, 77 when the
+group cannot run here (skipped)."""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from desktop import (MAIN_TITLE, Display, Failure, Program, check, find_word,  # noqa: E402
+                     screen_text, wait_for)
+
+SCENARIOS = {}  # group -> [(name, function)]
+
+
+def scenario(group, name):
+    def register(function):
+        SCENARIOS.setdefault(group, []).append((name, function))
+        return function
+    return register
+
+
+def table(group, name, rows):
+    """One scenario per row: name [row label], calling function(kit, *row[1:])."""
+    def register(function):
+        for row in rows:
+            SCENARIOS.setdefault(group, []).append((f"{name} [{row[0]}]", lambda kit, r=row: function(kit, *r[1:])))
+        return function
+    return register
+
+
+# ---- fixtures -----------------------------------------------------------------------------------
+
+# Games: Alpha (with a manual), Beta; Tools: Gamma.
+GROUPS = ["Games", "Tools"]
+PROGRAMS = ("ALPHA.EXE", "BETA.EXE", "GAMMA.EXE", "NEW.EXE", "ALPHA.TXT")
+
+
+# Paths "@NAME" name files in the folder of made-up programs of each run.
+ENTRIES = [
+    ("Alpha", "@ALPHA.EXE", "-a", "", "@ALPHA.TXT", "First one", 0),
+    ("Beta", "@BETA.EXE", "", "", "", "Second one", 0),
+    ("Gamma", "@GAMMA.EXE", "", "", "", "A tool", 1),
+]
+
+
+class Kit:
+    """What a scenario works with: the display, the program binaries and the failure folder."""
+
+    def __init__(self, display, binary, drag_source, out_folder, name):
+        self.display = display
+        self.binary = binary
+        self.drag_source = drag_source
+        self.out_folder = out_folder
+        self.name = name
+        self.program = None
+        self.helpers = []  # processes to end after the scenario
+        self.folders = []  # folders to remove after it
+
+    def start(self, groups=GROUPS, entries=None, prefs=None):
+        """Starts the program with the catalog given (None: no apps.txt at all)."""
+        if entries is None and groups is not None:
+            entries = [e for e in ENTRIES if e[6] < len(groups)]
+        self.program = Program(self.display, self.binary, self.name, groups=groups, entries=entries, prefs=prefs,
+                               programs=PROGRAMS)
+        self.program.wait_main_window()
+        return self.program
+
+    def keep_evidence(self):
+        """Keeps a screenshot, its text and the program's output; returns where."""
+        safe = re.sub(r"[^A-Za-z0-9_.-]+", "_", self.name).strip("_")
+        base = os.path.join(self.out_folder, safe)
+        os.makedirs(self.out_folder, exist_ok=True)
+        try:
+            region = None
+            if self.program is not None and self.program.window is not None and self.program.process.poll() is None:
+                region = self.program.main_geometry()
+            words = self.display.read_screen(keep=base + ".png", region=region)
+            with open(base + ".ocr.txt", "w") as f:
+                f.write(screen_text(words) + "\n")
+        except Exception as error:  # the evidence must never hide the failure
+            with open(base + ".ocr.txt", "w") as f:
+                f.write(f"no screenshot: {error}\n")
+        if self.program is not None:
+            self.program.terminate()
+            try:
+                shutil.copyfile(self.program.output_log, base + ".output.txt")
+                for name in ("apps.txt", "Quorvane.ini"):
+                    if os.path.exists(self.program.file(name)):
+                        shutil.copyfile(self.program.file(name), f"{base}.{name}")
+                for name in ("dosbox-runs", "opened"):
+                    shutil.rmtree(f"{base}.{name}", ignore_errors=True)
+                    if os.listdir(self.program.file(name)):
+                        shutil.copytree(self.program.file(name), f"{base}.{name}")
+            except OSError:
+                pass
+        return base
+
+    def close(self):
+        for helper in self.helpers:
+            if helper.poll() is None:
+                helper.terminate()
+                try:
+                    helper.wait(5)
+                except subprocess.TimeoutExpired:
+                    helper.kill()
+                    helper.wait()
+        if self.program is not None:
+            self.program.close()
+        for folder in self.folders:
+            shutil.rmtree(folder, ignore_errors=True)
+
+
+# ---- helpers shared by the scenarios ----------------------------------------------------------------
+
+def screen_words(kit):
+    """The words inside the main window."""
+    return kit.display.read_screen(region=main_region(kit))
+
+
+def main_region(kit):
+    return kit.program.main_geometry()
+
+
+PLACES = {}  # (main window geometry, view, word) -> where OCR found it; the same at every start
+
+
+def place_of(kit, text, below=0, key=None):
+    """Where the word `text` is inside the main window (at least `below` pixels under its top).
+    With a key, the place is read once per run of the tests: every start shows the same window."""
+    x, y, w, h = main_region(kit)
+    cache_key = ((x, y, w, h), key, text) if key is not None else None
+    if cache_key in PLACES:
+        return PLACES[cache_key]
+    words = screen_words(kit)
+    spot = find_word(words, text, (x, y + below, w, h - below))
+    check(spot is not None, f"'{text}' is not on screen; the window reads: {screen_text(words)[:400]}")
+    if cache_key is not None:
+        PLACES[cache_key] = spot
+    return spot
+
+
+def select_entry(kit, name, view=None):
+    """Selects a list item with the mouse, as a user would: a click on its caption."""
+    kit.display.click(*place_of(kit, name, below=60, key=("item", view)))
+    time.sleep(0.2)
+
+
+def run_exe(kit):
+    """The executable named by the run configuration of the one DOSBox start so far."""
+    runs = kit.program.wait_run()
+    check(len(runs) == 1, f"expected one DOSBox start, got {runs}")
+    conf = runs[0].get("conf", "")
+    found = re.findall(r"[A-Z]+\.EXE", conf)
+    check(found, f"the run configuration names no program: {conf!r}")
+    return found[-1]
+
+
+def expect_run(kit, exe):
+    got = run_exe(kit)
+    check(got == exe, f"DOSBox ran {got}, expected {exe}")
+
+
+def filter_count_shown(kit):
+    text = screen_text(screen_words(kit))
+    return re.search(r"\bof \d+ entr", text), text
+
+
+def exit_and_read_ini(kit):
+    kit.program.exit_with_alt_x()
+    return kit.program.ini()
+
+
+def settle():
+    time.sleep(0.4)
+
+
+# ---- start-up focus -----------------------------------------------------------------------------
+
+@table("startup", "focus right after start-up", [
+    # label, groups, entries (None: the usual ones), program that Right, Tab, Home, Space, Enter then runs
+    ("empty catalog", [], [], None),
+    ("catalog with entries", ["Games", "Tools"], None, "GAMMA.EXE"),
+    ("first group empty", ["Empty", "Games"], [e[:6] + (1,) for e in ENTRIES[:2]], "ALPHA.EXE"),
+])
+def startup_focus(kit, groups, entries, second_tab_exe):
+    prog = kit.start(groups=groups, entries=entries)
+    before = prog.snapshot_catalog()
+    # Keys a user might press first: none of them may run, delete, open or filter anything.
+    kit.display.key("Return")
+    kit.display.type("gam")
+    kit.display.key("Return", "Delete")
+    prog.expect_nothing("Enter, letters and Del right after start-up", catalog_before=before)
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"typed letters started filtering: {text[:300]}")
+    if not groups:
+        check("no entries to display" in text.lower().replace("\n", " "),
+              f"the empty window does not say 'There are no entries to display': {text[:300]}")
+        kit.display.key("Tab", "Return")
+        prog.expect_nothing("Tab, Enter with no group")
+        kit.display.key("ctrl+a")
+        prog.wait_window("Add New Entry")
+        return
+    # The tab strip holds the focus: Right goes to the second tab, Tab to its list.
+    kit.display.key("Right", "Tab", "Home", "space", "Return")
+    expect_run(kit, second_tab_exe)
+
+
+def press(kit, keys):
+    """Presses the keys in turn; "WAIT:title" waits for that window and gives it the focus,
+    "GONE:title" waits until it has closed, "TYPE:text" types the text."""
+    for k in keys:
+        if k.startswith("WAIT:"):
+            kit.program.activate(kit.program.wait_window(k[5:]))
+        elif k.startswith("GONE:"):
+            kit.program.wait_window_gone(k[5:])
+        elif k.startswith("TYPE:"):
+            kit.display.type(k[5:])
+        else:
+            kit.display.key(k)
+
+
+@table("startup", "the filter field never takes the focus by itself", [
+    # label, keys, program that Home, Space, Enter then runs
+    ("after the About box", ["alt+h", "a", "WAIT:About Quorvane", "Escape", "GONE:About Quorvane", "Right", "Tab"],
+     "GAMMA.EXE"),
+    ("after a cancelled Add New Entry", ["alt+e", "a", "WAIT:Add New Entry", "Escape", "GONE:Add New Entry", "Right",
+                                         "Tab"], "GAMMA.EXE"),
+    ("after a tab change", ["Right", "Left", "TYPE:gam", "Tab"], "ALPHA.EXE"),
+    ("after an entry is added", ["alt+e", "a", "WAIT:Add New Entry", "TYPE:Delta", "Tab", "TYPE:Tools", "Tab",
+                                 "TYPE:@NEW.EXE", "Return", "GONE:Add New Entry", "TYPE:gam", "Right", "Tab"],
+     "NEW.EXE"),  # Tools then lists Delta (NEW.EXE) before Gamma
+])
+def no_focus_to_filter(kit, keys, exe):
+    prog = kit.start()
+    press(kit, [k.replace("@", prog.programs_folder + os.sep) for k in keys])
+    kit.display.key("Home", "space", "Return")
+    expect_run(kit, exe)
+
+
+# ---- menu accelerators --------------------------------------------------------------------------
+
+def opened_window(title):
+    def verify(kit):
+        kit.program.wait_window(title)
+    return verify
+
+
+def nothing(kit):
+    kit.display.key("Escape", "Escape")
+    kit.program.expect_nothing("a disabled command", catalog_before=kit.program.snapshot_catalog())
+
+
+def program_ended(kit):
+    try:
+        kit.program.process.wait(20)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end")
+
+
+def ini_after_exit(key, value):
+    def verify(kit):
+        settle()
+        ini = exit_and_read_ini(kit)
+        check(ini.get(key) == value, f"{key}={ini.get(key)} in Quorvane.ini, expected {value}")
+    return verify
+
+
+def runs(exe):
+    def verify(kit):
+        expect_run(kit, exe)
+    return verify
+
+
+def filter_then_run(kit):
+    kit.display.type("gam")
+    kit.display.key("Return")
+    expect_run(kit, "GAMMA.EXE")
+
+
+def dosbox_alone(kit):
+    started = kit.program.wait_run()
+    check(len(started) == 1 and "-conf" not in started[0]["args"],
+          f"Run DOSBox should start DOSBox without a configuration: {started}")
+    check(os.path.realpath(started[0]["cwd"]) == os.path.realpath(kit.program.dosbox_folder),
+          f"Run DOSBox should work in the DOSBox folder, not {started[0]['cwd']}")
+
+
+def opens(pattern):
+    def verify(kit):
+        asked = kit.program.wait_opened()
+        check(any(re.search(pattern, " ".join(a)) for a in asked), f"opened {asked}, expected something like {pattern}")
+    return verify
+
+
+IMPORT_TITLE = "Choose the folder to import DOS programs from:"
+NO_GROUP = "no group"  # start with an empty catalog instead of a view
+
+MENU_ROWS = [
+    # label, keys, select Alpha first, start view (or NO_GROUP), verify
+    ("Alt+F X exits", ["alt+f", "x"], False, None, program_ended),
+    ("Alt+F I imports", ["alt+f", "i"], False, None, opened_window(IMPORT_TITLE)),
+    ("Alt+E A adds", ["alt+e", "a"], False, None, opened_window("Add New Entry")),
+    ("Alt+E E edits", ["alt+e", "e"], True, None, opened_window("Edit Entry")),
+    ("Alt+E E without selection", ["alt+e", "e"], False, None, nothing),
+    ("Alt+E D deletes", ["alt+e", "d"], True, None, opened_window("Confirmation")),
+    ("Alt+E D without selection", ["alt+e", "d"], False, None, nothing),
+    ("Alt+E G renames the group", ["alt+e", "g"], False, None, opened_window("Edit Group Name")),
+    ("Alt+E T deletes the group", ["alt+e", "t"], False, None, opened_window("Confirmation")),
+    ("Alt+E G with no group", ["alt+e", "g"], False, NO_GROUP, nothing),
+    ("Alt+E T with no group", ["alt+e", "t"], False, NO_GROUP, nothing),
+    ("Alt+E S settings", ["alt+e", "s"], False, None, opened_window("Settings")),
+    ("Alt+V T toolbar", ["alt+v", "t"], False, None, ini_after_exit("ShowToolbar", "0")),
+    ("Alt+V S status bar", ["alt+v", "s"], False, None, ini_after_exit("ShowStatusBar", "0")),
+    ("Alt+V G large icons", ["alt+v", "g"], False, "3", ini_after_exit("IconsView", "0")),
+    ("Alt+V M small icons", ["alt+v", "m"], False, None, ini_after_exit("IconsView", "1")),
+    ("Alt+V L list", ["alt+v", "l"], False, None, ini_after_exit("IconsView", "2")),
+    ("Alt+V D details", ["alt+v", "d"], False, None, ini_after_exit("IconsView", "3")),
+    ("Alt+V F filter", ["alt+v", "f"], False, None, filter_then_run),
+    ("Alt+R R runs", ["alt+r", "r"], True, None, runs("ALPHA.EXE")),
+    ("Alt+R R without selection", ["alt+r", "r"], False, None, nothing),
+    ("Alt+R O opens the manual", ["alt+r", "o"], True, None, opens(r"ALPHA\.TXT")),
+    ("Alt+R O without selection", ["alt+r", "o"], False, None, nothing),
+    ("Alt+R D runs DOSBox", ["alt+r", "d"], False, None, dosbox_alone),
+    ("Alt+H C contents", ["alt+h", "c"], False, None, opens(r"readme\.txt")),
+    ("Alt+H V maker's home page", ["alt+h", "v"], False, None, opens(r"^https?://[^/]+/?$")),
+    ("Alt+H Q program's home page", ["alt+h", "q"], False, None, opens(r"/quorvane\.htm$")),
+    ("Alt+H A about", ["alt+h", "a"], False, None, opened_window("About Quorvane")),
+]
+
+
+@table("menus", "menu accelerator", MENU_ROWS)
+def menu_accelerator(kit, keys, select, view, verify):
+    if view == NO_GROUP:
+        kit.start(groups=[], entries=[])
+    else:
+        kit.start(prefs={"IconsView": view} if view else None)
+    if select:
+        select_entry(kit, "Alpha", view)
+    for k in keys:
+        kit.display.key(k)
+        time.sleep(0.15)
+    verify(kit)
+
+
+# ---- shortcuts of the main window -----------------------------------------------------------------
+
+SHORTCUT_ROWS = []
+for _selected in (False, True):
+    _mark = "selected" if _selected else "nothing selected"
+    SHORTCUT_ROWS += [
+        (f"Ctrl+A, {_mark}", "ctrl+a", _selected, None, opened_window("Add New Entry")),
+        (f"Ctrl+E, {_mark}", "ctrl+e", _selected, None, opened_window("Edit Entry") if _selected else nothing),
+        (f"Del, {_mark}", "Delete", _selected, None, opened_window("Confirmation") if _selected else nothing),
+        (f"Enter, {_mark}", "Return", _selected, None, runs("ALPHA.EXE") if _selected else nothing),
+        (f"F9, {_mark}", "F9", _selected, "3", ini_after_exit("IconsView", "0")),
+        (f"F10, {_mark}", "F10", _selected, None, ini_after_exit("IconsView", "1")),
+        (f"F11, {_mark}", "F11", _selected, None, ini_after_exit("IconsView", "2")),
+        (f"F12, {_mark}", "F12", _selected, None, ini_after_exit("IconsView", "3")),
+        (f"F1, {_mark}", "F1", _selected, None, opens(r"readme\.txt")),
+        (f"Alt+X, {_mark}", "alt+x", _selected, None, program_ended),
+        (f"Ctrl+F, {_mark}", "ctrl+f", _selected, None, filter_then_run),
+        (f"Ctrl+I, {_mark}", "ctrl+i", _selected, None, opened_window(IMPORT_TITLE)),
+    ]
+
+
+@table("shortcuts", "shortcut", SHORTCUT_ROWS)
+def shortcut(kit, key, select, view, verify):
+    kit.start(prefs={"IconsView": view} if view else None)
+    if select:
+        select_entry(kit, "Alpha", view)
+    kit.display.key(key)
+    verify(kit)
+
+
+# ---- Tab order ------------------------------------------------------------------------------------
+
+@table("taborder", "main window Tab order", [
+    # label, keys from start-up, program that Home, Space (select the first item), Enter then runs
+    ("Tab reaches the list", ["Tab"], "ALPHA.EXE"),
+    ("Tab, Tab back to the tabs", ["Tab", "Tab", "Right", "Tab"], "GAMMA.EXE"),
+    ("Tab three times is the list again", ["Tab", "Tab", "Tab"], "ALPHA.EXE"),
+    ("Shift+Tab reaches the list", ["shift+Tab"], "ALPHA.EXE"),
+])
+def main_tab_order(kit, keys, exe):
+    kit.start()
+    kit.display.key(*keys)
+    kit.display.key("Home", "space", "Return")
+    expect_run(kit, exe)
+
+
+@scenario("taborder", "entry dialog Tab order")
+def entry_dialog_tab_order(kit):
+    prog = kit.start()
+    kit.display.key("alt+e", "a")
+    prog.activate(prog.wait_window("Add New Entry"))
+    new_exe = prog.path("NEW.EXE")
+    # Name, Group, Path, [...], Parameters, Icon, [...], Manual, [...], Description.
+    fields = [("Newcomer", 1), ("Extra", 1), (new_exe, 2), ("-p", 1), ("noicon.ico", 2), ("guide.txt", 2),
+              ("Typed last", 0)]
+    for text, tabs in fields:
+        kit.display.type(text)
+        for _ in range(tabs):
+            kit.display.key("Tab")
+    # After the description: OK, then Cancel; Shift+Tab back to OK and press it.
+    kit.display.key("Tab", "Tab", "shift+Tab", "space")
+    prog.wait_catalog("the new entry", lambda groups, entries: any(e[0] == "Newcomer" for e in entries))
+    groups, entries = prog.catalog()
+    record = next(e for e in entries if e[0] == "Newcomer")
+    expected = ("Newcomer", new_exe, "-p", "noicon.ico", "guide.txt", "Typed last")
+    check(record[:6] == expected, f"the fields took {record[:6]}, expected {expected}")
+    check(groups[record[6]] == "Extra", f"the group field took {groups[record[6]]!r}")
+
+
+@scenario("taborder", "entry dialog Cancel is last in the Tab order")
+def entry_dialog_cancel(kit):
+    prog = kit.start()
+    before = prog.snapshot_catalog()
+    kit.display.key("alt+e", "a")
+    prog.activate(prog.wait_window("Add New Entry"))
+    kit.display.type("Dropped")
+    kit.display.key("Tab")
+    kit.display.type("Games")
+    kit.display.key("Tab")
+    kit.display.type(prog.path("NEW.EXE"))
+    # Path, [...], Parameters, Icon, [...], Manual, [...], Description, OK, Cancel.
+    kit.display.key(*["Tab"] * 9, "space")
+    prog.wait_window_gone("Add New Entry")
+    prog.expect_nothing("Cancel reached by Tab", catalog_before=before)
+
+
+@scenario("taborder", "Settings dialog Tab order")
+def settings_tab_order(kit):
+    prog = kit.start()
+    kit.display.key("alt+e", "s")
+    prog.activate(prog.wait_window("Settings"))
+    # Folder, Browse, drive letter, full screen, aspect, hide console, auto close, OK.
+    kit.display.key("Tab", "Tab")
+    kit.display.type("D")
+    kit.display.key("Tab", "space", "Tab", "Tab", "space", "Tab", "space", "Tab", "space")
+    prog.wait_window_gone("Settings")
+    ini = exit_and_read_ini(kit)
+    expected = {"DriveLetter": "D", "FullScreen": "1", "KeepFullscreenAspect": "1", "HideConsole": "1",
+                "AutoClose": "0"}
+    got = {k: ini.get(k) for k in expected}
+    check(got == expected, f"Settings saved {got}, expected {expected}")
+
+
+@scenario("taborder", "About box: OK is the only stop")
+def about_tab_order(kit):
+    prog = kit.start()
+    kit.display.key("alt+h", "a")
+    prog.activate(prog.wait_window("About Quorvane"))
+    kit.display.key("Tab", "Tab", "Tab", "space")
+    prog.wait_window_gone("About Quorvane")
+    kit.display.key("alt+h", "a")
+    prog.activate(prog.wait_window("About Quorvane"))
+    kit.display.key("Escape")
+    prog.wait_window_gone("About Quorvane")
+    prog.expect_nothing("the About box closed")
+
+
+@table("taborder", "group-name prompt Tab order", [
+    # label, keys after typing the new name, group names expected afterwards
+    ("Enter confirms", ["Return"], ["Renamed", "Tools"]),
+    ("Tab to OK", ["Tab", "space"], ["Renamed", "Tools"]),
+    ("Tab, Tab to Cancel", ["Tab", "Tab", "space"], ["Games", "Tools"]),
+    ("Esc cancels", ["Escape"], ["Games", "Tools"]),
+])
+def group_prompt(kit, keys, expected):
+    prog = kit.start()
+    before = prog.snapshot_catalog()
+    kit.display.key("alt+e", "g")
+    prog.activate(prog.wait_window("Edit Group Name"))
+    kit.display.type("Renamed")  # the old name is wholly selected: typing replaces it
+    kit.display.key(*keys)
+    prog.wait_window_gone("Edit Group Name")
+    if expected == GROUPS:
+        prog.expect_nothing("a cancelled rename", catalog_before=before)
+    else:
+        prog.wait_catalog(f"the groups {expected}", lambda groups, entries: groups == expected)
+
+
+# ---- Enter, Esc and Del in the list -------------------------------------------------------------------
+
+@table("list", "keys in the list", [
+    # label, keys after selecting Alpha, what follows
+    ("Enter runs the selected entry", ["Return"], "run"),
+    ("Esc does nothing", ["Escape"], "nothing"),
+    ("Del, Yes deletes the entry", ["Delete", "WAIT:Confirmation", "Return"], "deleted"),
+    ("Del, No keeps it", ["Delete", "WAIT:Confirmation", "Escape"], "kept"),
+])
+def list_keys(kit, keys, outcome):
+    prog = kit.start()
+    before = prog.snapshot_catalog()
+    select_entry(kit, "Alpha")
+    for k in keys:
+        if k.startswith("WAIT:"):
+            prog.activate(prog.wait_window(k[5:]))
+        else:
+            kit.display.key(k)
+    if outcome == "run":
+        expect_run(kit, "ALPHA.EXE")
+    elif outcome == "nothing":
+        prog.expect_nothing("Esc in the list", catalog_before=before)
+    elif outcome == "deleted":
+        prog.wait_catalog("Alpha deleted", lambda groups, entries: [e[0] for e in entries] == ["Beta", "Gamma"])
+    else:
+        prog.wait_window_gone("Confirmation")
+        prog.expect_nothing("No to the deletion", catalog_before=before)
+
+
+# ---- the filter -----------------------------------------------------------------------------------
+
+def field_empty_keys_do_nothing(kit):
+    prog = kit.program
+    kit.display.key("ctrl+f", "Down", "Return", "Escape")
+    prog.expect_nothing("Down, Enter and Esc in the empty field")
+    # The field kept the focus: what is typed now filters, and Enter runs the first match.
+    kit.display.type("gam")
+    kit.display.key("Return")
+    expect_run(kit, "GAMMA.EXE")
+
+
+def enter_runs_first_match(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("a")  # Alpha, Beta, Gamma all match; the list is sorted by name
+    kit.display.key("Return")
+    expect_run(kit, "ALPHA.EXE")
+
+
+def down_then_enter_runs_selected(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("a")
+    kit.display.key("Down", "Down", "Return")  # into the list on the first match, then the next one
+    expect_run(kit, "BETA.EXE")
+
+
+def esc_clears_and_focuses_list(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("gam")
+    shown, text = filter_count_shown(kit)
+    check(shown, f"typing in the field shows no 'of N entries' count: {text[:300]}")
+    kit.display.key("Escape")
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"Esc left the filter on: {text[:300]}")
+    kit.display.key("Home", "space", "Return")  # the list of the current tab has the focus: select its first item
+    expect_run(kit, "ALPHA.EXE")
+
+
+def ctrl_a_selects_field_text(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("zzz")
+    kit.display.key("ctrl+a")
+    kit.display.type("gam")
+    kit.display.key("Return")
+    expect_run(kit, "GAMMA.EXE")
+    check(kit.program.titles() == [MAIN_TITLE], f"Ctrl+A in the field opened {kit.program.titles()}")
+
+
+def del_deletes_in_field(kit):
+    select_entry(kit, "Alpha")
+    before = kit.program.snapshot_catalog()
+    # With an item selected, Del in the (empty) field is the field's key, not Delete Entry.
+    kit.display.key("ctrl+f", "Delete")
+    time.sleep(0.6)
+    check(kit.program.titles() == [MAIN_TITLE], f"Del in the field opened {kit.program.titles()}")
+    kit.display.type("xgam")
+    kit.display.key("Home", "Delete", "Return")
+    expect_run(kit, "GAMMA.EXE")
+    check(kit.program.titles() == [MAIN_TITLE], f"Del in the field opened {kit.program.titles()}")
+    check(kit.program.snapshot_catalog() == before, "Del in the field changed the catalog")
+
+
+def ctrl_e_reaches_window(kit):
+    select_entry(kit, "Alpha")
+    kit.display.key("ctrl+f", "ctrl+e")
+    kit.program.wait_window("Edit Entry")
+
+
+def f12_reaches_window(kit):
+    kit.display.key("ctrl+f", "F12")
+    settle()
+    ini = exit_and_read_ini(kit)
+    check(ini.get("IconsView") == "3", f"F12 in the field: IconsView={ini.get('IconsView')}")
+
+
+def ctrl_i_reaches_window(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("gam")
+    kit.display.key("ctrl+i")
+    kit.program.wait_window(IMPORT_TITLE)
+
+
+def ctrl_f_with_hidden_toolbar(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("gam")
+    kit.display.key("Return")
+    expect_run(kit, "GAMMA.EXE")
+    ini = exit_and_read_ini(kit)
+    check(ini.get("ShowToolbar") == "0", f"Ctrl+F changed ShowToolbar to {ini.get('ShowToolbar')}")
+
+
+def ctrl_f_keeps_toolbar_tick(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("gam")
+    kit.display.key("Escape")
+    # View > Toolbar was unticked; one click ticks it, unless Ctrl+F ticked it already.
+    kit.display.key("alt+v", "t")
+    settle()
+    ini = exit_and_read_ini(kit)
+    check(ini.get("ShowToolbar") == "1", f"after Ctrl+F and one View > Toolbar: ShowToolbar={ini.get('ShowToolbar')}")
+
+
+def enter_in_empty_field_runs_selection(kit):
+    # With nothing typed, Enter is not the field's: it is Run Application, for the selected entry.
+    select_entry(kit, "Beta")
+    kit.display.key("ctrl+f", "Return")
+    expect_run(kit, "BETA.EXE")
+
+
+def find_bar_closes_with_esc(kit):
+    kit.display.key("ctrl+f")
+    kit.display.type("gam")
+    shown, text = filter_count_shown(kit)
+    check(shown, f"typing in the find bar shows no 'of N entries' count: {text[:300]}")
+    kit.display.key("Escape")  # clears the filter and closes the bar
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"Esc left the filter on: {text[:300]}")
+    # Opened again and closed while empty: the list has the keys, typing filters nothing.
+    kit.display.key("ctrl+f", "Escape")
+    kit.display.type("gam")
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"typing after the find bar closed filtered: {text[:300]}")
+    kit.display.key("Home", "space", "Return")
+    expect_run(kit, "ALPHA.EXE")
+    ini = exit_and_read_ini(kit)
+    check(ini.get("ShowToolbar") == "0", f"the find bar changed ShowToolbar to {ini.get('ShowToolbar')}")
+
+
+@table("filter", "filter keys", [
+    ("empty field: Down, Enter, Esc do nothing", None, field_empty_keys_do_nothing),
+    ("Enter runs the first match", None, enter_runs_first_match),
+    ("Down then Enter runs the selected match", {"IconsView": "3"}, down_then_enter_runs_selected),
+    ("Esc clears and gives the list the focus", None, esc_clears_and_focuses_list),
+    ("Ctrl+A selects the field's text", None, ctrl_a_selects_field_text),
+    ("Del deletes in the field", None, del_deletes_in_field),
+    ("Ctrl+E reaches the window", None, ctrl_e_reaches_window),
+    ("F12 reaches the window", None, f12_reaches_window),
+    ("Ctrl+I reaches the window", None, ctrl_i_reaches_window),
+    ("Ctrl+F with the tool bar hidden", {"ShowToolbar": "0"}, ctrl_f_with_hidden_toolbar),
+    ("Ctrl+F keeps View > Toolbar", {"ShowToolbar": "0"}, ctrl_f_keeps_toolbar_tick),
+    ("Enter in the empty field runs the selected entry", None, enter_in_empty_field_runs_selection),
+    ("the find bar closes with Esc", {"ShowToolbar": "0"}, find_bar_closes_with_esc),
+])
+def filter_keys(kit, prefs, body):
+    kit.start(prefs=prefs)
+    body(kit)
+
+
+# ---- Import Folder and drops ----------------------------------------------------------------------
+
+@scenario("drop", "Ctrl+I opens the folder chooser, Esc closes it")
+def import_chooser(kit):
+    prog = kit.start()
+    kit.display.key("ctrl+i")
+    prog.activate(prog.wait_window(IMPORT_TITLE))
+    kit.display.key("Escape")
+    prog.wait_window_gone(IMPORT_TITLE)
+    prog.expect_nothing("a cancelled import", catalog_before=prog.snapshot_catalog())
+
+
+def start_drag_source(kit, files):
+    source = subprocess.Popen([kit.drag_source, *files], env=kit.display.env, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True)
+    kit.helpers.append(source)
+    window = wait_for("the drag source window",
+                      lambda: (kit.display.windows(pid=source.pid, name="^Drag source$") or [None])[0], 15)
+    kit.display.xdotool("windowmove", "--sync", window, 20, 20)
+    time.sleep(0.3)
+    x, y, w, h = kit.display.geometry(window)
+    return source, (x + w // 2, y + h // 2)
+
+
+def drag_outcome(source):
+    line = source.stdout.readline().strip()
+    return line
+
+
+@table("drop", "drop of one program file", [
+    # label, where: "list" or "tabs", expected outcome of the drag
+    ("on the entry list", "list", "accepted"),
+    ("on the tab strip", "tabs", "refused"),
+])
+def drop_file(kit, where, expected):
+    prog = kit.start()
+    before = prog.snapshot_catalog()
+    source, start = start_drag_source(kit, [prog.path("NEW.EXE")])
+    x, y, w, h = prog.main_geometry()
+    if where == "list":
+        target = (x + w // 2, y + h * 2 // 3)
+    else:
+        target = place_of(kit, "Tools", key=("tab",))
+    kit.display.drag(start, target, steps=16)
+    outcome = wait_for("the drag to end", lambda: drag_outcome(source), 10)
+    check(outcome == expected, f"the drop on the {where} was {outcome}, expected {expected}")
+    if expected == "accepted":
+        dialog = prog.wait_window("Add New Entry")
+        prog.activate(dialog)
+        kit.display.key("Return")  # the dialog came filled in: OK at once adds the program
+        prog.wait_catalog("the dropped program", lambda groups, entries: any(e[1] == prog.path("NEW.EXE") for e in entries))
+    else:
+        prog.activate(prog.window)  # the keys of the check go to the program, not to the drag source
+        prog.expect_nothing("a refused drop", catalog_before=before)
+
+
+# ---- a tab dragged onto another ---------------------------------------------------------------------
+
+TAB_GROUPS = ["Apple", "Banana", "Cherry", "Damson"]
+
+
+@table("tabs", "tab dragged onto another tab", [
+    # label, dragged tab, dropped on, group order after, GroupIndex of the entries of the old groups 0..3
+    ("first onto third", "Apple", "Cherry", ["Banana", "Cherry", "Apple", "Damson"], [2, 0, 1, 3]),
+    ("last onto second", "Damson", "Banana", ["Apple", "Damson", "Banana", "Cherry"], [0, 2, 3, 1]),
+    ("second onto third", "Banana", "Cherry", ["Apple", "Cherry", "Banana", "Damson"], [0, 2, 1, 3]),
+    ("onto itself", "Banana", "Banana", TAB_GROUPS, [0, 1, 2, 3]),
+])
+def tab_drag(kit, dragged, target, order, indexes):
+    prog = kit.start(groups=TAB_GROUPS, entries=[(f"Item{g}", "@ALPHA.EXE", "", "", "", "", g) for g in range(4)])
+    start = place_of(kit, dragged, key=("tab",))
+    end = place_of(kit, target, key=("tab",))
+    before = prog.snapshot_catalog()
+    # Over itself the drag goes down into the list and comes back, well past the drag distance.
+    kit.display.drag(start, end, via=(start[0], start[1] + 40) if dragged == target else None)
+    if order == TAB_GROUPS:
+        prog.expect_nothing("a tab dropped on itself", catalog_before=before)
+        return
+    prog.wait_catalog(f"the groups {order}", lambda groups, e: groups == order)
+    groups, got = prog.catalog()
+    got_indexes = [next(e[6] for e in got if e[0] == f"Item{g}") for g in range(4)]
+    check(got_indexes == indexes, f"entries' groups became {got_indexes}, expected {indexes}")
+
+
+# ---- Run with the stand-in DOSBox ---------------------------------------------------------------------
+
+@table("run", "Run Application", [
+    # label, Quorvane.ini settings, arguments before -conf
+    ("console shown", {"HideConsole": "0"}, []),
+    ("console hidden", {"HideConsole": "1"}, ["-noconsole"]),
+])
+def run_application(kit, prefs, leading):
+    prog = kit.start(prefs=prefs)
+    select_entry(kit, "Beta")
+    kit.display.key("Return")
+    started = prog.wait_run()
+    check(len(started) == 1, f"one DOSBox start expected, got {started}")
+    args = started[0]["args"]
+    conf = os.path.join(prog.folder, "dosbox.conf")
+    check(args == leading + ["-conf", conf], f"DOSBox got {args}, expected {leading + ['-conf', conf]}")
+    check(os.path.realpath(started[0]["cwd"]) == os.path.realpath(prog.folder),
+          f"DOSBox ran in {started[0]['cwd']}, expected the catalog's folder")
+    text = started[0].get("conf", "")
+    check("BETA.EXE" in text and "[autoexec]" in text.lower(), f"the run configuration does not start BETA.EXE: {text!r}")
+    check("fullscreen=false" in text.replace(" ", "").lower(), "FullScreen=0 did not reach the run configuration")
+
+
+# ---- Wayland: a window that cannot learn its place keeps the stored one -------------------------------------
+
+@scenario("wayland", "Left and Top survive a run under Wayland")
+def wayland_position(kit):
+    if shutil.which("weston") is None:
+        raise Skip("weston is not installed (scripts/install-deps.sh installs it)")
+    runtime = tempfile.mkdtemp(prefix="qv-wayland-")
+    kit.folders.append(runtime)
+    os.chmod(runtime, 0o700)
+    socket = "qv-desktop-wayland"
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    weston = subprocess.Popen(["weston", "--backend=headless-backend.so", f"--socket={socket}", "--idle-time=0"],
+                              env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    kit.helpers.append(weston)
+    try:
+        wait_for("weston's socket", lambda: os.path.exists(os.path.join(runtime, socket)) or weston.poll() is not None, 15)
+    except Failure:
+        raise Skip("weston did not start")
+    if weston.poll() is not None:
+        raise Skip("weston could not start here")
+    prog = Program(kit.display, kit.binary, kit.name, groups=GROUPS, entries=[],
+                   prefs={"Left": "300", "Top": "200", "Width": "600", "Height": "400"},
+                   extra_env={"QT_QPA_PLATFORM": "wayland", "WAYLAND_DISPLAY": socket, "XDG_RUNTIME_DIR": runtime,
+                              "DISPLAY": "", "QUORVANE_REPORT_EXPOSE": "1"})
+    kit.program = prog
+    # Nothing of a headless compositor is seen: the program says on its output when its window
+    # is first shown.
+    def exposed():
+        with open(prog.output_log) as f:
+            output = f.read()
+        if prog.process.poll() is not None:
+            if "wayland" in output.lower() and "plugin" in output.lower():
+                raise Skip("Qt's Wayland platform plug-in is missing (qt6-wayland)")
+            raise Failure(f"the program ended under Wayland (exit code {prog.process.returncode}): {output[-300:]}")
+        return "exposed" in output
+    wait_for("the window to be shown under Wayland", exposed, 20)
+    time.sleep(0.5)
+    prog.terminate()
+    check(prog.process.returncode == 0, f"SIGTERM ended the program with {prog.process.returncode}")
+    ini = prog.ini()
+    check(ini.get("Left") == "300" and ini.get("Top") == "200",
+          f"Left={ini.get('Left')} Top={ini.get('Top')} after a Wayland run, expected 300 and 200")
+    for key in ("Width", "Height", "Maximized"):
+        check(key in ini, f"{key} was not written")
+
+
+class Skip(Exception):
+    pass
+
+
+# ---- the runner -----------------------------------------------------------------------------------------
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--drag-source", default="")
+    parser.add_argument("--out", default=os.path.join(os.getcwd(), "desktop-failures"))
+    parser.add_argument("-k", default="", help="run only scenarios whose name contains this text")
+    parser.add_argument("--list", action="store_true", help="only list the scenarios")
+    parser.add_argument("group", choices=sorted(SCENARIOS) + ["all"])
+    options = parser.parse_args()
+    if options.list:
+        for group in sorted(SCENARIOS) if options.group == "all" else [options.group]:
+            for name, _ in SCENARIOS[group]:
+                print(f"{group}: {name}")
+        return 0
+    for tool in ("Xvfb", "openbox", "xdotool", "xprop", "tesseract", "import", "convert"):
+        if shutil.which(tool) is None:
+            print(f"SKIP: {tool} is not installed (scripts/install-deps.sh installs it)")
+            return 77
+    groups = sorted(SCENARIOS) if options.group == "all" else [options.group]
+    failed, skipped, passed = [], [], 0
+    display = Display()
+    try:
+        for group in groups:
+            for name, function in SCENARIOS[group]:
+                if options.k and options.k.lower() not in name.lower():
+                    continue
+                full = f"{group}: {name}"
+                kit = Kit(display, os.path.abspath(options.program), os.path.abspath(options.drag_source) if options.drag_source else "",
+                          os.path.abspath(options.out), full)
+                began = time.monotonic()
+                try:
+                    function(kit)
+                    passed += 1
+                    print(f"ok    {full} ({time.monotonic() - began:.1f} s)", flush=True)
+                except Skip as why:
+                    skipped.append(full)
+                    print(f"skip  {full}: {why}", flush=True)
+                except Exception as error:  # noqa: BLE001 - every failure is reported the same way
+                    detail = str(error) if isinstance(error, Failure) else traceback.format_exc()
+                    evidence = kit.keep_evidence()
+                    failed.append(full)
+                    print(f"FAIL  {full}: {detail}\n      evidence: {evidence}.png, {evidence}.ocr.txt, "
+                          f"{evidence}.output.txt", flush=True)
+                finally:
+                    kit.close()
+                    # Let the window manager forget the window before the next start.
+                    time.sleep(0.1)
+    finally:
+        display.close()
+    print(f"{passed} passed, {len(failed)} failed, {len(skipped)} skipped")
+    for name in failed:
+        print(f"  failed: {name}")
+    if failed:
+        return 1
+    if skipped and not passed:
+        return 77
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
