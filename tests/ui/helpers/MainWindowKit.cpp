@@ -20,6 +20,9 @@ TestFolder::TestFolder() {
     if (dir_.isValid()) {
         QDir(dir_.path()).mkpath(QStringLiteral("config"));
         qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toLocal8Bit());
+        // The DOSBox answers the program keeps go to the test's own cache, not the user's.
+        if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
+            qputenv("XDG_CACHE_HOME", path(QStringLiteral("cache")).toLocal8Bit());
     }
 }
 
