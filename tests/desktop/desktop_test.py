@@ -549,7 +549,8 @@ def down_then_enter_runs_selected(kit):
     expect_run(kit, "BETA.EXE")
 
 
-def esc_clears_and_focuses_list(kit):
+def filter_then_escape(kit):
+    """Ctrl+F, a text that filters, then Esc, which must end the filter."""
     kit.display.key("ctrl+f")
     kit.display.type("gam")
     shown, text = filter_count_shown(kit)
@@ -557,6 +558,10 @@ def esc_clears_and_focuses_list(kit):
     kit.display.key("Escape")
     shown, text = filter_count_shown(kit)
     check(not shown, f"Esc left the filter on: {text[:300]}")
+
+
+def esc_clears_and_focuses_list(kit):
+    filter_then_escape(kit)
     kit.display.key("Home", "space", "Return")  # the list of the current tab has the focus: select its first item
     expect_run(kit, "ALPHA.EXE")
 
@@ -633,13 +638,7 @@ def enter_in_empty_field_runs_selection(kit):
 
 
 def find_bar_closes_with_esc(kit):
-    kit.display.key("ctrl+f")
-    kit.display.type("gam")
-    shown, text = filter_count_shown(kit)
-    check(shown, f"typing in the find bar shows no 'of N entries' count: {text[:300]}")
-    kit.display.key("Escape")  # clears the filter and closes the bar
-    shown, text = filter_count_shown(kit)
-    check(not shown, f"Esc left the filter on: {text[:300]}")
+    filter_then_escape(kit)  # Esc clears the filter and closes the bar
     # Opened again and closed while empty: the list has the keys, typing filters nothing.
     kit.display.key("ctrl+f", "Escape")
     kit.display.type("gam")

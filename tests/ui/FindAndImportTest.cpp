@@ -94,6 +94,15 @@ class FindAndImportTest : public QObject {
     }
 
     // Ctrl+F and the text, typed where the keys go; false (the test failed) when they could not be.
+    // The same window with a DOSBox that runs into the starter: a run is counted, not started.
+    static std::unique_ptr<MainWindow> openRunnableWindow(TestFolder& folder, RecordingStarter& starter) {
+        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
+        folder.makeFile(QStringLiteral("dosbox"));
+        auto window = openWindow(folder);
+        if (window) window->setDetachedStarter(&starter);
+        return window;
+    }
+
     static bool typeFilter(MainWindow& window, const QString& text) {
         typeKey(&window, Qt::Key_F, Qt::ControlModifier);
         if (!QTest::currentTestFailed()) typeText(&window, text);
@@ -138,12 +147,9 @@ private slots:
 
     void filterKeys() {
         TestFolder folder;
-        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
-        folder.makeFile(QStringLiteral("dosbox"));
-        auto window = openWindow(folder);
-        QVERIFY(window);
         RecordingStarter starter;
-        window->setDetachedStarter(&starter);
+        auto window = openRunnableWindow(folder, starter);
+        QVERIFY(window);
 
         // Ctrl+F focuses the field and selects its text; the next typing replaces it.
         window->filterEdit->setText(QStringLiteral("old"));
@@ -318,12 +324,9 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(int, starts);
         TestFolder folder;
-        folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
-        folder.makeFile(QStringLiteral("dosbox"));
-        auto window = openWindow(folder);
-        QVERIFY(window);
         RecordingStarter starter;
-        window->setDetachedStarter(&starter);
+        auto window = openRunnableWindow(folder, starter);
+        QVERIFY(window);
         window->selectRow(selected.isEmpty() ? -1 : window->findListItem(selected.toStdString()));
         TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
         QVERIFY(window->filterEdit->hasFocus());
