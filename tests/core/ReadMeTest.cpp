@@ -77,5 +77,5 @@ TEST(ReadMePath, ProgramInTheRootFolder) {
 // The texts that show the version are built from the project's version.
 TEST(VersionTexts, TitleAndAboutBoxShowTheProjectVersion) {
     EXPECT_STREQ(Texts::AppTitle, "Quorvane v1.9 by Velmora Software");
-    EXPECT_STREQ(Texts::AppVersionText, "Quorvane v1.9.60.217");
+    EXPECT_EQ(std::string(Texts::AppVersionText), std::string("Quorvane v") + QV_PROJECT_VERSION);
 }
