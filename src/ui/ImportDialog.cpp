@@ -38,10 +38,8 @@ void ProgramScanJob::start() {
                                           Qt::QueuedConnection);
             });
         } catch (const std::exception& e) {
-            found.clear();
             error = QStringLiteral("The search for DOS programs failed: %1").arg(QString::fromLocal8Bit(e.what()));
         } catch (...) {
-            found.clear();
             error = QStringLiteral("The search for DOS programs failed.");
         }
         // Handed over on the job's own thread: the result is touched there only.
