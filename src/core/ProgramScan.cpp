@@ -304,12 +304,15 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
 
 namespace {
 
-bool MatchesUpper(const CatalogEntryView& entry, std::string_view needle) {
+std::string_view ExecutableFileName(const CatalogEntryView& entry) {
     const std::string_view path = entry.pathToExecutable;
     const std::size_t slash = path.find_last_of("/\\");
-    const std::string_view fileName = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool MatchesUpper(const CatalogEntryView& entry, std::string_view needle) {
     return ContainsUpper(entry.name, needle) || ContainsUpper(entry.description, needle) ||
-           ContainsUpper(fileName, needle);
+           ContainsUpper(ExecutableFileName(entry), needle);
 }
 
 }  // namespace
@@ -340,4 +343,30 @@ std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view 
 
 bool FilterNarrows(std::string_view shorter, std::string_view longer) {
     return Upper(longer).find(Upper(shorter)) != std::string::npos;
+}
+
+bool EntryMatchesFilterBy(const CatalogEntryView& entry, const FilterTextTest& holds) {
+    return holds(entry.name) || holds(entry.description) || holds(ExecutableFileName(entry));
+}
+
+std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds) {
+    std::vector<std::size_t> matches;
+    for (std::size_t i = 0; i < catalog.entries.size(); ++i)
+        if (catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) && EntryMatchesFilterBy(catalog.entries.View(i), holds))
+            matches.push_back(i);
+    return matches;
+}
+
+std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds,
+                                         const std::vector<std::size_t>& among) {
+    std::vector<std::size_t> matches;
+    for (const std::size_t i : among)
+        if (i < catalog.entries.size() && catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) &&
+            EntryMatchesFilterBy(catalog.entries.View(i), holds))
+            matches.push_back(i);
+    return matches;
+}
+
+bool ContainsUpperNeedle(std::string_view text, std::string_view upperNeedle) {
+    return ContainsUpper(text, upperNeedle);
 }

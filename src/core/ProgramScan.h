@@ -83,3 +83,14 @@ std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view 
                                        const std::vector<std::size_t>& among);
 // True when every entry that matches `longer` also matches `shorter` (ASCII letter case ignored).
 bool FilterNarrows(std::string_view shorter, std::string_view longer);
+
+// The same with a test of one text of an entry (its Name, Description or executable file name)
+// given by the caller, for a filter that reads the texts as they are shown.
+using FilterTextTest = std::function<bool(std::string_view text)>;
+bool EntryMatchesFilterBy(const CatalogEntryView& entry, const FilterTextTest& holds);
+std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds);
+std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds,
+                                         const std::vector<std::size_t>& among);
+// True when the text contains the needle, given with its ASCII letters in upper case, ignoring the
+// case of the text's ASCII letters.
+bool ContainsUpperNeedle(std::string_view text, std::string_view upperNeedle);

@@ -86,8 +86,7 @@ QPixmap noIconPixmap(qreal devicePixelRatio) {
     return {};
 }
 
-QPixmap loadIconFilePixmap(const QString& path, qreal devicePixelRatio) {
-    if (!QFileInfo(path).isFile()) return {};
+QPixmap loadIconFilePixmap(const std::string& path, qreal devicePixelRatio) {
     // The same reading and choice of image as the entry list, so both show the same picture.
     const QImage image = pickIconImage(readIcoImages(path), qRound(32 * devicePixelRatio));
     if (image.isNull()) return {};
@@ -262,7 +261,7 @@ void EntryDialog::onNameChanged() {
 }
 
 void EntryDialog::onIconPathChanged() {
-    const QPixmap icon = loadIconFilePixmap(iconEdit->text(), devicePixelRatioF());
+    const QPixmap icon = loadIconFilePixmap(storedText(iconEdit), devicePixelRatioF());
     if (icon.isNull())
         showNoIcon();
     else
@@ -271,7 +270,7 @@ void EntryDialog::onIconPathChanged() {
 
 void EntryDialog::browseInto(QLineEdit* field, const QString& filter, const QString& defaultSuffix) {
     const std::optional<QString> picked = dialogs().openFile(this, field->text(), filter, defaultSuffix);
-    if (picked) field->setText(QDir::toNativeSeparators(*picked));
+    if (picked) showStoredText(field, PathFromQt(QDir::toNativeSeparators(*picked)));
 }
 
 void EntryDialog::browseExecutable() { browseInto(executableEdit, executableFilter(), QStringLiteral("exe")); }
@@ -282,7 +281,7 @@ void EntryDialog::browseManual() { browseInto(manualEdit, manualFilter(), QStrin
 
 void EntryDialog::checkAndAccept() {
     // Read as the stored record will hold them, so the checks judge what is stored.
-    const std::string path = fieldText(executableEdit->text());
+    const std::string path = storedText(executableEdit);
     if (!FileExists(path)) {
         showWarning(this, Local(FormatText(Texts::ExecutableMissing, {path})));
         executableEdit->setFocus();
@@ -292,7 +291,7 @@ void EntryDialog::checkAndAccept() {
         accept();
         return;
     }
-    const std::string name = fieldText(nameEdit->text());
+    const std::string name = storedText(nameEdit);
     if (catalog_ == nullptr || !catalog_->FindEntry(name)) {
         accept();
         return;

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <string>
+
 class Catalog;
 class QComboBox;
 class QLabel;
@@ -16,7 +18,7 @@ class QPushButton;
 QPixmap noIconPixmap(qreal devicePixelRatio = 1.0);
 
 // Loads an icon file (.ico only, whatever its name says) as a 32 x 32 pixmap; null on any failure.
-QPixmap loadIconFilePixmap(const QString& path, qreal devicePixelRatio = 1.0);
+QPixmap loadIconFilePixmap(const std::string& path, qreal devicePixelRatio = 1.0);
 
 class EntryDialog : public QDialog {
     Q_OBJECT

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <numeric>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPixmap>
 
+#include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "core/TextCompare.h"
+#include "shell/LocalText.h"
 
 namespace {
+
+// An icon file is a few kilobytes; a path that names anything much larger is no icon.
+constexpr std::uint64_t kLargestIconFile = 16u << 20;
 
 const char* const ColumnCaptions[EntryColumnCount] = {"Name", "Path", "Parameters", "User Manual", "Description"};
 
@@ -79,8 +85,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     const StoredRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
     case Qt::DisplayRole: {
-        const std::string_view text = row.text(index.column());
-        return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
+        return Local(row.text(index.column()));
     }
     case Qt::DecorationRole:
         if (index.column() == 0) return icons_.icon(row.image, isGhosted(index.row()));
@@ -178,8 +183,18 @@ void EntryListModel::removeRowAt(int row) {
 
 // ---- icons ------------------------------------------------------------------------------------
 
-std::vector<QImage> readIcoImages(const QString& path) {
-    QImageReader reader(path, "ico");
+std::vector<QImage> readIcoImages(const std::string& path) {
+    // Read as bytes: a name that is not UTF-8 would not reach the file through Qt.
+    const std::optional<FileStamp> stamp = StampOfFile(path);
+    if (!stamp || stamp->size > kLargestIconFile) return {};
+    std::string data;
+    std::error_code error;
+    bool opened = false;
+    if (!ReadFileBytes(path, data, error, opened)) return {};
+    QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "ico");
     reader.setDecideFormatFromContent(false);
     std::vector<QImage> images;
     // An .ico holds a few images; stop at the first that cannot be decoded (a truncated file).
@@ -227,17 +242,14 @@ void EntryIconStore::addNoIcon() {
 
 int EntryIconStore::load(const std::string& path) {
     if (path.empty() || icons_.empty()) return 0;
-    const QString name = QString::fromLocal8Bit(path);
-    const QFileInfo info(name);
-    if (!info.isFile()) return 0;
-    const qint64 size = info.size();
-    const qint64 time = info.lastModified().toMSecsSinceEpoch();
+    const std::optional<FileStamp> stamp = StampOfFile(path);
+    if (!stamp) return 0;
 
-    auto cached = cache_.constFind(name);
-    if (cached != cache_.constEnd() && cached->size == size && cached->time == time) return cached->index;
+    const auto cached = cache_.find(path);
+    if (cached != cache_.end() && cached->second.stamp == *stamp) return cached->second.index;
 
     int index = 0;
-    const std::vector<QImage> images = readIcoImages(name);
+    const std::vector<QImage> images = readIcoImages(path);
     const QImage large = pickIconImage(images, 32);
     const QImage small = pickIconImage(images, 16);
     if (!large.isNull() && !small.isNull()) {
@@ -251,7 +263,7 @@ int EntryIconStore::load(const std::string& path) {
         icons_.push_back({icon, {}});
         index = count() - 1;
     }
-    cache_.insert(name, {size, time, index});
+    cache_[path] = {*stamp, index};
     return index;
 }
 

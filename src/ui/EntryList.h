@@ -3,6 +3,10 @@
 // 16 pixels behind one index).
 #pragma once
 
+#include <unordered_map>
+
+#include "core/FileIO.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QIcon>
@@ -105,16 +109,16 @@ private:
         mutable QIcon ghosted;  // made on first use
     };
     struct CacheEntry {
-        qint64 size = -1;
-        qint64 time = 0;
+        FileStamp stamp;
         int index = 0;
     };
     std::vector<StoredIcon> icons_;
-    QHash<QString, CacheEntry> cache_;
+    std::unordered_map<std::string, CacheEntry> cache_;  // by the path's bytes
     QIcon noIcon_;
 };
 
-// The images of an .ico file (whatever its name says); empty when it is no readable icon file.
-std::vector<QImage> readIcoImages(const QString& path);
+// The images of an .ico file (whatever its name says), the path given as its bytes; empty when it
+// is no readable icon file.
+std::vector<QImage> readIcoImages(const std::string& path);
 // The image for a square size: the one of that size, else the closest (larger first), scaled.
 QImage pickIconImage(const std::vector<QImage>& images, int size);

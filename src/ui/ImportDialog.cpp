@@ -195,9 +195,13 @@ std::vector<ProgramCandidate> ImportDialog::chosen() const {
         if (name->checkState() != Qt::Checked) continue;
         ProgramCandidate c = candidates_[i];
         // A name emptied by the user falls back to the proposed one, then to the program's file name.
-        std::string typed = fieldText(name->text());
-        if (typed.empty()) typed = fieldText(Local(c.name));
-        if (typed.empty()) typed = fieldText(fileNameOf(Local(c.executable)));
+        // A name left as proposed keeps the bytes of the folder it came from.
+        std::string typed = name->text() == Local(c.name) ? c.name : fieldText(name->text());
+        if (typed.empty()) typed = Trim(SingleLine(c.name));
+        if (typed.empty()) {
+            const std::size_t slash = c.executable.find_last_of("/\\");
+            typed = Trim(SingleLine(slash == std::string::npos ? c.executable : c.executable.substr(slash + 1)));
+        }
         c.name = typed;
         const int program = candidatesTable->item(row, ProgramColumn)->data(ChosenRole).toInt();
         c.executable = c.programs[static_cast<std::size_t>(program)];
@@ -206,7 +210,7 @@ std::vector<ProgramCandidate> ImportDialog::chosen() const {
     return out;
 }
 
-std::string ImportDialog::groupText() const { return fieldText(groupCombo->currentText()); }
+QString ImportDialog::groupText() const { return groupCombo->currentText(); }
 
 void ImportDialog::setAllChecked(bool checked) {
     for (int row = 0; row < candidatesTable->rowCount(); ++row)

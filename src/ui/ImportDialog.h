@@ -73,7 +73,7 @@ public:
     // The ticked candidates with the names (as stored: one line, trimmed) and programs as chosen.
     std::vector<ProgramCandidate> chosen() const;
     // The group text as stored (trimmed).
-    std::string groupText() const;
+    QString groupText() const;
     // Chooses another program of the candidate's folder (an index into its programs).
     void chooseProgram(int row, int programIndex);
 

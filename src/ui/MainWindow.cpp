@@ -1103,7 +1103,9 @@ void MainWindow::renameGroup() {
         this, QString::fromLatin1(Texts::EditGroupNameCaption), QString::fromLatin1(Texts::EditGroupNamePrompt),
         Local(catalog_.groups[static_cast<std::size_t>(group)]), 255);
     if (!name) return;
-    const std::string text = SingleLine(Bytes(*name));  // as typed: no trimming, no checks
+    // As typed: no trimming, no checks. A name left as shown keeps its bytes.
+    const std::string& original = catalog_.groups[static_cast<std::size_t>(group)];
+    const std::string text = SingleLine(BytesAfterEdit(*name, original, EncodingOf(original)));
     catalog_.RenameGroup(group, text);
     groupTabs->setTabText(group, tabCaption(text));
     updateSelectionCommands();  // the "Group:" of a selected match names the new name

@@ -17,6 +17,7 @@
 #include "core/FileLocations.h"
 #include "core/ProcessInterfaces.h"
 #include "core/ProgramScan.h"
+#include "ui/UiText.h"
 
 class QAbstractItemView;
 class QAction;
@@ -121,7 +122,7 @@ public:
 
     // ---- filter across groups ------------------------------------------------------------------
     // True while the filter field holds text: the list shows the matches of every group.
-    bool isFiltering() const { return !filterText_.empty(); }
+    bool isFiltering() const { return !filter_.isEmpty(); }
     // The catalog position of the selected match while filtering; empty otherwise.
     std::optional<std::size_t> selectedEntryPosition() const;
 
@@ -130,7 +131,7 @@ public:
     bool isScanning() const { return scanJob_ != nullptr; }
     // The import's one change of the catalog: the chosen programs become entries of the group
     // (made when missing), all in one step.
-    void addImportedEntries(const std::string& group, const std::vector<ProgramCandidate>& chosen);
+    void addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen);
 
     // ---- group tabs -------------------------------------------------------------------------
     // The current tab's index, which is the current group index; -1 when there is no tab.
@@ -204,9 +205,9 @@ public slots:
     void onFilterTextChanged(const QString& text);
     void importFolder();
     // Scans folders and program files on a worker thread, then offers what it found.
-    void startImport(const QStringList& paths);
+    void startImport(const std::vector<std::string>& targets);
     // One program file opens Add New Entry filled in; several files or a folder are imported.
-    void addDroppedFiles(const QStringList& paths);
+    void addDroppedFiles(const std::vector<std::string>& paths);
 
     // View, bars, selection and window commands.
     void showLargeIcons();
@@ -258,6 +259,9 @@ private:
     void setCurrentTabQuietly(int index);
     // The index of the group with this name; a new group with a tab of its own when none has it.
     int groupIndexForName(const std::string& name);
+    // The same for a group as a dialog shows its name, or a name typed there and stored as
+    // `storedBytes`.
+    int groupIndexForText(const QString& text, const std::string& storedBytes);
     // Marks the catalog changed and writes it at once; called by every command that changes it,
     // after the list and the tabs show the change.
     void saveCatalog();
@@ -303,7 +307,7 @@ private:
     DetachedStarter* starter_ = nullptr;
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;
-    std::string filterText_;
+    ShownTextFilter filter_;
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
     ProgramScanJob* scanJob_ = nullptr;
     // The captions of the last width measurement and their widths in that font: a refill or a

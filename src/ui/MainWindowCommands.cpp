@@ -49,15 +49,16 @@ QStringList groupNames(const Catalog& catalog) {
     return names;
 }
 
-// The record as the dialog holds it: every field trimmed but the description.
+// The record as the dialog holds it: a field left as it was shown keeps its bytes; a changed one is
+// trimmed, but the description.
 CatalogEntry entryFromDialog(const EntryDialog& dialog, int groupIndex) {
     CatalogEntry entry;
-    entry.name = fieldText(dialog.nameEdit->text());
-    entry.pathToExecutable = fieldText(dialog.executableEdit->text());
-    entry.parameters = fieldText(dialog.parametersEdit->text());
-    entry.pathToIcon = fieldText(dialog.iconEdit->text());
-    entry.userManual = fieldText(dialog.manualEdit->text());
-    entry.description = SingleLine(Bytes(dialog.descriptionEdit->text()));
+    entry.name = storedText(dialog.nameEdit);
+    entry.pathToExecutable = storedText(dialog.executableEdit);
+    entry.parameters = storedText(dialog.parametersEdit);
+    entry.pathToIcon = storedText(dialog.iconEdit);
+    entry.userManual = storedText(dialog.manualEdit);
+    entry.description = storedText(dialog.descriptionEdit, false);
     entry.groupIndex = groupIndex;
     return entry;
 }
@@ -89,7 +90,7 @@ DosboxLaunchInputs launchInputs(const MainWindow& window) {
     inputs.dataFolder = window.locations().dataFolder;
     static QtDosboxVersionQuery versionQuery;
     inputs.versionQuery = &versionQuery;
-    inputs.homeFolder = Bytes(QDir::homePath());
+    inputs.homeFolder = HomeFolderPath();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The screen's own resolution, in device pixels.
         const QSize size = screen->size() * screen->devicePixelRatio();
@@ -101,7 +102,19 @@ DosboxLaunchInputs launchInputs(const MainWindow& window) {
 
 }  // namespace
 
-// Finds the group of the dialog's group text or appends it with a tab of its own.
+// Finds the group of a dialog's group text or appends it with a tab of its own. A text that reads
+// exactly as a group is shown names that group (the first of that name), so a name stored with
+// blanks at its ends or in bytes that are not UTF-8 is found again; so does the trimmed text. Else
+// the group of the bytes the text is stored as.
+int MainWindow::groupIndexForText(const QString& text, const std::string& storedBytes) {
+    const QString trimmed = text.trimmed();
+    for (const QString& shown : {text, trimmed})
+        for (std::size_t g = 0; g < catalog_.groups.size(); ++g)
+            if (Local(catalog_.groups[g]) == shown) return static_cast<int>(g);
+    return groupIndexForName(storedBytes);
+}
+
+// Finds the group of that exact name or appends it with a tab of its own.
 int MainWindow::groupIndexForName(const std::string& name) {
     if (const auto found = catalog_.FindGroup(name)) return static_cast<int>(*found);
     const int index = static_cast<int>(catalog_.AddGroup(name));
@@ -118,18 +131,20 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
     dialog.loadGroupList(groupNames(catalog_));
     dialog.showNoIcon();
     if (found != nullptr) {
-        dialog.nameEdit->setText(Local(found->name));
+        const TextEncoding encoding = recordEncoding({found->name, found->executable, found->icon, found->manual});
+        showStoredText(dialog.nameEdit, found->name, encoding);
         const int current = currentGroupIndex();
-        if (catalog_.IsValidGroup(current)) dialog.groupCombo->setEditText(Local(catalog_.groups[std::size_t(current)]));
-        dialog.executableEdit->setText(Local(found->executable));
-        dialog.iconEdit->setText(Local(found->icon));
-        dialog.manualEdit->setText(Local(found->manual));
+        if (catalog_.IsValidGroup(current))
+            showStoredText(dialog.groupCombo->lineEdit(), catalog_.groups[std::size_t(current)], encoding);
+        showStoredText(dialog.executableEdit, found->executable, encoding);
+        showStoredText(dialog.iconEdit, found->icon, encoding);
+        showStoredText(dialog.manualEdit, found->manual, encoding);
     }
     editMode_ = false;
     dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = groupIndexForName(fieldText(dialog.groupCombo->currentText()));
+    const int group = groupIndexForText(dialog.groupCombo->currentText(), storedText(dialog.groupCombo->lineEdit()));
     const CatalogEntry entry = entryFromDialog(dialog, group);
     const bool listed = group == currentGroupIndex();
     if (isFiltering()) {
@@ -167,27 +182,23 @@ void MainWindow::editEntry() {
 
     EntryDialog dialog(this);
     dialog.setWindowTitle(QString::fromLatin1(Texts::EditEntryCaption));
-    dialog.nameEdit->setText(Local(entry.name));
+    const TextEncoding encoding = recordEncoding({entry.name, entry.pathToExecutable, entry.parameters,
+                                                  entry.pathToIcon, entry.userManual, entry.description});
+    showStoredText(dialog.nameEdit, entry.name, encoding);
     dialog.loadGroupList(groupNames(catalog_));
     const int current = isFiltering() ? entry.groupIndex : currentGroupIndex();
-    if (catalog_.IsValidGroup(current)) dialog.groupCombo->setEditText(Local(catalog_.groups[std::size_t(current)]));
-    dialog.executableEdit->setText(Local(entry.pathToExecutable));
-    dialog.parametersEdit->setText(Local(entry.parameters));
-    dialog.iconEdit->setText(Local(entry.pathToIcon));
-    dialog.manualEdit->setText(Local(entry.userManual));
-    dialog.descriptionEdit->setText(Local(entry.description));
+    if (catalog_.IsValidGroup(current))
+        showStoredText(dialog.groupCombo->lineEdit(), catalog_.groups[std::size_t(current)], encoding);
+    showStoredText(dialog.executableEdit, entry.pathToExecutable, encoding);
+    showStoredText(dialog.parametersEdit, entry.parameters, encoding);
+    showStoredText(dialog.iconEdit, entry.pathToIcon, encoding);
+    showStoredText(dialog.manualEdit, entry.userManual, encoding);
+    showStoredText(dialog.descriptionEdit, entry.description, encoding);
     editMode_ = true;
     dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    // A group name stored with blanks at its ends would not be found again once trimmed: the
-    // group text left exactly as the dialog was given it names that group, found by its exact
-    // name like any other (the first group of that name).
-    const QString groupText = dialog.groupCombo->currentText();
-    std::optional<std::size_t> untrimmed;
-    if (catalog_.IsValidGroup(current) && groupText == Local(catalog_.groups[std::size_t(current)]))
-        untrimmed = catalog_.FindGroup(catalog_.groups[std::size_t(current)]);
-    const int group = untrimmed ? static_cast<int>(*untrimmed) : groupIndexForName(fieldText(groupText));
+    const int group = groupIndexForText(dialog.groupCombo->currentText(), storedText(dialog.groupCombo->lineEdit()));
     const CatalogEntry changed = entryFromDialog(dialog, group);
     catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
     if (isFiltering()) {

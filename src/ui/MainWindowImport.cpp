@@ -14,7 +14,12 @@
 #include <QUrl>
 #include <QBoxLayout>
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string_view>
+#include <utility>
 
+#include "core/FileLocations.h"
 #include "core/ProgramScan.h"
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
@@ -24,11 +29,56 @@
 
 namespace {
 
-QStringList localPaths(const QMimeData* mime) {
-    QStringList paths;
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The path of a file: address in its bytes, as the list of dropped addresses holds it. A name that
+// is not UTF-8 stays as its bytes; Qt's own reading would put replacement characters in it.
+std::optional<std::string> pathOfFileAddress(std::string_view address) {
+    constexpr std::string_view scheme = "file://";
+    if (address.size() < scheme.size()) return std::nullopt;
+    for (std::size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return std::nullopt;
+    address.remove_prefix(scheme.size());
+    const std::size_t slash = address.find('/');
+    if (slash == std::string_view::npos) return std::nullopt;
+    const std::string_view host = address.substr(0, slash);
+    if (!host.empty() && host != "localhost") return std::nullopt;  // another machine's file
+    address.remove_prefix(slash);
+    std::string path;
+    for (std::size_t i = 0; i < address.size(); ++i) {
+        if (address[i] == '%' && i + 2 < address.size() && hexValue(address[i + 1]) >= 0 && hexValue(address[i + 2]) >= 0) {
+            path.push_back(static_cast<char>(hexValue(address[i + 1]) * 16 + hexValue(address[i + 2])));
+            i += 2;
+        } else {
+            path.push_back(address[i]);
+        }
+    }
+    return path;
+}
+
+// The local files of a drop, as the bytes of their paths.
+std::vector<std::string> localPaths(const QMimeData* mime) {
+    std::vector<std::string> paths;
     if (mime == nullptr || !mime->hasUrls()) return paths;
+#ifndef Q_OS_WIN
+    const QByteArray list = mime->data(QStringLiteral("text/uri-list"));
+    if (!list.isEmpty()) {
+        for (QByteArray line : list.split('\n')) {
+            line = line.trimmed();
+            if (line.isEmpty() || line.startsWith('#')) continue;
+            if (auto path = pathOfFileAddress(std::string_view(line.constData(), std::size_t(line.size()))))
+                paths.push_back(*std::move(path));
+        }
+        return paths;
+    }
+#endif
     for (const QUrl& url : mime->urls())
-        if (url.isLocalFile()) paths.append(url.toLocalFile());
+        if (url.isLocalFile()) paths.push_back(PathFromQt(url.toLocalFile()));
     return paths;
 }
 
@@ -64,13 +114,13 @@ void MainWindow::closeFindBar() {
 
 void MainWindow::onFilterTextChanged(const QString& text) {
     const bool wasFiltering = isFiltering();
-    const std::string previous = std::move(filterText_);
-    filterText_ = Bytes(text);
+    const ShownTextFilter previous = std::exchange(filter_, ShownTextFilter(text));
     if (isFiltering()) {
         // A longer text can only keep some of the matches shown: only those need a look.
-        std::vector<std::size_t> matches = wasFiltering && FilterNarrows(previous, filterText_)
-                                               ? FilterEntries(catalog_, filterText_, shownMatches_)
-                                               : FilterEntries(catalog_, filterText_);
+        const auto holds = [this](std::string_view shown) { return filter_.foundIn(shown); };
+        std::vector<std::size_t> matches = wasFiltering && previous.narrowsTo(filter_)
+                                               ? FilterEntriesBy(catalog_, holds, shownMatches_)
+                                               : FilterEntriesBy(catalog_, holds);
         // A character that keeps the same matches (typing on within a word) leaves the list as it is.
         if (!wasFiltering || matches != shownMatches_) {
             fillRows(matches);
@@ -84,7 +134,7 @@ void MainWindow::onFilterTextChanged(const QString& text) {
 
 void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
     if (!isFiltering()) return;
-    shownMatches_ = FilterEntries(catalog_, filterText_);
+    shownMatches_ = FilterEntriesBy(catalog_, [this](std::string_view shown) { return filter_.foundIn(shown); });
     fillRows(shownMatches_);
     if (keepSelected) {
         for (int row = 0; row < listItemCount(); ++row) {
@@ -168,25 +218,25 @@ bool MainWindow::handleFilterKey(QKeyEvent* event) {
 // ---- drop ---------------------------------------------------------------------------------------
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!isScanning() && !localPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!isScanning() && !localPaths(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (!isScanning() && !localPaths(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!isScanning() && !localPaths(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    const QStringList paths = localPaths(event->mimeData());
-    if (paths.isEmpty() || isScanning()) return;
+    std::vector<std::string> paths = localPaths(event->mimeData());
+    if (paths.empty() || isScanning()) return;
     event->acceptProposedAction();
     // The dialogs open once the drop is over, so that the program the files came from is free.
-    QMetaObject::invokeMethod(this, [this, paths] { addDroppedFiles(paths); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, paths = std::move(paths)] { addDroppedFiles(paths); }, Qt::QueuedConnection);
 }
 
-void MainWindow::addDroppedFiles(const QStringList& paths) {
-    if (paths.size() == 1 && QFileInfo(paths.front()).isFile()) {
-        const std::string path = Bytes(paths.front());
-        if (!IsDosProgramName(QFileInfo(paths.front()).fileName().toStdString())) {
+void MainWindow::addDroppedFiles(const std::vector<std::string>& paths) {
+    if (paths.size() == 1 && FileExists(paths.front())) {
+        const std::string& path = paths.front();
+        if (!IsDosProgramName(path.substr(path.find_last_of("/\\") + 1))) {
             statusBarWidget->showMessage(QStringLiteral("Only DOS programs (.exe, .com, .bat) can be added."), 5000);
             return;
         }
@@ -204,13 +254,11 @@ void MainWindow::importFolder() {
     const std::optional<QString> folder =
         dialogs().chooseFolder(this, QStringLiteral("Choose the folder to import DOS programs from:"), QString());
     if (!folder || folder->isEmpty()) return;
-    startImport({*folder});
+    startImport({PathFromQt(*folder)});
 }
 
-void MainWindow::startImport(const QStringList& paths) {
-    if (isScanning() || paths.isEmpty()) return;
-    std::vector<std::string> targets;
-    for (const QString& p : paths) targets.push_back(Bytes(p));
+void MainWindow::startImport(const std::vector<std::string>& targets) {
+    if (isScanning() || targets.empty()) return;
     std::set<std::string> known;
     for (std::size_t i = 0; i < catalog_.entries.size(); ++i)
         known.emplace(catalog_.entries.View(i).pathToExecutable);
@@ -279,9 +327,9 @@ void MainWindow::showImportDialog(std::vector<ProgramCandidate> found) {
     dialog->open();
 }
 
-void MainWindow::addImportedEntries(const std::string& group, const std::vector<ProgramCandidate>& chosen) {
+void MainWindow::addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen) {
     if (chosen.empty()) return;
-    const int groupIndex = groupIndexForName(group);
+    const int groupIndex = groupIndexForText(groupText, fieldText(groupText));
     for (const ProgramCandidate& c : chosen) {
         CatalogEntry entry;
         entry.name = c.name;
@@ -298,5 +346,5 @@ void MainWindow::addImportedEntries(const std::string& group, const std::vector<
     saveCatalog();  // one write for all of them
     const QString added = chosen.size() == 1 ? QStringLiteral("1 program added to the group \"%1\".")
                                              : QStringLiteral("%1 programs added to the group \"%2\".").arg(chosen.size());
-    statusBarWidget->showMessage(added.arg(Local(group)), 5000);
+    statusBarWidget->showMessage(added.arg(Local(catalog_.groups[static_cast<std::size_t>(groupIndex)])), 5000);
 }

@@ -175,7 +175,7 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
         for (char letter = 'A'; letter <= 'Y'; ++letter) driveLetterCombo->addItem(QString(QLatin1Char(letter)));
         driveLetterCombo->setUpdatesEnabled(true);
     }
-    folderEdit->setText(Local(values.dosboxFolder));
+    showStoredText(folderEdit, values.dosboxFolder);
     driveLetter_ = values.driveLetter;
     driveLetterCombo->setCurrentIndex(driveLetterCombo->findText(QString(QLatin1Char(values.driveLetter))));
     fullScreenCheck->setChecked(values.fullScreen);
@@ -189,7 +189,7 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
 DosboxSettings SettingsDialog::values() const {
     DosboxSettings values;
     // A pasted line break would make the settings file refuse the whole save: a blank instead.
-    values.dosboxFolder = SingleLine(Bytes(folderEdit->text()));
+    values.dosboxFolder = storedText(folderEdit, false);
     const QString letter = driveLetterCombo->currentText();
     values.driveLetter = letter.isEmpty() ? driveLetter_ : letter.at(0).toLatin1();
     values.fullScreen = fullScreenCheck->isChecked();
@@ -204,7 +204,7 @@ void SettingsDialog::browseFolder() {
     const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QString();
     const std::optional<QString> folder =
         dialogs().chooseFolder(this, QString::fromLatin1(Texts::SelectDOSBoxDirectory), start);
-    if (folder) folderEdit->setText(QDir::toNativeSeparators(*folder));
+    if (folder) showStoredText(folderEdit, PathFromQt(QDir::toNativeSeparators(*folder)));
 }
 
 DosboxVersionQuery& SettingsDialog::versionQuery() const {
@@ -216,7 +216,7 @@ std::vector<std::string> SettingsDialog::searchFolders() const {
     if (hasSearchFolders_) return searchFolders_;
     DosboxSearchPlaces places;
     places.pathVariable = qgetenv("PATH").toStdString();
-    places.homeFolder = Bytes(QDir::homePath());
+    places.homeFolder = HomeFolderPath();
 #ifdef Q_OS_WIN
     places.windows = true;
     for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"})
@@ -227,7 +227,7 @@ std::vector<std::string> SettingsDialog::searchFolders() const {
 }
 
 void SettingsDialog::showWhatFolderHolds() {
-    const std::string typed = Bytes(folderEdit->text());
+    const std::string typed = storedText(folderEdit, false);
     std::optional<DosboxProgram> program;
     // An empty field would name the root folder at run time; it holds no DOSBox worth naming.
     if (!Trim(typed).empty())
@@ -244,9 +244,9 @@ void SettingsDialog::findInstallations() {
             FindDosboxInstallations(searchFolders(), NativeDosboxProgramName(), &versionQuery());
         QGuiApplication::restoreOverrideCursor();
         for (const DosboxProgram& program : found) {
-            const QString folder = QDir::toNativeSeparators(QFileInfo(Local(program.path)).absolutePath());
-            QAction* choice = installationMenu->addAction(Local(DosboxDescription(program)) + QStringLiteral("\t") + folder);
-            connect(choice, &QAction::triggered, this, [this, folder]() { folderEdit->setText(folder); });
+            const std::string folder = program.path.substr(0, program.path.find_last_of("/\\"));
+            QAction* choice = installationMenu->addAction(Local(DosboxDescription(program)) + QStringLiteral("\t") + Local(folder));
+            connect(choice, &QAction::triggered, this, [this, folder]() { showStoredText(folderEdit, folder); });
         }
     }
     if (installationMenu->isEmpty()) {

@@ -287,7 +287,8 @@ def parse_ini(text):
 class Program:
     """The built program started in a fresh folder that holds its Quorvane.ini and apps.txt."""
 
-    def __init__(self, display, binary, name, groups=None, entries=None, prefs=None, programs=(), extra_env=None):
+    def __init__(self, display, binary, name, groups=None, entries=None, prefs=None, programs=(), extra_env=None,
+                 files=()):
         self.display = display
         self.name = name
         self.folder = tempfile.mkdtemp(prefix="qv-desktop-")
@@ -312,6 +313,12 @@ class Program:
         self._script(os.path.join(bin_folder, "xdg-open"), STAND_IN_OPENER % {"log": shlex.quote(self.opener_log)})
         for program in programs:
             with open(self.path(program), "wb") as f:
+                f.write(b"MZ")
+        # Files named by their bytes below the programs folder (names that are not UTF-8 too).
+        for name in files:
+            path = os.path.join(os.fsencode(self.programs_folder), name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
                 f.write(b"MZ")
         # A known window place keeps the pointer work of the tests off the drag source's corner.
         ini = {"Left": "300", "Top": "120", "Width": "640", "Height": "480", "DOSBoxFolder": self.dosbox_folder,

@@ -626,7 +626,7 @@ void MainWindowTest::iconFileImagesAreAllRead() {
     // for small ones, not one image scaled.
     TestFolder folder;
     folder.writeRaw(QStringLiteral("two.ico"), TwoImageIcon());
-    const std::vector<QImage> images = readIcoImages(folder.path(QStringLiteral("two.ico")));
+    const std::vector<QImage> images = readIcoImages(folder.bytes(QStringLiteral("two.ico")));
     QCOMPARE(images.size(), std::size_t(2));
     QCOMPARE(QColor(pickIconImage(images, 32).pixel(16, 16)), QColor(Qt::blue));
     QCOMPARE(QColor(pickIconImage(images, 16).pixel(8, 8)), QColor(Qt::red));

@@ -108,7 +108,7 @@ std::vector<std::string> listCaptions(const MainWindow& window) {
 
 QStringList listCaptionList(const MainWindow& window) {
     QStringList captions;
-    for (const std::string& c : listCaptions(window)) captions << QString::fromLocal8Bit(c);
+    for (const std::string& c : listCaptions(window)) captions << Local(c);
     return captions;
 }
 
