@@ -188,12 +188,10 @@ std::optional<std::string> RunQuery(const std::string& program, int timeLimitMs,
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
-#ifdef Q_OS_WIN
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
-#endif
     QElapsedTimer elapsed;
     elapsed.start();
     process.start(QIODevice::ReadOnly);

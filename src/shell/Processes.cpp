@@ -170,12 +170,10 @@ ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vec
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(stdoutFile.empty() ? QProcess::nullDevice() : QString::fromLocal8Bit(stdoutFile));
     process.setStandardErrorFile(QProcess::nullDevice());
-#ifdef Q_OS_WIN
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
-#endif
 
     BusyCursor busy;
     QElapsedTimer elapsed;
