@@ -199,10 +199,10 @@ TEST_F(ProcessSpawnTest, StartFailuresNameTheirCause) {
 TEST_F(ProcessSpawnTest, TimeLimitKillsAndReapsAndSignalsGiveShellCodes) {
     const fs::path pidFile = folder_ / "pid";
     const ConsoleRunResult late = QtConsoleRunner().Run(
-        "/bin/sh", {"-c", "echo $$ > \"$1\"; exec sleep 30", "sh", pidFile.string()}, folder_.string(), {}, 500);
+        "/bin/sh", {"-c", "echo $$ > \"$1\"; exec sleep 30", "sh", pidFile.string()}, folder_.string(), {}, 1500);
     EXPECT_FALSE(late.success);
     EXPECT_EQ(late.errorCode, kRunnerErrorTimedOut);
-    EXPECT_EQ(late.errorText, "Timed out: the program did not end within 0.5 seconds and was stopped");
+    EXPECT_EQ(late.errorText, "Timed out: the program did not end within 1.5 seconds and was stopped");
     const pid_t pid = std::atoi(Slurp(pidFile).c_str());
     ASSERT_GT(pid, 0);
     EXPECT_FALSE(Running(pid));
@@ -231,6 +231,30 @@ TEST_F(ProcessSpawnTest, VersionQueryRunsAProgramInALatin1Folder) {
     DosboxVersionAnswers answers("");
     EXPECT_EQ(QtDosboxVersionQuery(answers).VersionOutput(program.string()),
               "DOSBox version 0.74-3\nto standard error\n");
+}
+
+// A question under way ends when the answers are stopped: its program is killed, long before its
+// time limit.
+TEST_F(ProcessSpawnTest, StoppedVersionQueryKillsItsProgram) {
+    const fs::path program = folder_ / "dosbox";
+    Spit(program,
+         "#!/bin/sh\n"
+         "here=$(dirname \"$0\")\n"
+         "sleep 30 & echo $! > \"$here/sleeper\"; echo $$ > \"$here/pid\"\n"
+         "wait $!\n"
+         "echo late > \"$here/late\"\n");
+    fs::permissions(program, fs::perms::owner_all);
+    {
+        DosboxVersionAnswers answers("");
+        answers.Prefetch(program.string(), 60000);
+        ASSERT_TRUE(WaitFor([&] { return !Slurp(folder_ / "pid").empty(); }));
+        answers.Stop();
+    }
+    const pid_t pid = std::atoi(Slurp(folder_ / "pid").c_str());
+    const pid_t sleeper = std::atoi(Slurp(folder_ / "sleeper").c_str());
+    EXPECT_EQ(::kill(pid, 0), -1) << "still there";
+    EXPECT_FALSE(fs::exists(folder_ / "late"));
+    if (sleeper > 0 && Running(sleeper)) ::kill(sleeper, SIGKILL);  // left behind by the killed shell
 }
 
 TEST_F(ProcessSpawnTest, DocumentUrlKeepsThePathBytes) {
