@@ -30,6 +30,12 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "shell/ProcessSpawn.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -130,6 +136,51 @@ void AddToCache(const std::string& cacheFile, const std::string& program, const 
 // ---- asking the program ---------------------------------------------------------------------
 
 std::optional<std::string> RunQuery(const std::string& program, int timeLimitMs, const std::atomic<bool>& stopping) {
+#ifndef Q_OS_WIN
+    // The program's path goes to the system as its exact bytes.
+    Descriptor outputRead;
+    Descriptor outputWrite;
+    if (!MakePipe(outputRead, outputWrite)) return std::nullopt;
+    const Descriptor input = OpenForChild("/dev/null", O_RDONLY);
+    if (!input.Valid()) return std::nullopt;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    SpawnedProcess process = SpawnProcess(program, DosboxVersionArguments(), std::string(),
+                                          ChildStreams{input.Get(), outputWrite.Get(), outputWrite.Get()});
+    outputWrite.Reset();  // the program holds the only writer now: its end is the pipe's end
+    if (!process.Started()) return std::nullopt;
+    ::fcntl(outputRead.Get(), F_SETFL, ::fcntl(outputRead.Get(), F_GETFL) | O_NONBLOCK);
+    std::string output;
+    // Takes what the pipe holds now; false once no writer is left.
+    const auto readAvailable = [&] {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(outputRead.Get(), buffer, sizeof buffer);
+            if (got > 0) output.append(buffer, static_cast<std::size_t>(got));
+            else if (got < 0 && errno == EINTR) continue;
+            else return got < 0 && errno == EAGAIN;
+        }
+    };
+    for (;;) {
+        if (outputRead.Valid()) {
+            pollfd ready{outputRead.Get(), POLLIN, 0};
+            ::poll(&ready, 1, kWaitSliceMs);
+            if (!readAvailable()) outputRead.Reset();
+        } else {
+            process.Wait(kWaitSliceMs);
+        }
+        if (process.Wait(0)) {
+            // What it wrote last; a program it left behind may hold the pipe, so take only what
+            // is there.
+            if (outputRead.Valid()) readAvailable();
+            return output;
+        }
+        if (stopping || elapsed.elapsed() >= timeLimitMs) {
+            process.Kill();
+            return std::nullopt;
+        }
+    }
+#else
     QProcess process;
     process.setProgram(QString::fromLocal8Bit(program));
     QStringList arguments;
@@ -137,12 +188,10 @@ std::optional<std::string> RunQuery(const std::string& program, int timeLimitMs,
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
-#ifdef Q_OS_WIN
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
-#endif
     QElapsedTimer elapsed;
     elapsed.start();
     process.start(QIODevice::ReadOnly);
@@ -156,6 +205,7 @@ std::optional<std::string> RunQuery(const std::string& program, int timeLimitMs,
         }
     }
     return process.readAll().toStdString();
+#endif
 }
 
 bool OnGuiThread() {

@@ -16,18 +16,24 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+#else
+#include <fcntl.h>
+
+#include "shell/ProcessSpawn.h"
 #endif
 
 namespace {
 
 constexpr int kWaitSliceMs = 50;
 
+#ifdef Q_OS_WIN
 QStringList ToQStringList(const std::vector<std::string>& arguments) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(arguments.size()));
     for (const std::string& argument : arguments) list.append(QString::fromLocal8Bit(argument));
     return list;
 }
+#endif
 
 // Error texts carry no trailing blanks, line breaks or full stops: the message that shows them
 // adds its own punctuation.
@@ -45,6 +51,7 @@ ConsoleRunResult Failure(std::uint32_t code, const std::string& text) {
     return result;
 }
 
+#ifdef Q_OS_WIN
 // QProcess reports why a program could not start only as text that ends with the system's
 // description; the description gives the code back.
 ConsoleRunResult StartFailure(const QString& program, const QString& qtText) {
@@ -62,6 +69,12 @@ ConsoleRunResult StartFailure(const QString& program, const QString& qtText) {
     if (info.isDir() || !info.isExecutable()) return Failure(EACCES, std::generic_category().message(EACCES));
     return Failure(kRunnerErrorUnknown, text);
 }
+#else
+ConsoleRunResult SystemFailure(int code) {
+    if (code == 0) return Failure(kRunnerErrorUnknown, "The program could not be started");
+    return Failure(static_cast<std::uint32_t>(code), std::generic_category().message(code));
+}
+#endif
 
 std::string SecondsText(int ms) {
     if (ms % 1000 == 0) return std::to_string(ms / 1000);
@@ -90,16 +103,55 @@ private:
 
 bool QtDetachedStarter::StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                                       const std::string& workingFolder) {
+#ifndef Q_OS_WIN
+    // The paths' bytes go to the system as they are: they need not be UTF-8.
+    const DetachedStart start = SpawnDetached(program, arguments, workingFolder);
+    lastProcessId_ = start.error == 0 ? start.pid : 0;
+    return start.error == 0;
+#else
     qint64 pid = 0;
     const bool started = QProcess::startDetached(QString::fromLocal8Bit(program), ToQStringList(arguments),
                                                  QString::fromLocal8Bit(workingFolder), &pid);
     lastProcessId_ = started ? pid : 0;
     return started;
+#endif
 }
 
 ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vector<std::string>& arguments,
                                       const std::string& currentFolder, const std::string& stdoutFile,
                                       int timeLimitMs) {
+#ifndef Q_OS_WIN
+    // The output file is opened here, so a failure names its cause; the paths' bytes go to the
+    // system as they are.
+    const Descriptor output = OpenForChild(stdoutFile.empty() ? "/dev/null" : stdoutFile.c_str(),
+                                           O_WRONLY | O_CREAT | O_TRUNC);
+    if (!output.Valid()) return SystemFailure(errno != 0 ? errno : EACCES);
+    const Descriptor input = OpenForChild("/dev/null", O_RDONLY);
+    if (!input.Valid()) return SystemFailure(errno);
+    const Descriptor discard = OpenForChild("/dev/null", O_WRONLY);
+    if (!discard.Valid()) return SystemFailure(errno);
+
+    BusyCursor busy;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    SpawnedProcess process =
+        SpawnProcess(program, arguments, currentFolder, ChildStreams{input.Get(), output.Get(), discard.Get()});
+    if (!process.Started()) return SystemFailure(process.StartError());
+    while (!process.Wait(kWaitSliceMs)) {
+        // Keep painting; user input waits so no second command starts meanwhile.
+        if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (timeLimitMs >= 0 && elapsed.elapsed() >= timeLimitMs) {
+            process.Kill();
+            return Failure(kRunnerErrorTimedOut,
+                           "Timed out: the program did not end within " + SecondsText(timeLimitMs) +
+                               " seconds and was stopped");
+        }
+    }
+    ConsoleRunResult result;
+    result.success = true;
+    result.exitCode = static_cast<std::uint32_t>(process.ExitCode());  // 128 + n after signal n
+    return result;
+#else
     const QString programPath = QString::fromLocal8Bit(program);
     if (!stdoutFile.empty()) {
         // QProcess would only say it could not open the file; opening it here gives the cause.
@@ -118,12 +170,10 @@ ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vec
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(stdoutFile.empty() ? QProcess::nullDevice() : QString::fromLocal8Bit(stdoutFile));
     process.setStandardErrorFile(QProcess::nullDevice());
-#ifdef Q_OS_WIN
     process.setCreateProcessArgumentsModifier([](QProcess::CreateProcessArguments* args) {
         args->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         args->startupInfo->wShowWindow = SW_HIDE;
     });
-#endif
 
     BusyCursor busy;
     QElapsedTimer elapsed;
@@ -149,9 +199,6 @@ ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vec
     ConsoleRunResult result;
     result.success = true;
     result.exitCode = static_cast<std::uint32_t>(process.exitCode());
-#ifndef Q_OS_WIN
-    // Ended by a signal: report it the way a POSIX shell does.
-    if (process.exitStatus() == QProcess::CrashExit) result.exitCode += 128;
-#endif
     return result;
+#endif
 }

@@ -1,5 +1,6 @@
-// Starting other programs with QProcess: detached (DOSBox for an entry), or hidden and awaited
-// (the DOSBox configuration query).
+// Starting other programs: detached (DOSBox for an entry), or hidden and awaited (the DOSBox
+// configuration query). On Unix the paths and arguments reach the system as their exact bytes
+// (fork and exec); on Windows QProcess starts them.
 #pragma once
 
 #include <QtGlobal>

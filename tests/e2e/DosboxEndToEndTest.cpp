@@ -260,6 +260,37 @@ TEST_F(DosboxEndToEnd, DetachedStartRunsTheEntry) {
     EXPECT_TRUE(sink_.messages.empty());
 }
 
+// Every folder on the way holds a byte that is no UTF-8 (Latin-1 "Caf\xE9"): DOSBox, its HOME,
+// the data folder and the game's folder. The configuration query, the run configuration and the
+// detached start must hand the bytes on unchanged.
+TEST_F(DosboxEndToEnd, Latin1FoldersRunTheEntry) {
+    ASSERT_TRUE(fs::exists(DosboxBinary())) << "DOSBox is not installed at " << DosboxBinary();
+    const fs::path latin1 = root_ / "Caf\xE9";
+    for (const char* folder : {"home", "data", "dosbox", "games"}) fs::create_directories(latin1 / folder);
+    ::setenv("HOME", (latin1 / "home").c_str(), 1);
+    fs::create_symlink(DosboxBinary(), latin1 / "dosbox" / "dosbox");
+    Spit(latin1 / "games" / "MKFILE.COM", MakeFileComProgram());
+    inputs_.settings.dosboxFolder = (latin1 / "dosbox").string();
+    inputs_.dataFolder = (latin1 / "data").string() + "/";
+
+    QtDetachedStarter starter;
+    QtConsoleRunner runner;
+    ASSERT_TRUE(RunApplication(inputs_, (latin1 / "games" / "MKFILE.COM").string(), "", starter, runner, sink_));
+    EXPECT_TRUE(sink_.messages.empty()) << sink_.messages.front();
+    std::vector<std::string> lines;
+    std::string error;
+    ASSERT_TRUE(ReadLinesFromFile(inputs_.dataFolder + "stdout.txt", lines, error)) << error;
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front().rfind((latin1 / "home").string(), 0), 0u) << lines.front();
+
+    const qint64 pid = starter.LastProcessId();
+    ASSERT_GT(pid, 0);
+    const bool ended = WaitFor([&] { return !ProcessRunning(pid); }, std::chrono::milliseconds(kDosboxWaitMs));
+    if (!ended) KillProcess(pid);
+    EXPECT_TRUE(ended) << "DOSBox did not end by itself";
+    EXPECT_TRUE(fs::exists(latin1 / "games" / "DONE.TXT"));
+}
+
 TEST_F(DosboxEndToEnd, QueryFindsDosboxOwnConfiguration) {
     LinkRealDosbox();
     Spit(inputs_.dataFolder + "stdout.txt", "stale output from an earlier query\n");
