@@ -1,5 +1,5 @@
 // The two ways the program starts other programs. Core decides what to start; the shell layer
-// starts it (QProcess); tests record or fake it.
+// starts it (with the exact bytes of paths and arguments); tests record or fake it.
 #pragma once
 
 #include <cstdint>

@@ -323,22 +323,13 @@ bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text) {
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text) {
     const std::string needle = Upper(text);
-    std::vector<std::size_t> matches;
-    for (std::size_t i = 0; i < catalog.entries.size(); ++i)
-        if (catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) && MatchesUpper(catalog.entries.View(i), needle))
-            matches.push_back(i);
-    return matches;
+    return FilterEntriesBy(catalog, [&needle](std::string_view shown) { return ContainsUpper(shown, needle); });
 }
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text,
                                        const std::vector<std::size_t>& among) {
     const std::string needle = Upper(text);
-    std::vector<std::size_t> matches;
-    for (const std::size_t i : among)
-        if (i < catalog.entries.size() && catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) &&
-            MatchesUpper(catalog.entries.View(i), needle))
-            matches.push_back(i);
-    return matches;
+    return FilterEntriesBy(catalog, [&needle](std::string_view shown) { return ContainsUpper(shown, needle); }, among);
 }
 
 bool FilterNarrows(std::string_view shorter, std::string_view longer) {

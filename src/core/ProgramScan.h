@@ -61,7 +61,8 @@ struct ScanProgress {
 // program files give a candidate each. A program whose path is in `known` is not offered again;
 // a folder whose main program is known gives no candidate. Folders nobody may read are skipped,
 // and so is every folder entry that cannot be read or whose name cannot be held as the program's
-// 8-bit text (UTF-8 outside Windows, the code page on Windows); no file system error throws.
+// 8-bit text (on Windows a name outside the code page; elsewhere a name is its bytes, whatever
+// they are); no file system error throws.
 // Stops early, giving what it has, when `cancel` becomes true; `progress` (may be empty) is called
 // now and then from the scanning thread.
 std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& paths, const std::set<std::string>& known,

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "helpers/MainWindowKit.h"
 #include "ui/EntryDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsDialog.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -192,6 +194,42 @@ private slots:
         shown.sort();
         matches.sort();
         QCOMPARE(shown, matches);
+    }
+
+    void browsedPathKeepsTheBytesOnDisk() {
+        // Qt's file dialog names a file in a folder that is not UTF-8 with replacement characters;
+        // the field shows the folder's letters and the entry stores the bytes on disk.
+        TestFolder folder;
+        folder.writeSettings();
+        const Sample s = samples()[2];
+        const SampleFolder files = makeSampleFolder(folder, s, folder.makeIcon(QStringLiteral("source.ico"), Qt::red));
+        Catalog catalog;
+        catalog.groups = {"Games"};
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
+        dialogs_.queueOpenFile(QFile::decodeName(QByteArray::fromStdString(files.program)));
+        whenModalOpens<EntryDialog>(modals_, [&](EntryDialog& dialog) {
+            typeAtEnd(dialog.nameEdit, QStringLiteral("Quest"));
+            typeAtEnd(dialog.groupCombo->lineEdit(), QStringLiteral("Games"));
+            QTest::mouseClick(dialog.browseExecutableButton, Qt::LeftButton);
+            QCOMPARE(dialog.executableEdit->text(), Local(files.program));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        TRIGGER_ACTION(window, "addEntryAction");
+        QCOMPARE(window.catalog().entries.size(), std::size_t(1));
+        QCOMPARE(QByteArray::fromStdString(window.catalog().entries[0].pathToExecutable),
+                 QByteArray::fromStdString(files.program));
+    }
+
+    void settingsKeepTheDosboxFolderBytes() {
+        SettingsDialog dialog;
+        DosboxSettings values;
+        values.dosboxFolder = "/opt/Caf\xE9 \x81";
+        dialog.setValues(values);
+        QCOMPARE(dialog.folderEdit->text(), QString::fromUtf8("/opt/Caf\xC3\xA9 \xC2\x81"));
+        QCOMPARE(dialog.values().dosboxFolder, values.dosboxFolder);
+        typeAtEnd(dialog.folderEdit, QStringLiteral("/x"));
+        QCOMPARE(dialog.values().dosboxFolder, values.dosboxFolder + "/x");
     }
 
     void renameGroupKeepsOrReencodesBytes_data() {
