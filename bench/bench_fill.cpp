@@ -79,22 +79,22 @@ BENCHMARK(BM_ReadCatalog)->Unit(benchmark::kMillisecond);
 // layout), in the given view style.
 void BM_FillEntryList(benchmark::State& state) {
     Fixture& f = shared();
-    QAction* const views[] = {f.window->largeIconsAction, f.window->smallIconsAction, f.window->listAction,
-                              f.window->detailsAction};
+    QAction* const views[] = {f.window->findChild<QAction*>(QStringLiteral("largeIconsAction")), f.window->findChild<QAction*>(QStringLiteral("smallIconsAction")), f.window->findChild<QAction*>(QStringLiteral("listAction")),
+                              f.window->findChild<QAction*>(QStringLiteral("detailsAction"))};
     views[state.range(0)]->trigger();
     for (auto _ : state) {
         f.window->fillEntryList(0);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * EntryCount);
-    state.counters["items"] = f.window->listItemCount();
-    state.counters["images"] = f.window->imageCount();
+    state.counters["items"] = f.window->entryList().listItemCount();
+    state.counters["images"] = f.window->entryList().imageCount();
 }
 BENCHMARK(BM_FillEntryList)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void BM_SortByColumn(benchmark::State& state) {
     Fixture& f = shared();
-    f.window->detailsAction->trigger();
+    f.window->findChild<QAction*>(QStringLiteral("detailsAction"))->trigger();
     f.window->fillEntryList(0);
     int column = 0;
     for (auto _ : state) {
@@ -108,7 +108,7 @@ BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond);
 // Switching between the small group and the big one 1,000 times; memory before and after.
 void BM_TabSwitchMemory(benchmark::State& state) {
     Fixture& f = shared();
-    QTabBar* tabs = f.window->groupTabs;
+    QTabBar* tabs = f.window->findChild<GroupTabBar*>(QStringLiteral("groupTabs"));
     tabs->setCurrentIndex(1);
     tabs->setCurrentIndex(0);
     QApplication::processEvents();
@@ -119,7 +119,7 @@ void BM_TabSwitchMemory(benchmark::State& state) {
     }
     state.counters["rss_before_kb"] = static_cast<double>(before);
     state.counters["rss_after_kb"] = static_cast<double>(residentKilobytes());
-    state.counters["images"] = f.window->imageCount();
+    state.counters["images"] = f.window->entryList().imageCount();
 }
 BENCHMARK(BM_TabSwitchMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 

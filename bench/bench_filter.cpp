@@ -44,7 +44,7 @@ struct Fixture {
             catalog.entries.push_back(e);
         }
         window = std::make_unique<MainWindow>(writeBenchWindowFiles(dir.path().toStdString(), catalog));
-        window->detailsAction->trigger();
+        window->findChild<QAction*>(QStringLiteral("detailsAction"))->trigger();
         window->show();
         QApplication::processEvents();
 
@@ -68,7 +68,7 @@ Fixture& shared() {
 // The text as typed, then the event loop until the list is laid out and painted, once, as the
 // user sees it.
 void typeAndShow(Fixture& f, const char* text) {
-    f.window->filterEdit->setText(QString::fromLatin1(text));
+    f.window->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QString::fromLatin1(text));
     QApplication::processEvents();
 }
 
@@ -92,7 +92,7 @@ void BM_FillGroup(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["items"] = f.window->listItemCount();
+    state.counters["items"] = f.window->entryList().listItemCount();
 }
 BENCHMARK(BM_FillGroup)->ArgName("shown")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -110,10 +110,10 @@ void BM_FilterOneMoreCharacter(benchmark::State& state) {
         state.PauseTiming();
         typeAndShow(f, before);
         state.ResumeTiming();
-        f.window->filterEdit->setText(QString::fromLatin1(after));
+        f.window->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QString::fromLatin1(after));
         if (shown) QApplication::processEvents();
     }
-    state.counters["matches"] = f.window->listItemCount();
+    state.counters["matches"] = f.window->entryList().listItemCount();
     typeAndShow(f, "");
 }
 BENCHMARK(BM_FilterOneMoreCharacter)

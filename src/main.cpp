@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/Texts.h"
-#include "ui/MainWindow.h"
+#include "ui/ProgramRun.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/FileLocations.h"
 #include "core/ProcessInterfaces.h"
 #include "core/ProgramScan.h"
+#include "ui/EntryListView.h"
 #include "ui/UiText.h"
 
 class QAbstractItemView;
@@ -39,16 +41,9 @@ class QItemSelectionModel;
 class EntryListModel;
 class EntryIconStore;
 class GroupTabBar;
+class ToolBarArea;
+class MainActions;
 class ProgramScanJob;
-
-// The texts of one list item: the caption (the entry's Name) and the four sub-items
-// PathToExecutable, Parameters, UserManual, Description.
-struct ListItemTexts {
-    std::string caption;
-    std::array<std::string, 4> subItems;
-
-    bool operator==(const ListItemTexts&) const = default;
-};
 
 class CatalogPreload;
 
@@ -77,9 +72,6 @@ public:
     const DosboxSettings& dosboxSettings() const { return dosboxSettings_; }
     // True while the entry dialog serves Edit Entry (set before it opens, cleared after Add).
     bool isEditing() const { return editMode_; }
-    int viewStyle() const { return viewStyle_; }  // 0 large icons, 1 small icons, 2 list, 3 details
-    int sortColumn() const { return sortColumn_; }
-    bool sortDescending() const { return sortDescending_; }
 
     // Starters of other programs; null until set (the commands create real ones when null).
     void setDetachedStarter(DetachedStarter* starter) { starter_ = starter; }
@@ -90,35 +82,10 @@ public:
     DocumentOpener* opener() const { return opener_; }
 
     // ---- entry list -------------------------------------------------------------------------
+    // The list, its view styles, sort order, icons and items.
+    EntryListView& entryList() const { return *list_; }
+    // Fills the list with the entries of a group (with the matches while filtering).
     void fillEntryList(int groupIndex);
-    // Reads an .ico file at 32 and 16 pixels and returns its image index; 0 (NOICON) on failure.
-    int loadEntryIcon(const std::string& path);
-    // The icon of an image index in both sizes (NOICON for an unknown index).
-    QIcon entryIcon(int imageIndex) const;
-    // NOICON in both sizes.
-    QIcon noIcon() const;
-    // How many images the image lists hold (NOICON included).
-    int imageCount() const;
-
-    int listItemCount() const;
-    // Items in the order shown (row 0 is the top item).
-    ListItemTexts listItem(int row) const;
-    int listItemImage(int row) const;
-    bool listItemGhosted(int row) const;
-    // Row of the first item from the top whose caption equals the text exactly; -1 when none.
-    int findListItem(const std::string& caption) const;
-    int selectedRow() const;  // -1 when no item is selected
-    std::optional<ListItemTexts> selectedItemTexts() const;
-    void selectRow(int row);  // -1 clears the selection
-    // Adds a complete item, then sorts the list so that it takes its place.
-    void addListItem(const ListItemTexts& texts, int imageIndex, bool ghosted = false);
-    // Changes an item; the list sorts again only when the caption changed.
-    void updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted = false);
-    void updateSelectedItem(const ListItemTexts& texts, int imageIndex, bool ghosted = false);
-    void deleteListItem(int row);
-    void deleteSelectedItem();
-    // Sorts the whole list by the sort column, in the sort direction.
-    void sortEntryList();
 
     // ---- filter across groups ------------------------------------------------------------------
     // True while the filter field holds text: the list shows the matches of every group.
@@ -129,6 +96,8 @@ public:
     // ---- import -----------------------------------------------------------------------------
     // True from the start of a folder scan until its result is back on this thread.
     bool isScanning() const { return scanJob_ != nullptr; }
+    // The scan's progress window while a scan runs; null otherwise.
+    QProgressDialog* scanProgress() const { return scanProgress_; }
     // The import's one change of the catalog: the chosen programs become entries of the group
     // (made when missing), all in one step.
     void addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen);
@@ -143,48 +112,6 @@ public:
     // Shows the tab control and enables Edit Group Name and Delete Group.
     void showGroupTabs();
     bool groupTabsVisible() const;
-
-    // ---- widgets other code and tests look at ----------------------------------------------
-    GroupTabBar* groupTabs = nullptr;
-    QStackedWidget* entryViews = nullptr;   // holds the two views below
-    QListView* iconView = nullptr;   // large icons, small icons, list
-    QTreeView* detailsView = nullptr; // details
-    QAbstractItemView* currentListView() const;
-    QLabel* emptyCatalogLabel = nullptr;
-    QFrame* toolBarArea = nullptr;
-    QToolBar* toolBar = nullptr;
-    QWidget* toolBarSpacer = nullptr;
-    QStatusBar* statusBarWidget = nullptr;
-    QMenu* entryMenu = nullptr;
-    QMenu* toolBarMenu = nullptr;
-    QLineEdit* filterEdit = nullptr;
-    QLabel* filterCountLabel = nullptr;   // "N of M entries" while filtering
-    QLabel* matchGroupLabel = nullptr;    // the group of the selected match while filtering
-    QProgressDialog* scanProgress = nullptr;
-
-    QAction* addEntryAction = nullptr;
-    QAction* editEntryAction = nullptr;
-    QAction* deleteEntryAction = nullptr;
-    QAction* runAction = nullptr;
-    QAction* largeIconsAction = nullptr;
-    QAction* smallIconsAction = nullptr;
-    QAction* listAction = nullptr;
-    QAction* detailsAction = nullptr;
-    QAction* renameGroupAction = nullptr;
-    QAction* deleteGroupAction = nullptr;
-    QAction* settingsAction = nullptr;
-    QAction* exitAction = nullptr;
-    QAction* showToolBarAction = nullptr;
-    QAction* showStatusBarAction = nullptr;
-    QAction* openManualAction = nullptr;
-    QAction* runDosboxAction = nullptr;
-    QAction* contentsAction = nullptr;
-    QAction* companyHomePageAction = nullptr;
-    QAction* programHomePageAction = nullptr;
-    QAction* aboutAction = nullptr;
-    QAction* hideToolBarAction = nullptr;
-    QAction* filterAction = nullptr;
-    QAction* importFolderAction = nullptr;
 
 public slots:
     // Entry, run, settings and help commands (MainWindowCommands.cpp).
@@ -233,7 +160,6 @@ public:
     void loadWindowPreferences();
     void saveWindowPreferences();
     void switchViewStyle(QToolButton* button, QAction* menuItem, int index);
-    QToolButton* viewToolButton(int index) const;
     // The window's normal (restored) rectangle: frame position and size; kept while maximized.
     QRect restoredGeometry() const;
 
@@ -252,9 +178,6 @@ private:
     void createWidgets();
     void startUp();
     void setGroupTabsVisible(bool visible);
-    void applyViewStyle(int index);
-    int smallItemWidth() const;
-    void updateSmallItemWidth();
     void setTabsFromGroups();
     void setCurrentTabQuietly(int index);
     // The index of the group with this name; a new group with a tab of its own when none has it.
@@ -285,20 +208,21 @@ private:
     CatalogPreload* preload_ = nullptr;  // only during start-up
     DosboxSettings dosboxSettings_;
     bool editMode_ = false;
-    int viewStyle_ = 0;        // kept as read from the settings file, even when out of range
-    int sortColumn_ = 0;       // 0 Name, 1 Path, 2 Parameters, 3 User Manual, 4 Description
-    bool sortDescending_ = false;
-
-    EntryListModel* model_ = nullptr;
-    QItemSelectionModel* selection_ = nullptr;
-    EntryIconStore* icons_ = nullptr;
+    EntryListView* list_ = nullptr;
     QStackedWidget* client_ = nullptr;  // emptyCatalogLabel or the tab page
     QWidget* tabPage_ = nullptr;
     QWidget* findBar_ = nullptr;
     QBoxLayout* findBarLayout_ = nullptr;
-    QBoxLayout* toolBarLayout_ = nullptr;
-    QActionGroup* viewGroup_ = nullptr;
-    std::array<QToolButton*, 4> viewButtons_{};
+    GroupTabBar* groupTabs_ = nullptr;
+    QLabel* emptyCatalogLabel_ = nullptr;
+    ToolBarArea* toolBarArea_ = nullptr;
+    QWidget* toolBarSpacer_ = nullptr;
+    QStatusBar* statusBarWidget_ = nullptr;
+    QLineEdit* filterEdit_ = nullptr;       // in the tool bar area, or lent to the find bar
+    QLabel* filterCountLabel_ = nullptr;    // "N of M entries" while filtering
+    QLabel* matchGroupLabel_ = nullptr;     // the group of the selected match while filtering
+    QProgressDialog* scanProgress_ = nullptr;
+    std::unique_ptr<MainActions> actions_;
     QRect restored_;
     bool startupRefused_ = false;
     bool catalogPartial_ = false;
@@ -310,12 +234,5 @@ private:
     ShownTextFilter filter_;
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
     ProgramScanJob* scanJob_ = nullptr;
-    // The captions of the last width measurement and their widths in that font: a refill or a
-    // single changed item measures only the captions it has not seen.
-    mutable std::unordered_map<std::string, int> captionWidths_;
-    mutable QFont captionWidthFont_;
 };
 
-// Resolves the file locations, creates the main window, runs the event loop unless the catalog
-// was refused, and destroys the window (shut-down) before returning the exit code.
-int runQuorvane(QApplication& app);

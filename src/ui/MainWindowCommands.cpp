@@ -157,23 +157,23 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
     } else if (const auto existing = catalog_.FindEntry(entry.name)) {
         // The user agreed in the dialog to overwrite it: the record keeps its place.
         catalog_.ChangeEntry(*existing, entry);
-        const int row = findListItem(entry.name);
+        const int row = list_->findListItem(entry.name);
         if (row >= 0 && listed)
-            updateListItem(row, itemTexts(entry), loadEntryIcon(entry.pathToIcon), false);
+            list_->updateListItem(row, itemTexts(entry), list_->loadIcon(entry.pathToIcon), false);
         else if (row >= 0)
-            deleteListItem(row);
+            list_->deleteListItem(row);
         else if (listed)
-            addListItem(itemTexts(entry), loadEntryIcon(entry.pathToIcon), false);
+            list_->addListItem(itemTexts(entry), list_->loadIcon(entry.pathToIcon), false);
     } else {
         catalog_.AddEntry(entry);
-        if (listed) addListItem(itemTexts(entry), loadEntryIcon(entry.pathToIcon), false);
+        if (listed) list_->addListItem(itemTexts(entry), list_->loadIcon(entry.pathToIcon), false);
     }
     showGroupTabs();
     saveCatalog();
 }
 
 void MainWindow::editEntry() {
-    const std::optional<ListItemTexts> selected = selectedItemTexts();
+    const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
     if (!selected) return;
     // A match of the filter names its record; a group's item is found by its texts.
     const std::optional<std::size_t> position = isFiltering() ? selectedEntryPosition() : selectedEntry(*this, *selected);
@@ -204,18 +204,18 @@ void MainWindow::editEntry() {
     if (isFiltering()) {
         refreshFilter(*position);
     } else if (group == currentGroupIndex()) {
-        updateSelectedItem(itemTexts(changed), loadEntryIcon(changed.pathToIcon), false);
+        list_->updateListItem(list_->selectedRow(), itemTexts(changed), list_->loadIcon(changed.pathToIcon), false);
         updateSelectionCommands();  // Open Manual follows the new manual path at once
     } else {
-        deleteSelectedItem();  // listed under its new group's tab from now on
-        selectRow(-1);
+        list_->deleteListItem(list_->selectedRow());  // listed under its new group's tab from now on
+        list_->selectRow(-1);
         updateSelectionCommands();
     }
     saveCatalog();
 }
 
 void MainWindow::deleteEntry() {
-    const std::optional<ListItemTexts> selected = selectedItemTexts();
+    const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
     if (!selected) return;
     const std::optional<std::size_t> match = selectedEntryPosition();
     if (!askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteEntry))) return;
@@ -226,8 +226,8 @@ void MainWindow::deleteEntry() {
         return;
     }
     if (const auto position = selectedEntry(*this, *selected)) catalog_.DeleteEntry(*position);
-    deleteSelectedItem();
-    selectRow(-1);
+    list_->deleteListItem(list_->selectedRow());
+    list_->selectRow(-1);
     updateSelectionCommands();
     saveCatalog();
 }
@@ -243,7 +243,7 @@ void MainWindow::editSettings() {
 }
 
 void MainWindow::runEntry() {
-    const std::optional<ListItemTexts> selected = selectedItemTexts();
+    const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
     if (!selected) return;
     DialogMessageSink errors(this);
     try {
@@ -265,7 +265,7 @@ void MainWindow::runDosbox() {
 }
 
 void MainWindow::openManual() {
-    const std::optional<ListItemTexts> selected = selectedItemTexts();
+    const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
     if (!selected) return;
     const std::string& manual = selected->subItems[2];
     if (FileExists(manual))

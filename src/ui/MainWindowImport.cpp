@@ -23,8 +23,11 @@
 #include "core/ProgramScan.h"
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
+#include "ui/EntryListView.h"
 #include "ui/ImportDialog.h"
+#include "ui/MainActions.h"
 #include "ui/MainWindow.h"
+#include "ui/ToolBarArea.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -89,27 +92,24 @@ std::vector<std::string> localPaths(const QMimeData* mime) {
 void MainWindow::focusFilter() {
     // With the tool bar hidden the field shows in the find bar above the list; the bar's own
     // visibility and its View > Toolbar tick stay as the user set them.
-    if (!showToolBarAction->isChecked()) showFindBar();
-    filterEdit->setFocus(Qt::ShortcutFocusReason);
-    filterEdit->selectAll();
+    if (!actions_->showToolBarAction->isChecked()) showFindBar();
+    filterEdit_->setFocus(Qt::ShortcutFocusReason);
+    filterEdit_->selectAll();
 }
 
 void MainWindow::showFindBar() {
-    if (filterEdit->parentWidget() != findBar_) {
-        findBarLayout_->insertWidget(0, filterEdit);
-        filterEdit->show();
+    if (filterEdit_->parentWidget() != findBar_) {
+        findBarLayout_->insertWidget(0, filterEdit_);
+        filterEdit_->show();
     }
     findBar_->show();
 }
 
 void MainWindow::closeFindBar() {
-    const bool hadFocus = filterEdit->hasFocus();
-    if (filterEdit->parentWidget() != toolBarArea) {
-        toolBarLayout_->addWidget(filterEdit);
-        filterEdit->show();
-    }
+    const bool hadFocus = filterEdit_->hasFocus();
+    toolBarArea_->takeBackFilterField();
     findBar_->hide();
-    if (hadFocus) currentListView()->setFocus(Qt::OtherFocusReason);
+    if (hadFocus) list_->currentView()->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::onFilterTextChanged(const QString& text) {
@@ -137,9 +137,9 @@ void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
     shownMatches_ = FilterEntriesBy(catalog_, [this](std::string_view shown) { return filter_.foundIn(shown); });
     fillRows(shownMatches_);
     if (keepSelected) {
-        for (int row = 0; row < listItemCount(); ++row) {
-            if (model_->entryAt(row) == *keepSelected) {
-                selectRow(row);
+        for (int row = 0; row < list_->listItemCount(); ++row) {
+            if (list_->model().entryAt(row) == *keepSelected) {
+                list_->selectRow(row);
                 break;
             }
         }
@@ -148,16 +148,16 @@ void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
 }
 
 void MainWindow::updateFilterStatus() {
-    filterCountLabel->setVisible(isFiltering());
+    filterCountLabel_->setVisible(isFiltering());
     if (isFiltering()) {
         const QString total = QString::number(catalog_.entries.size());
         // A label of fixed size: a count of another width then changes no layout, and each typed
         // character repaints the label alone instead of the whole window.
         const QString widest = QStringLiteral("%1 of %1 entries").arg(QString(total.size(), QLatin1Char('0')));
-        const QSize size(filterCountLabel->fontMetrics().horizontalAdvance(widest) + 2 * filterCountLabel->margin(),
-                         filterCountLabel->sizeHint().height());
-        if (filterCountLabel->size() != size || filterCountLabel->minimumSize() != size) filterCountLabel->setFixedSize(size);
-        filterCountLabel->setText(QStringLiteral("%1 of %2 entries").arg(listItemCount()).arg(total));
+        const QSize size(filterCountLabel_->fontMetrics().horizontalAdvance(widest) + 2 * filterCountLabel_->margin(),
+                         filterCountLabel_->sizeHint().height());
+        if (filterCountLabel_->size() != size || filterCountLabel_->minimumSize() != size) filterCountLabel_->setFixedSize(size);
+        filterCountLabel_->setText(QStringLiteral("%1 of %2 entries").arg(list_->listItemCount()).arg(total));
     }
     updateSelectionCommands();
 }
@@ -176,7 +176,7 @@ bool MainWindow::isWindowShortcut(const QKeyEvent* event) const {
 bool MainWindow::handleFilterKey(QKeyEvent* event) {
     const int key = event->key();
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-    const bool holdsText = !filterEdit->text().isEmpty();
+    const bool holdsText = !filterEdit_->text().isEmpty();
     // Down, Enter and Esc act on the field's text; with an empty field they are not the field's
     // (Enter is then the window's Run). Esc also closes the find bar.
     const bool fieldKey =
@@ -197,20 +197,20 @@ bool MainWindow::handleFilterKey(QKeyEvent* event) {
     }
     if (event->type() != QEvent::KeyPress || !fieldKey) return false;
 
-    QAbstractItemView* view = currentListView();
+    QAbstractItemView* view = list_->currentView();
     if (key == Qt::Key_Escape) {
-        filterEdit->clear();
+        filterEdit_->clear();
         if (findBar_->isVisible()) closeFindBar();
         view->setFocus(Qt::OtherFocusReason);
         return true;
     }
-    if (listItemCount() == 0) return true;  // no match: nothing to go to or run
-    if (selectedRow() < 0) selectRow(0);
+    if (list_->listItemCount() == 0) return true;  // no match: nothing to go to or run
+    if (list_->selectedRow() < 0) list_->selectRow(0);
     if (key == Qt::Key_Down) {
         view->setFocus(Qt::OtherFocusReason);
         view->scrollTo(view->currentIndex());
-    } else if (runAction->isEnabled()) {
-        runAction->trigger();
+    } else if (actions_->runAction->isEnabled()) {
+        actions_->runAction->trigger();
     }
     return true;
 }
@@ -237,7 +237,7 @@ void MainWindow::addDroppedFiles(const std::vector<std::string>& paths) {
     if (paths.size() == 1 && FileExists(paths.front())) {
         const std::string& path = paths.front();
         if (!IsDosProgramName(path.substr(path.find_last_of("/\\") + 1))) {
-            statusBarWidget->showMessage(QStringLiteral("Only DOS programs (.exe, .com, .bat) can be added."), 5000);
+            statusBarWidget_->showMessage(QStringLiteral("Only DOS programs (.exe, .com, .bat) can be added."), 5000);
             return;
         }
         const ProgramCandidate found = DescribeProgram(path);
@@ -264,20 +264,20 @@ void MainWindow::startImport(const std::vector<std::string>& targets) {
         known.emplace(catalog_.entries.View(i).pathToExecutable);
 
     scanJob_ = new ProgramScanJob(std::move(targets), std::move(known), this);
-    scanProgress = new QProgressDialog(QStringLiteral("Looking for DOS programs..."), QStringLiteral("Cancel"), 0, 0, this);
-    scanProgress->setObjectName(QStringLiteral("scanProgress"));
-    scanProgress->setWindowTitle(QStringLiteral("Import Folder"));
-    scanProgress->setWindowModality(Qt::WindowModal);
-    scanProgress->setMinimumDuration(0);
-    scanProgress->setAutoClose(false);
-    scanProgress->setAutoReset(false);
+    scanProgress_ = new QProgressDialog(QStringLiteral("Looking for DOS programs..."), QStringLiteral("Cancel"), 0, 0, this);
+    scanProgress_->setObjectName(QStringLiteral("scanProgress"));
+    scanProgress_->setWindowTitle(QStringLiteral("Import Folder"));
+    scanProgress_->setWindowModality(Qt::WindowModal);
+    scanProgress_->setMinimumDuration(0);
+    scanProgress_->setAutoClose(false);
+    scanProgress_->setAutoReset(false);
 
-    connect(scanJob_, &ProgramScanJob::progressed, scanProgress, [this](qulonglong folders, qulonglong found) {
-        if (scanProgress)
-            scanProgress->setLabelText(
+    connect(scanJob_, &ProgramScanJob::progressed, scanProgress_, [this](qulonglong folders, qulonglong found) {
+        if (scanProgress_)
+            scanProgress_->setLabelText(
                 QStringLiteral("Looking for DOS programs...\n%1 folders, %2 programs found").arg(folders).arg(found));
     });
-    connect(scanProgress, &QProgressDialog::canceled, this, [this] {
+    connect(scanProgress_, &QProgressDialog::canceled, this, [this] {
         if (scanJob_) scanJob_->cancel();
     });
     connect(scanJob_, &ProgramScanJob::finished, this, [this] {
@@ -286,10 +286,10 @@ void MainWindow::startImport(const std::vector<std::string>& targets) {
         std::vector<ProgramCandidate> found = scanJob_->takeCandidates();
         scanJob_->deleteLater();
         scanJob_ = nullptr;
-        scanProgress->deleteLater();
-        scanProgress = nullptr;
+        scanProgress_->deleteLater();
+        scanProgress_ = nullptr;
         if (cancelled) {
-            statusBarWidget->showMessage(QStringLiteral("Import cancelled."), 5000);
+            statusBarWidget_->showMessage(QStringLiteral("Import cancelled."), 5000);
             return;
         }
         if (!failure.isEmpty()) {
@@ -299,15 +299,15 @@ void MainWindow::startImport(const std::vector<std::string>& targets) {
         showImportDialog(std::move(found));
     });
     scanJob_->start();
-    scanProgress->show();
+    scanProgress_->show();
 }
 
 void MainWindow::cancelScan() {
     if (!scanJob_) return;
     delete scanJob_;  // cancels and waits for its thread
     scanJob_ = nullptr;
-    delete scanProgress;
-    scanProgress = nullptr;
+    delete scanProgress_;
+    scanProgress_ = nullptr;
 }
 
 void MainWindow::showImportDialog(std::vector<ProgramCandidate> found) {
@@ -346,5 +346,5 @@ void MainWindow::addImportedEntries(const QString& groupText, const std::vector<
     saveCatalog();  // one write for all of them
     const QString added = chosen.size() == 1 ? QStringLiteral("1 program added to the group \"%1\".")
                                              : QStringLiteral("%1 programs added to the group \"%2\".").arg(chosen.size());
-    statusBarWidget->showMessage(added.arg(Local(catalog_.groups[static_cast<std::size_t>(groupIndex)])), 5000);
+    statusBarWidget_->showMessage(added.arg(Local(catalog_.groups[static_cast<std::size_t>(groupIndex)])), 5000);
 }

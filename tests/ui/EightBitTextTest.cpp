@@ -115,12 +115,12 @@ private slots:
         // Shown as letters: the tab, the list item, and the paths reach their files.
         QCOMPARE(window.groupTabText(0), s.shown);
         QCOMPARE(listCaptionList(window), QStringList{s.shown});
-        const QAbstractItemView* view = window.currentListView();
+        const QAbstractItemView* view = window.entryList().currentView();
         QCOMPARE(view->model()->index(0, 0).data().toString(), s.shown);
-        QVERIFY(!window.listItemGhosted(0));
-        QVERIFY(window.listItemImage(0) != 0);
-        window.selectRow(0);
-        QVERIFY(window.openManualAction->isEnabled());
+        QVERIFY(!window.entryList().listItemGhosted(0));
+        QVERIFY(window.entryList().listItemImage(0) != 0);
+        window.entryList().selectRow(0);
+        QVERIFY(child<QAction>(window, "openManualAction")->isEnabled());
 
         const QString shownFolder = Local(files.folder);
         whenModalOpens<EntryDialog>(modals_, [&](EntryDialog& dialog) {
@@ -189,7 +189,7 @@ private slots:
                            makeEntry("Cafe Racer", 0, folder.bytes(QStringLiteral("R.EXE")))};
         folder.writeCatalogFile(catalog);
         MainWindow window(folder.locations());
-        window.filterEdit->setText(typed);
+        child<QLineEdit>(window, "filterEdit")->setText(typed);
         QStringList shown = listCaptionList(window);
         shown.sort();
         matches.sort();

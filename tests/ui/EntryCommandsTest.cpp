@@ -84,7 +84,7 @@ private slots:
         const QString icon = folder.makeIcon(QStringLiteral("keen.ico"), Qt::red);
         MainWindow window(folder.locations());
         QVERIFY(!window.groupTabsVisible());
-        QVERIFY(!window.renameGroupAction->isEnabled());
+        QVERIFY(!child<QAction>(window, "renameGroupAction")->isEnabled());
 
         whenDialogOpens([&](EntryDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Add New Entry"));
@@ -105,12 +105,12 @@ private slots:
         QVERIFY(window.groupTabsVisible());
         QCOMPARE(window.groupTabCount(), 1);
         QCOMPARE(window.currentGroupIndex(), 0);
-        QVERIFY(window.renameGroupAction->isEnabled());
-        QVERIFY(window.deleteGroupAction->isEnabled());
-        QCOMPARE(window.listItemCount(), 1);
-        QCOMPARE(window.listItem(0), (ListItemTexts{"Keen", {e.pathToExecutable, "/nosound", "", " Mars  "}}));
-        QVERIFY(window.listItemImage(0) > 0);
-        QVERIFY(!window.listItemGhosted(0));
+        QVERIFY(child<QAction>(window, "renameGroupAction")->isEnabled());
+        QVERIFY(child<QAction>(window, "deleteGroupAction")->isEnabled());
+        QCOMPARE(window.entryList().listItemCount(), 1);
+        QCOMPARE(window.entryList().listItem(0), (ListItemTexts{"Keen", {e.pathToExecutable, "/nosound", "", " Mars  "}}));
+        QVERIFY(window.entryList().listItemImage(0) > 0);
+        QVERIFY(!window.entryList().listItemGhosted(0));
         QVERIFY(!window.isEditing());
     }
 
@@ -196,10 +196,10 @@ private slots:
             const auto at = window.catalog().FindEntry(name.toStdString());
             QVERIFY(at);
             QCOMPARE(window.catalog().entries[*at].pathToExecutable, other.toStdString());
-            const int row = window.findListItem(name.toStdString());
+            const int row = window.entryList().findListItem(name.toStdString());
             if (row >= 0) {
-                QCOMPARE(window.listItem(row).subItems[0], other.toStdString());
-                QVERIFY(!window.listItemGhosted(row));
+                QCOMPARE(window.entryList().listItem(row).subItems[0], other.toStdString());
+                QVERIFY(!window.entryList().listItemGhosted(row));
             }
         }
         Q_UNUSED(exe);
@@ -247,8 +247,8 @@ private slots:
         const QString exe = folder.makeFile(QStringLiteral("GAME.EXE"));
         folder.writeCatalogFile(startingCatalog(folder));
         MainWindow window(folder.locations());
-        window.selectRow(window.findListItem("Keen"));
-        QVERIFY(!window.openManualAction->isEnabled());
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
+        QVERIFY(!child<QAction>(window, "openManualAction")->isEnabled());
 
         whenDialogOpens([&](EntryDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Entry"));
@@ -278,11 +278,11 @@ private slots:
         QCOMPARE(window.groupTabText(groups.size() - 1), groups.back());
         QCOMPARE(window.currentGroupIndex(), 0);
         QCOMPARE(window.catalog().modified, ok);
-        QCOMPARE(window.openManualAction->isEnabled(), openManual);
+        QCOMPARE(child<QAction>(window, "openManualAction")->isEnabled(), openManual);
         if (ok && listed.size() == 2 && listed[0] != listed[1]) {
             // The edited item stays selected under its new caption.
-            QVERIFY(window.selectedItemTexts());
-            QCOMPARE(QString::fromLocal8Bit(window.selectedItemTexts()->caption), name);
+            QVERIFY(window.entryList().selectedItemTexts());
+            QCOMPARE(QString::fromLocal8Bit(window.entryList().selectedItemTexts()->caption), name);
         }
     }
 
@@ -296,14 +296,14 @@ private slots:
         MainWindow window(folder.locations());
         window.onHeaderClicked(4);
         QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "Keen"}));
-        window.selectRow(window.findListItem("Alpha"));
+        window.entryList().selectRow(window.entryList().findListItem("Alpha"));
         whenDialogOpens([](EntryDialog& dialog) {
             fill(dialog, {"Zed", {}, {}, {}, {}, {}, "Zzz"});
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
         TRIGGER_ACTION(window, "editEntryAction");
         QCOMPARE(listCaptionList(window), (QStringList{"Zed", "Keen"}));
-        QCOMPARE(window.listItem(0).subItems[3], std::string("Zzz"));
+        QCOMPARE(window.entryList().listItem(0).subItems[3], std::string("Zzz"));
     }
 
     void overwriteAwayFromTheTabLeavesNoSelection() {
@@ -312,7 +312,7 @@ private slots:
         const QString exe = folder.makeFile(QStringLiteral("GAME.EXE"));
         folder.writeCatalogFile(startingCatalog(folder));
         MainWindow window(folder.locations());
-        window.selectRow(window.findListItem("Keen"));
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
         dialogs_.queueMessage(QMessageBox::Yes);
         whenDialogOpens([&](EntryDialog& dialog) {
             fill(dialog, {"Keen", "Tools", exe, {}, {}, {}, {}});
@@ -320,9 +320,9 @@ private slots:
         });
         TRIGGER_ACTION(window, "addEntryAction");
         QCOMPARE(listCaptionList(window), QStringList{"Alpha"});
-        QCOMPARE(window.selectedRow(), -1);
-        QVERIFY(!window.editEntryAction->isEnabled());
-        QVERIFY(!window.deleteEntryAction->isEnabled());
+        QCOMPARE(window.entryList().selectedRow(), -1);
+        QVERIFY(!child<QAction>(window, "editEntryAction")->isEnabled());
+        QVERIFY(!child<QAction>(window, "deleteEntryAction")->isEnabled());
     }
 
     void editWithoutChangeStillMarksTheCatalog() {
@@ -332,7 +332,7 @@ private slots:
         const Catalog before = startingCatalog(folder);
         folder.writeCatalogFile(before);
         MainWindow window(folder.locations());
-        window.selectRow(window.findListItem("Keen"));
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
         whenDialogOpens([](EntryDialog& dialog) { TYPE_KEY(&dialog, Qt::Key_Return); });
         TRIGGER_ACTION(window, "editEntryAction");
         QVERIFY(window.catalog().modified);
@@ -365,11 +365,11 @@ private slots:
         MainWindow window(folder.locations());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        if (otherGroup == 1) QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
+        if (otherGroup == 1) QTest::mouseClick(child<GroupTabBar>(window, "groupTabs"), Qt::LeftButton, {}, tabCentre(window, 1));
         QCOMPARE(window.currentGroupIndex(), otherGroup);
         int row = 0;
-        while (row < window.listItemCount() && window.listItem(row).subItems[0] != b) ++row;
-        window.selectRow(row);
+        while (row < window.entryList().listItemCount() && window.entryList().listItem(row).subItems[0] != b) ++row;
+        window.entryList().selectRow(row);
 
         if (edit) {
             whenDialogOpens([](EntryDialog& dialog) {
@@ -406,7 +406,7 @@ private slots:
         folder.makeFile(QStringLiteral("GAME.EXE"));
         folder.writeCatalogFile(startingCatalog(folder));
         MainWindow window(folder.locations());
-        window.selectRow(window.findListItem("Keen"));
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
         dialogs_.queueMessage(QMessageBox::StandardButton(answer));
         TRIGGER_ACTION(window, "deleteEntryAction");
 
@@ -426,9 +426,9 @@ private slots:
         QCOMPARE(summary, entries);
         QCOMPARE(window.catalog().groups.size(), std::size_t(2));
         QCOMPARE(window.catalog().modified, deleted);
-        QCOMPARE(window.selectedRow() >= 0, !deleted);
-        QCOMPARE(window.editEntryAction->isEnabled(), !deleted);
-        QCOMPARE(window.deleteEntryAction->isEnabled(), !deleted);
+        QCOMPARE(window.entryList().selectedRow() >= 0, !deleted);
+        QCOMPARE(child<QAction>(window, "editEntryAction")->isEnabled(), !deleted);
+        QCOMPARE(child<QAction>(window, "deleteEntryAction")->isEnabled(), !deleted);
     }
 };
 

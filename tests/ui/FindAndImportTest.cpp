@@ -135,8 +135,8 @@ private slots:
         if (!typeFilter(*window, text)) return;
         QCOMPARE(listCaptionList(*window), listed);
         QVERIFY(window->groupTabsVisible());
-        QVERIFY(window->filterCountLabel->isVisible());
-        QCOMPARE(window->filterCountLabel->text(), QStringLiteral("%1 of 4 entries").arg(listed.size()));
+        QVERIFY(child<QLabel>(*window, "filterCountLabel")->isVisible());
+        QCOMPARE(child<QLabel>(*window, "filterCountLabel")->text(), QStringLiteral("%1 of 4 entries").arg(listed.size()));
 
         // The matches follow the sort: Name descending after a click on its header.
         TRIGGER_ACTION(*window, "detailsAction");
@@ -152,13 +152,13 @@ private slots:
         QVERIFY(window);
 
         // Ctrl+F focuses the field and selects its text; the next typing replaces it.
-        window->filterEdit->setText(QStringLiteral("old"));
-        window->iconView->setFocus();
+        child<QLineEdit>(*window, "filterEdit")->setText(QStringLiteral("old"));
+        child<QListView>(*window, "iconView")->setFocus();
         if (!typeFilter(*window, QStringLiteral("ke"))) return;
-        QVERIFY(window->filterEdit->hasFocus());
-        QCOMPARE(window->filterEdit->text(), QStringLiteral("ke"));
-        QCOMPARE(window->filterEdit->placeholderText(), QStringLiteral("Filter (Ctrl+F)"));
-        QVERIFY(window->filterEdit->isClearButtonEnabled());
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->text(), QStringLiteral("ke"));
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->placeholderText(), QStringLiteral("Filter (Ctrl+F)"));
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->isClearButtonEnabled());
 
         // Enter runs the first match, "Keen" of Games.
         TYPE_KEY(window.get(), Qt::Key_Return);
@@ -167,31 +167,31 @@ private slots:
 
         // Down goes into the list; the selection there is run by Enter: the match of Tools.
         TYPE_KEY(window.get(), Qt::Key_Down);
-        QVERIFY(window->currentListView()->hasFocus());
+        QVERIFY(window->entryList().currentView()->hasFocus());
         TYPE_KEY(window.get(), Qt::Key_Right);
-        QCOMPARE(window->listItem(window->selectedRow()).caption, std::string("Keen Editor"));
-        QVERIFY(window->matchGroupLabel->isVisible());
-        QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
+        QCOMPARE(window->entryList().listItem(window->entryList().selectedRow()).caption, std::string("Keen Editor"));
+        QVERIFY(child<QLabel>(*window, "matchGroupLabel")->isVisible());
+        QCOMPARE(child<QLabel>(*window, "matchGroupLabel")->text(), QStringLiteral("Group: Tools"));
         TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(window->filterEdit->hasFocus());
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
         TYPE_KEY(window.get(), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(starter.starts, 2);
         QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("KEDIT.EXE"));
 
         // Esc empties the field, brings back the list of Games and puts the focus in it.
         TYPE_KEY(window.get(), Qt::Key_Escape);
-        QCOMPARE(window->filterEdit->text(), QString());
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->text(), QString());
         QVERIFY(!window->isFiltering());
         QCOMPARE(listCaptionList(*window), (QStringList{"Doom", "Keen"}));
-        QVERIFY(window->currentListView()->hasFocus());
-        QVERIFY(!window->filterCountLabel->isVisible());
-        QVERIFY(!window->matchGroupLabel->isVisible());
+        QVERIFY(window->entryList().currentView()->hasFocus());
+        QVERIFY(!child<QLabel>(*window, "filterCountLabel")->isVisible());
+        QVERIFY(!child<QLabel>(*window, "matchGroupLabel")->isVisible());
 
         // Enter with no match runs nothing; choosing a tab ends the filter with that tab's list.
         if (!typeFilter(*window, QStringLiteral("zzz"))) return;
         TYPE_KEY(window.get(), Qt::Key_Return);
         QCOMPARE(starter.starts, 2);
-        window->groupTabs->setCurrentIndex(1);
+        child<GroupTabBar>(*window, "groupTabs")->setCurrentIndex(1);
         QVERIFY(!window->isFiltering());
         QCOMPARE(listCaptionList(*window), (QStringList{"Commander", "Keen Editor"}));
     }
@@ -211,27 +211,27 @@ private slots:
         QCOMPARE(listCaptionList(window), (QStringList{"Keen", "Keen Editor"}));
 
         // Renaming the current tab's group renames what the selected match says of its group.
-        window.selectRow(window.findListItem("Keen"));
-        QCOMPARE(window.matchGroupLabel->text(), QStringLiteral("Group: Games"));
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
+        QCOMPARE(child<QLabel>(window, "matchGroupLabel")->text(), QStringLiteral("Group: Games"));
         dialogs_.queueInput(QStringLiteral("Arcade"));
         TRIGGER_ACTION(window, "renameGroupAction");
-        QCOMPARE(window.matchGroupLabel->text(), QStringLiteral("Group: Arcade"));
+        QCOMPARE(child<QLabel>(window, "matchGroupLabel")->text(), QStringLiteral("Group: Arcade"));
         QCOMPARE(window.groupTabText(0), QStringLiteral("Arcade"));
 
         // Deleting every group leaves no match; clearing the filter lists nothing and no label stays.
         dialogs_.queueMessage(QMessageBox::Yes);
         TRIGGER_ACTION(window, "deleteGroupAction");
         QCOMPARE(listCaptionList(window), QStringList{"Keen Editor"});
-        QCOMPARE(window.filterCountLabel->text(), QStringLiteral("1 of 3 entries"));
+        QCOMPARE(child<QLabel>(window, "filterCountLabel")->text(), QStringLiteral("1 of 3 entries"));
         dialogs_.queueMessage(QMessageBox::Yes);
         TRIGGER_ACTION(window, "deleteGroupAction");
         QVERIFY(!window.groupTabsVisible());
         QCOMPARE(listCaptionList(window), QStringList{});
-        QCOMPARE(window.filterCountLabel->text(), QStringLiteral("0 of 1 entries"));
-        window.filterEdit->clear();
+        QCOMPARE(child<QLabel>(window, "filterCountLabel")->text(), QStringLiteral("0 of 1 entries"));
+        child<QLineEdit>(window, "filterEdit")->clear();
         QCOMPARE(listCaptionList(window), QStringList{});
-        QVERIFY(!window.filterCountLabel->isVisible());
-        QVERIFY(!window.matchGroupLabel->isVisible());
+        QVERIFY(!child<QLabel>(window, "filterCountLabel")->isVisible());
+        QVERIFY(!child<QLabel>(window, "matchGroupLabel")->isVisible());
     }
 
     // The field is never where the keys go at start-up; Tab never reaches it, a click and
@@ -241,22 +241,22 @@ private slots:
         auto window = openWindow(folder);
         QVERIFY(window);
         QVERIFY(QApplication::focusWidget() != nullptr);
-        QVERIFY(QApplication::focusWidget() != window->filterEdit);
+        QVERIFY(QApplication::focusWidget() != child<QLineEdit>(*window, "filterEdit"));
         for (int i = 0; i < 12; ++i) {
             TYPE_KEY(window.get(), Qt::Key_Tab);
-            QVERIFY2(QApplication::focusWidget() != window->filterEdit, qPrintable(QStringLiteral("Tab %1").arg(i + 1)));
+            QVERIFY2(QApplication::focusWidget() != child<QLineEdit>(*window, "filterEdit"), qPrintable(QStringLiteral("Tab %1").arg(i + 1)));
         }
         for (int i = 0; i < 12; ++i) {
             TYPE_KEY(window.get(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QVERIFY2(QApplication::focusWidget() != window->filterEdit, qPrintable(QStringLiteral("Shift+Tab %1").arg(i + 1)));
+            QVERIFY2(QApplication::focusWidget() != child<QLineEdit>(*window, "filterEdit"), qPrintable(QStringLiteral("Shift+Tab %1").arg(i + 1)));
         }
         TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(window->filterEdit->hasFocus());
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
         // A click in the list and back on the field.
-        QTest::mouseClick(window->currentListView()->viewport(), Qt::LeftButton, {}, itemCentre(*window, 0));
-        QVERIFY(window->currentListView()->hasFocus());
-        QTest::mouseClick(window->filterEdit, Qt::LeftButton);
-        QVERIFY(window->filterEdit->hasFocus());
+        QTest::mouseClick(window->entryList().currentView()->viewport(), Qt::LeftButton, {}, itemCentre(*window, 0));
+        QVERIFY(window->entryList().currentView()->hasFocus());
+        QTest::mouseClick(child<QLineEdit>(*window, "filterEdit"), Qt::LeftButton);
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
     }
 
     // Keys in the field: a text field's own keys stay in it, and every other command of the
@@ -266,34 +266,34 @@ private slots:
         auto window = openWindow(folder);
         QVERIFY(window);
         if (!typeFilter(*window, QStringLiteral("keen"))) return;
-        window->selectRow(window->findListItem("Keen Editor"));
-        QVERIFY(window->filterEdit->hasFocus());
+        window->entryList().selectRow(window->entryList().findListItem("Keen Editor"));
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
 
         // Ctrl+A selects the field's text and adds no entry; Del then empties the field
         // (and deletes no entry: no question is asked).
         expectNoModal(modals_, "Ctrl+A in the filter field");
         TYPE_KEY(window.get(), Qt::Key_A, Qt::ControlModifier);
         QTest::qWait(0);
-        QCOMPARE(window->filterEdit->selectedText(), QStringLiteral("keen"));
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->selectedText(), QStringLiteral("keen"));
         TYPE_KEY(window.get(), Qt::Key_Delete);
-        QCOMPARE(window->filterEdit->text(), QString());
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->text(), QString());
         QCOMPARE(window->catalog().entries.size(), std::size_t(4));
-        QVERIFY(window->filterEdit->hasFocus());
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
 
         // Del deletes the character after the cursor; Backspace, Home and End are the field's.
         if (!typeFilter(*window, QStringLiteral("keen"))) return;
         TYPE_KEY(window.get(), Qt::Key_Home);
         TYPE_KEY(window.get(), Qt::Key_Delete);
-        QCOMPARE(window->filterEdit->text(), QStringLiteral("een"));
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->text(), QStringLiteral("een"));
         TYPE_KEY(window.get(), Qt::Key_End);
         TYPE_KEY(window.get(), Qt::Key_Backspace);
-        QCOMPARE(window->filterEdit->text(), QStringLiteral("ee"));
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->text(), QStringLiteral("ee"));
         TYPE_TEXT(window.get(), QStringLiteral("n e"));
         QCOMPARE(listCaptionList(*window), QStringList{"Keen Editor"});
         QCOMPARE(window->catalog().entries.size(), std::size_t(4));
 
         // Ctrl+E opens the selected match for editing; F12 switches to the details.
-        window->selectRow(0);
+        window->entryList().selectRow(0);
         whenEntryDialogOpens([](EntryDialog& dialog) {
             QCOMPARE(dialog.windowTitle(), QStringLiteral("Edit Entry"));
             QCOMPARE(dialog.nameEdit->text(), QStringLiteral("Keen Editor"));
@@ -302,8 +302,8 @@ private slots:
         TYPE_KEY(window.get(), Qt::Key_E, Qt::ControlModifier);
         QVERIFY(modals_.pending().isEmpty());
         TYPE_KEY(window.get(), Qt::Key_F12);
-        QCOMPARE(window->viewStyle(), 3);
-        QVERIFY(window->filterEdit->hasFocus());
+        QCOMPARE(window->entryList().viewStyle(), 3);
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
     }
 
     // With the field empty, Down, Enter and Esc do nothing there: the focus stays, the selection
@@ -327,15 +327,15 @@ private slots:
         RecordingStarter starter;
         auto window = openRunnableWindow(folder, starter);
         QVERIFY(window);
-        window->selectRow(selected.isEmpty() ? -1 : window->findListItem(selected.toStdString()));
+        window->entryList().selectRow(selected.isEmpty() ? -1 : window->entryList().findListItem(selected.toStdString()));
         TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(window->filterEdit->hasFocus());
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
 
         TYPE_KEY(window.get(), Qt::Key(key));
         QCOMPARE(starter.starts, starts);
         if (starts > 0) QVERIFY(folder.readRaw(QStringLiteral("dosbox.conf")).contains("DOOM.EXE"));
-        QVERIFY(window->filterEdit->hasFocus());
-        QCOMPARE(window->selectedRow(), selected.isEmpty() ? -1 : window->findListItem(selected.toStdString()));
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
+        QCOMPARE(window->entryList().selectedRow(), selected.isEmpty() ? -1 : window->entryList().findListItem(selected.toStdString()));
         QCOMPARE(listCaptionList(*window), (QStringList{"Doom", "Keen"}));
     }
 
@@ -345,8 +345,8 @@ private slots:
         QVERIFY(window);
         // Two entries share the name "Keen": one in Games (position 0), one in Tools (position 2).
         if (!typeFilter(*window, QStringLiteral("keen"))) return;
-        const int editorRow = window->findListItem("Keen Editor");
-        window->selectRow(editorRow);
+        const int editorRow = window->entryList().findListItem("Keen Editor");
+        window->entryList().selectRow(editorRow);
         whenEntryDialogOpens([&](EntryDialog& dialog) {
             QCOMPARE(dialog.groupCombo->currentText(), QStringLiteral("Tools"));  // its own group
             dialog.nameEdit->setText(QStringLiteral("Keen"));
@@ -360,7 +360,7 @@ private slots:
         QVERIFY(catalog.modified);
         // The edited match stays selected, and the list holds both records of that name.
         QCOMPARE(listCaptionList(*window), (QStringList{"Keen", "Keen"}));
-        QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
+        QCOMPARE(child<QLabel>(*window, "matchGroupLabel")->text(), QStringLiteral("Group: Tools"));
 
         // Now two records are called "Keen": Edit Entry still opens the selected one of Tools.
         whenEntryDialogOpens([&](EntryDialog& dialog) {
@@ -376,15 +376,15 @@ private slots:
         // In the list (Down from the field), Del removes the selected record of Tools, not the
         // first "Keen" of the catalog.
         TYPE_KEY(window.get(), Qt::Key_Down);
-        QVERIFY(window->currentListView()->hasFocus());
-        QCOMPARE(window->matchGroupLabel->text(), QStringLiteral("Group: Tools"));
+        QVERIFY(window->entryList().currentView()->hasFocus());
+        QCOMPARE(child<QLabel>(*window, "matchGroupLabel")->text(), QStringLiteral("Group: Tools"));
         dialogs_.queueMessage(QMessageBox::Yes);
         TYPE_KEY(window.get(), Qt::Key_Delete);
         QCOMPARE(catalog.entries.size(), std::size_t(3));
         QCOMPARE(catalog.entries[0].name, std::string("Keen"));
         QCOMPARE(catalog.entries[2].name, std::string("Commander"));
         QCOMPARE(listCaptionList(*window), QStringList{"Keen"});
-        QCOMPARE(window->filterCountLabel->text(), QStringLiteral("1 of 3 entries"));
+        QCOMPARE(child<QLabel>(*window, "filterCountLabel")->text(), QStringLiteral("1 of 3 entries"));
         QCOMPARE(window->currentGroupIndex(), 0);
     }
 
@@ -408,7 +408,7 @@ private slots:
         TestFolder folder;
         auto window = openWindow(folder);
         QVERIFY(window);
-        window->groupTabs->setCurrentIndex(1);
+        child<GroupTabBar>(*window, "groupTabs")->setCurrentIndex(1);
         const QStringList files = QStringList(others) << file;
         for (const QString& f : files) {
             folder.makeFolder(f.section(QLatin1Char('/'), 0, 0));
@@ -473,7 +473,7 @@ private slots:
         QTRY_VERIFY(!openImportDialog(window));
         QCOMPARE(window.catalog().groups, std::vector<std::string>{"Imported"});
         QVERIFY(window.groupTabsVisible());
-        QVERIFY(window.renameGroupAction->isEnabled() && window.deleteGroupAction->isEnabled());
+        QVERIFY(child<QAction>(window, "renameGroupAction")->isEnabled() && child<QAction>(window, "deleteGroupAction")->isEnabled());
         QCOMPARE(listCaptionList(window), QStringList{"Keen"});
     }
 
@@ -496,11 +496,11 @@ private slots:
         dialogs_.queueChooseFolder(root);
         TYPE_KEY(window.get(), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(window->isScanning());  // the command returned before the scan ended
-        QVERIFY(window->scanProgress && window->scanProgress->isVisible());
+        QVERIFY(window->scanProgress() && window->scanProgress()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(openImportDialog(*window), 60000);
         ticker.stop();
         QVERIFY(ticksWhileScanning > 0);
-        QVERIFY(!window->scanProgress);
+        QVERIFY(!window->scanProgress());
 
         ImportDialog* dialog = openImportDialog(*window);
         QCOMPARE(dialog->candidatesTable->rowCount(), 2000);
@@ -518,7 +518,7 @@ private slots:
         QCOMPARE(catalog.entries.back().groupIndex, 2);
         QVERIFY(catalog.modified);
         QCOMPARE(window->currentGroupIndex(), 2);  // the imported group is shown
-        QCOMPARE(window->listItemCount(), 1999);
+        QCOMPARE(window->entryList().listItemCount(), 1999);
     }
 
     void cancelledImportAddsNothing() {
@@ -530,7 +530,7 @@ private slots:
         dialogs_.queueChooseFolder(folder.path());
         TRIGGER_ACTION(*window, "importFolderAction");
         QVERIFY(window->isScanning());
-        QTest::mouseClick(window->scanProgress->findChild<QPushButton*>(), Qt::LeftButton);
+        QTest::mouseClick(window->scanProgress()->findChild<QPushButton*>(), Qt::LeftButton);
         QTRY_VERIFY(!window->isScanning());
         QTest::qWait(50);  // nothing more arrives afterwards
         QVERIFY(!openImportDialog(*window));
@@ -572,11 +572,11 @@ private slots:
         TestFolder folder;
         auto window = openWindow(folder);
         QVERIFY(window);
-        QCOMPARE(window->filterAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
-        QCOMPARE(window->filterAction->toolTip(), QStringLiteral("Filter Entries"));
-        QCOMPARE(window->importFolderAction->text(), QStringLiteral("&Import Folder..."));
-        QCOMPARE(window->importFolderAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
-        QCOMPARE(window->importFolderAction->statusTip(),
+        QCOMPARE(child<QAction>(*window, "filterAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(child<QAction>(*window, "filterAction")->toolTip(), QStringLiteral("Filter Entries"));
+        QCOMPARE(child<QAction>(*window, "importFolderAction")->text(), QStringLiteral("&Import Folder..."));
+        QCOMPARE(child<QAction>(*window, "importFolderAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        QCOMPARE(child<QAction>(*window, "importFolderAction")->statusTip(),
                  QStringLiteral("Add the DOS programs found in a folder and its subfolders"));
         // With the tool bar hidden, Ctrl+F shows the field in the find bar; the bar and its tick
         // stay as the user set them. Esc closes the find bar and the list has the focus again.
@@ -584,28 +584,28 @@ private slots:
         QWidget* findBar = window->findChild<QWidget*>(QStringLiteral("findBar"));
         QVERIFY(findBar != nullptr);
         TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
-        QVERIFY(!window->toolBarArea->isVisible());
-        QVERIFY(!window->showToolBarAction->isChecked());
+        QVERIFY(!child<ToolBarArea>(*window, "toolBarArea")->isVisible());
+        QVERIFY(!child<QAction>(*window, "showToolBarAction")->isChecked());
         QVERIFY(findBar->isVisible());
-        QVERIFY(window->filterEdit->isVisible());
-        QVERIFY(window->filterEdit->hasFocus());
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->isVisible());
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->hasFocus());
         TYPE_TEXT(window.get(), QStringLiteral("keen"));
         QVERIFY(window->isFiltering());
         TYPE_KEY(window.get(), Qt::Key_Escape);
         QVERIFY(!findBar->isVisible());
         QVERIFY(!window->isFiltering());
-        QVERIFY(window->currentListView()->hasFocus());
+        QVERIFY(window->entryList().currentView()->hasFocus());
 
         // A filter in force stays in sight when the tool bar goes; the field goes back with it.
         TRIGGER_ACTION(*window, "showToolBarAction");
         TYPE_KEY(window.get(), Qt::Key_F, Qt::ControlModifier);
         TYPE_TEXT(window.get(), QStringLiteral("keen"));
         TRIGGER_ACTION(*window, "hideToolBarAction");
-        QVERIFY(findBar->isVisible() && window->filterEdit->isVisible());
+        QVERIFY(findBar->isVisible() && child<QLineEdit>(*window, "filterEdit")->isVisible());
         TRIGGER_ACTION(*window, "showToolBarAction");
         QVERIFY(!findBar->isVisible());
-        QVERIFY(window->filterEdit->isVisible());
-        QCOMPARE(window->filterEdit->parentWidget(), window->toolBarArea);
+        QVERIFY(child<QLineEdit>(*window, "filterEdit")->isVisible());
+        QCOMPARE(child<QLineEdit>(*window, "filterEdit")->parentWidget(), child<ToolBarArea>(*window, "toolBarArea"));
     }
 };
 

@@ -56,11 +56,11 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void clickTab(int index) { QTest::mouseClick(window->groupTabs, Qt::LeftButton, {}, tabCentre(*window, index)); }
+    void clickTab(int index) { QTest::mouseClick(child<GroupTabBar>(*window, "groupTabs"), Qt::LeftButton, {}, tabCentre(*window, index)); }
 
     // Presses on a tab, moves past the drag threshold and releases at a point of the tab bar.
     void drag(int fromTab, QPoint release) {
-        GroupTabBar* bar = window->groupTabs;
+        GroupTabBar* bar = child<GroupTabBar>(*window, "groupTabs");
         const QPoint start = tabCentre(*window, fromTab);
         QTest::mousePress(bar, Qt::LeftButton, {}, start);
         QTest::mouseMove(bar, start + QPoint(6, 0));
@@ -93,7 +93,7 @@ void GroupTabsTest::tabChangeRefills() {
     clickTab(2);
     QCOMPARE(window->currentGroupIndex(), 2);
     QCOMPARE(listCaptionList(*window), QStringList{"c1"});
-    window->groupTabs->setFocus(Qt::TabFocusReason);  // as when reached with Tab
+    child<GroupTabBar>(*window, "groupTabs")->setFocus(Qt::TabFocusReason);  // as when reached with Tab
     TYPE_KEY(window.get(), Qt::Key_Right);
     QCOMPARE(listCaptionList(*window), QStringList{"d1"});
     QVERIFY(!window->catalog().modified);
@@ -117,7 +117,7 @@ void GroupTabsTest::dragMovesGroup() {
     QFETCH(QList<int>, entryGroups);
     open(fourGroups());
     clickTab(from);
-    window->selectRow(0);
+    window->entryList().selectRow(0);
     const QStringList shown = listCaptionList(*window);
 
     drag(from, tabCentre(*window, to));
@@ -127,14 +127,14 @@ void GroupTabsTest::dragMovesGroup() {
     QCOMPARE(window->currentGroupIndex(), to);
     // Not refilled: same items, selection kept.
     QCOMPARE(listCaptionList(*window), shown);
-    QCOMPARE(window->selectedRow(), 0);
+    QCOMPARE(window->entryList().selectedRow(), 0);
     QVERIFY(window->catalog().modified);
 }
 
 void GroupTabsTest::refusedDropsChangeNothing() {
     open(fourGroups());
     clickTab(1);
-    GroupTabBar* bar = window->groupTabs;
+    GroupTabBar* bar = child<GroupTabBar>(*window, "groupTabs");
     const QPoint start = tabCentre(*window, 1);
 
     struct Case {
@@ -195,7 +195,7 @@ void GroupTabsTest::deleteGroup() {
     c.groups.push_back("E");  // E has no entries
     open(c);
     clickTab(current);
-    window->selectRow(0);
+    window->entryList().selectRow(0);
     if (answer) dialogs.queueMessage(QMessageBox::StandardButton(answer));
 
     TRIGGER_ACTION(*window, "deleteGroupAction");
@@ -206,7 +206,7 @@ void GroupTabsTest::deleteGroup() {
     QCOMPARE(entryGroupIndexes(*window), entryGroups);
     const bool changed = answer != int(QMessageBox::No);
     QCOMPARE(window->catalog().modified, changed);
-    if (changed) QVERIFY(!window->editEntryAction->isEnabled() && !window->runAction->isEnabled());
+    if (changed) QVERIFY(!child<QAction>(*window, "editEntryAction")->isEnabled() && !child<QAction>(*window, "runAction")->isEnabled());
     if (answer) {
         QCOMPARE(dialogs.calls.size(), 1);
         const DialogCall& call = dialogs.calls[0];
@@ -226,14 +226,14 @@ void GroupTabsTest::deleteOnlyGroupHidesTabs() {
     c.groups = {"Only"};
     c.entries = {makeEntry("e", 0)};
     open(c);
-    window->selectRow(0);
+    window->entryList().selectRow(0);
     dialogs.queueMessage(QMessageBox::Yes);
     TRIGGER_ACTION(*window, "deleteGroupAction");
     QVERIFY(!window->groupTabsVisible());
-    QVERIFY(window->emptyCatalogLabel->isVisible());
-    QCOMPARE(window->listItemCount(), 0);
-    QVERIFY(!window->renameGroupAction->isEnabled() && !window->deleteGroupAction->isEnabled());
-    QVERIFY(!window->editEntryAction->isEnabled());
+    QVERIFY(child<QLabel>(*window, "emptyCatalogLabel")->isVisible());
+    QCOMPARE(window->entryList().listItemCount(), 0);
+    QVERIFY(!child<QAction>(*window, "renameGroupAction")->isEnabled() && !child<QAction>(*window, "deleteGroupAction")->isEnabled());
+    QVERIFY(!child<QAction>(*window, "editEntryAction")->isEnabled());
     QVERIFY(window->catalog().entries.empty());
 
     // A new group brings the tabs back with the first tab current, without a refill.
@@ -241,7 +241,7 @@ void GroupTabsTest::deleteOnlyGroupHidesTabs() {
     window->showGroupTabs();
     QVERIFY(window->groupTabsVisible());
     QCOMPARE(window->currentGroupIndex(), 0);
-    QVERIFY(window->deleteGroupAction->isEnabled());
+    QVERIFY(child<QAction>(*window, "deleteGroupAction")->isEnabled());
 }
 
 void GroupTabsTest::rename_data() {

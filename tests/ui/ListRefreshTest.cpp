@@ -23,7 +23,7 @@ private:
     // The captions the small icons or list style shows cut short: those wider than the room the
     // style leaves them beside the icon in the item's rectangle.
     static QStringList cutCaptions(const MainWindow& window) {
-        QListView* view = window.iconView;
+        QListView* view = child<QListView>(window, "iconView");
         QStringList cut;
         for (int row = 0; row < view->model()->rowCount(); ++row) {
             const QModelIndex index = view->model()->index(row, 0);
@@ -64,34 +64,34 @@ private slots:
         MainWindow window(folder.locations());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.smallIconsAction->trigger();
+        child<QAction>(window, "smallIconsAction")->trigger();
         QCOMPARE(cutCaptions(window), QStringList());
-        const int first = window.iconView->gridSize().width();
+        const int first = child<QListView>(window, "iconView")->gridSize().width();
 
         // Each step changes which caption is the widest one; none is ever cut short, and the
         // column narrows again once the widest caption is gone.
-        window.addListItem({"WWWWWWWWWWWWWWWWWW", {}}, 0);
+        window.entryList().addListItem({"WWWWWWWWWWWWWWWWWW", {}}, 0);
         QCOMPARE(cutCaptions(window), QStringList());
-        const int wide = window.iconView->gridSize().width();
+        const int wide = child<QListView>(window, "iconView")->gridSize().width();
         QVERIFY(wide > first);
-        window.updateListItem(window.findListItem("WWWWWWWWWWWWWWWWWW"), {"w", {}}, 0);
+        window.entryList().updateListItem(window.entryList().findListItem("WWWWWWWWWWWWWWWWWW"), {"w", {}}, 0);
         QCOMPARE(cutCaptions(window), QStringList());
-        QCOMPARE(window.iconView->gridSize().width(), first);
-        window.groupTabs->setCurrentIndex(1);
+        QCOMPARE(child<QListView>(window, "iconView")->gridSize().width(), first);
+        child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(1);
         QCOMPARE(listCaptionList(window), QStringList{"A much longer caption than any other"});
         QCOMPARE(cutCaptions(window), QStringList());
-        window.groupTabs->setCurrentIndex(0);
+        child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(0);
         QCOMPARE(cutCaptions(window), QStringList());
-        QCOMPARE(window.iconView->gridSize().width(), first);
+        QCOMPARE(child<QListView>(window, "iconView")->gridSize().width(), first);
 
         // A larger font measures the same captions again, in both styles that share the width.
-        QFont font = window.iconView->font();
+        QFont font = child<QListView>(window, "iconView")->font();
         font.setPointSize(font.pointSize() * 2);
-        window.iconView->setFont(font);
-        window.listAction->trigger();
+        child<QListView>(window, "iconView")->setFont(font);
+        child<QAction>(window, "listAction")->trigger();
         QCOMPARE(cutCaptions(window), QStringList());
-        QVERIFY(window.iconView->gridSize().width() > first);
-        window.smallIconsAction->trigger();
+        QVERIFY(child<QListView>(window, "iconView")->gridSize().width() > first);
+        child<QAction>(window, "smallIconsAction")->trigger();
         QCOMPARE(cutCaptions(window), QStringList());
     }
 
@@ -106,8 +106,8 @@ private slots:
                            makeEntry("absent too", 0, missing)};
         folder.writeCatalogFile(catalog);
         MainWindow window(folder.locations());
-        window.addListItem({"given ghosted", {exe}}, 0, true);
-        window.addListItem({"given normal", {missing}}, 0, false);
+        window.entryList().addListItem({"given ghosted", {exe}}, 0, true);
+        window.entryList().addListItem({"given normal", {missing}}, 0, false);
 
         struct Case {
             const char* caption;
@@ -117,9 +117,9 @@ private slots:
             {"present", false}, {"absent", true}, {"absent too", true}, {"given ghosted", true}, {"given normal", false},
         };
         for (const Case& c : cases) {
-            const int row = window.findListItem(c.caption);
-            QVERIFY2(window.listItemGhosted(row) == c.ghosted, c.caption);
-            const QModelIndex index = window.iconView->model()->index(row, 0);
+            const int row = window.entryList().findListItem(c.caption);
+            QVERIFY2(window.entryList().listItemGhosted(row) == c.ghosted, c.caption);
+            const QModelIndex index = child<QListView>(window, "iconView")->model()->index(row, 0);
             QVERIFY2(index.data(EntryListModel::GhostedRole).toBool() == c.ghosted, c.caption);
         }
     }

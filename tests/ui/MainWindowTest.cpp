@@ -159,24 +159,24 @@ void MainWindowTest::menusToolBarAndPopups() {
                                       "detailsAction", "-", "filterAction"}));
     QCOMPARE(layouts[3], (QStringList{"runAction", "openManualAction", "-", "runDosboxAction"}));
     QCOMPARE(layouts[4], (QStringList{"contentsAction", "-", "companyHomePageAction", "programHomePageAction", "-", "aboutAction"}));
-    QCOMPARE(menuLayout(window.entryMenu), (QStringList{"runAction", "-", "addEntryAction", "editEntryAction",
+    QCOMPARE(menuLayout(child<QMenu>(window, "entryMenu")), (QStringList{"runAction", "-", "addEntryAction", "editEntryAction",
                                                      "deleteEntryAction"}));
-    QCOMPARE(menuLayout(window.toolBarMenu), QStringList{"hideToolBarAction"});
-    QVERIFY(window.runAction->font().bold());
-    QVERIFY(!window.openManualAction->font().bold());
-    QVERIFY(window.showToolBarAction->isChecked() && window.showStatusBarAction->isChecked());
-    QVERIFY(!window.showToolBarAction->actionGroup() && !window.showStatusBarAction->actionGroup());
-    QVERIFY(window.largeIconsAction->actionGroup() && window.largeIconsAction->actionGroup()->isExclusive());
-    QVERIFY(window.largeIconsAction->isChecked());
+    QCOMPARE(menuLayout(child<QMenu>(window, "toolBarMenu")), QStringList{"hideToolBarAction"});
+    QVERIFY(child<QAction>(window, "runAction")->font().bold());
+    QVERIFY(!child<QAction>(window, "openManualAction")->font().bold());
+    QVERIFY(child<QAction>(window, "showToolBarAction")->isChecked() && child<QAction>(window, "showStatusBarAction")->isChecked());
+    QVERIFY(!child<QAction>(window, "showToolBarAction")->actionGroup() && !child<QAction>(window, "showStatusBarAction")->actionGroup());
+    QVERIFY(child<QAction>(window, "largeIconsAction")->actionGroup() && child<QAction>(window, "largeIconsAction")->actionGroup()->isExclusive());
+    QVERIFY(child<QAction>(window, "largeIconsAction")->isChecked());
 
     // Tool bar: buttons in order, 8 pixel separators, an image on every button, no captions.
     QStringList order;
-    for (QAction* a : window.toolBar->actions()) order << window.toolBar->widgetForAction(a)->objectName();
+    for (QAction* a : child<QToolBar>(window, "toolBar")->actions()) order << child<QToolBar>(window, "toolBar")->widgetForAction(a)->objectName();
     QCOMPARE(order, (QStringList{"addEntryButton", "editEntryButton", "deleteEntryButton", "toolBarSeparator1",
                                  "runButton", "toolBarSeparator2", "largeIconsButton", "smallIconsButton", "listButton",
                                  "detailsButton"}));
     for (const QString& name : order) {
-        QWidget* w = window.toolBar->findChild<QWidget*>(name);
+        QWidget* w = child<QToolBar>(window, "toolBar")->findChild<QWidget*>(name);
         if (name.startsWith(QLatin1String("toolBarSeparator"))) {
             QCOMPARE(w->width(), 8);
             continue;
@@ -187,8 +187,8 @@ void MainWindowTest::menusToolBarAndPopups() {
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
         QCOMPARE(button->size(), QSize(23, 22));
     }
-    QVERIFY(window.viewToolButton(0)->isChecked());
-    QVERIFY(!window.noIcon().pixmap(32, 32).isNull() && !window.noIcon().pixmap(16, 16).isNull());
+    QVERIFY(child<ToolBarArea>(window, "toolBarArea")->viewButton(0)->isChecked());
+    QVERIFY(!window.entryList().noIcon().pixmap(32, 32).isNull() && !window.entryList().noIcon().pixmap(16, 16).isNull());
 }
 
 void MainWindowTest::startsEmptyAndCentredWithoutFiles() {
@@ -201,12 +201,12 @@ void MainWindowTest::startsEmptyAndCentredWithoutFiles() {
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QCOMPARE(window.restoredGeometry(), QRect((screen.width() - 544) / 2, (screen.height() - 336) / 2, 544, 336));
         QVERIFY(!window.groupTabsVisible());
-        QVERIFY(window.emptyCatalogLabel->isVisible());
-        QCOMPARE(window.emptyCatalogLabel->text(), QStringLiteral("There are no entries to display"));
-        QVERIFY(!window.groupTabs->isVisible() && !window.entryViews->isVisible());
-        QVERIFY(!window.renameGroupAction->isEnabled() && !window.deleteGroupAction->isEnabled());
-        QCOMPARE(window.listItemCount(), 0);
-        QCOMPARE(window.imageCount(), 1);  // NOICON alone
+        QVERIFY(child<QLabel>(window, "emptyCatalogLabel")->isVisible());
+        QCOMPARE(child<QLabel>(window, "emptyCatalogLabel")->text(), QStringLiteral("There are no entries to display"));
+        QVERIFY(!child<GroupTabBar>(window, "groupTabs")->isVisible() && !child<QStackedWidget>(window, "entryViews")->isVisible());
+        QVERIFY(!child<QAction>(window, "renameGroupAction")->isEnabled() && !child<QAction>(window, "deleteGroupAction")->isEnabled());
+        QCOMPARE(window.entryList().listItemCount(), 0);
+        QCOMPARE(window.entryList().imageCount(), 1);  // NOICON alone
         TYPE_KEY(&window, Qt::Key_X, Qt::AltModifier);
         QVERIFY(!window.isVisible());
     }
@@ -270,23 +270,23 @@ void MainWindowTest::fillListsGroupSortedWithIconsAndGhosts() {
     QVERIFY(window.groupTabsVisible());
     QCOMPARE(window.groupTabCount(), 2);
     QCOMPARE(window.currentGroupIndex(), 0);
-    QVERIFY(window.renameGroupAction->isEnabled() && window.deleteGroupAction->isEnabled());
-    QCOMPARE(window.listItemCount(), int(std::size(cases)));
+    QVERIFY(child<QAction>(window, "renameGroupAction")->isEnabled() && child<QAction>(window, "deleteGroupAction")->isEnabled());
+    QCOMPARE(window.entryList().listItemCount(), int(std::size(cases)));
     QCOMPARE(listCaptionList(window),
              (QStringList{"bitmap icon", "empty exe", "executable as icon", "folder exe", "folder icon", "good",
                           "missing exe", "missing icon", "no icon", "truncated icon"}));
-    QCOMPARE(window.selectedRow(), -1);
+    QCOMPARE(window.entryList().selectedRow(), -1);
     for (const Case& c : cases) {
-        const int row = window.findListItem(c.name);
+        const int row = window.entryList().findListItem(c.name);
         QVERIFY2(row >= 0, c.name);
-        QCOMPARE(window.listItem(row).subItems[0], c.exe);
-        QCOMPARE(window.listItem(row).subItems[3], std::string("d"));
-        QVERIFY2((window.listItemImage(row) != 0) == c.usesIcon, c.name);
-        QVERIFY2(window.listItemGhosted(row) == c.ghosted, c.name);
+        QCOMPARE(window.entryList().listItem(row).subItems[0], c.exe);
+        QCOMPARE(window.entryList().listItem(row).subItems[3], std::string("d"));
+        QVERIFY2((window.entryList().listItemImage(row) != 0) == c.usesIcon, c.name);
+        QVERIFY2(window.entryList().listItemGhosted(row) == c.ghosted, c.name);
     }
     // A ghosted item is drawn with the dimmed look of its icon.
-    const QModelIndex ghost = window.iconView->model()->index(window.findListItem("empty exe"), 0);
-    const QModelIndex normal = window.iconView->model()->index(window.findListItem("good"), 0);
+    const QModelIndex ghost = child<QListView>(window, "iconView")->model()->index(window.entryList().findListItem("empty exe"), 0);
+    const QModelIndex normal = child<QListView>(window, "iconView")->model()->index(window.entryList().findListItem("good"), 0);
     const QImage ghostImage = qvariant_cast<QIcon>(ghost.data(Qt::DecorationRole)).pixmap(32, 32).toImage();
     const QImage normalImage = qvariant_cast<QIcon>(normal.data(Qt::DecorationRole)).pixmap(32, 32).toImage();
     QVERIFY(!ghostImage.isNull());
@@ -294,12 +294,12 @@ void MainWindowTest::fillListsGroupSortedWithIconsAndGhosts() {
 
     // The executable disappears: the item keeps its look until the next fill.
     QFile::remove(QString::fromStdString(exe));
-    QVERIFY(!window.listItemGhosted(window.findListItem("good")));
-    window.groupTabs->setCurrentIndex(1);
+    QVERIFY(!window.entryList().listItemGhosted(window.entryList().findListItem("good")));
+    child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(1);
     QCOMPARE(listCaptionList(window), QStringList{"zz other group"});
-    QVERIFY(window.listItemGhosted(0));
-    window.groupTabs->setCurrentIndex(0);
-    QVERIFY(window.listItemGhosted(window.findListItem("good")));
+    QVERIFY(window.entryList().listItemGhosted(0));
+    child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(0);
+    QVERIFY(window.entryList().listItemGhosted(window.entryList().findListItem("good")));
 }
 
 void MainWindowTest::iconsAreDecodedOncePerFile() {
@@ -314,18 +314,18 @@ void MainWindowTest::iconsAreDecodedOncePerFile() {
     folder.writeCatalogFile(catalog);
 
     MainWindow window(folder.locations());
-    const int images = window.imageCount();
+    const int images = window.entryList().imageCount();
     QCOMPARE(images, 3);  // NOICON, red, blue
-    for (int i = 0; i < 20; ++i) window.groupTabs->setCurrentIndex(i % 2 ? 0 : 1);
-    QCOMPARE(window.imageCount(), images);
+    for (int i = 0; i < 20; ++i) child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(i % 2 ? 0 : 1);
+    QCOMPARE(window.entryList().imageCount(), images);
     // One index names the same icon in both sizes.
-    const int index = window.loadEntryIcon(red);
-    QCOMPARE(window.loadEntryIcon(red), index);
-    const QIcon icon = window.entryIcon(index);
+    const int index = window.entryList().loadIcon(red);
+    QCOMPARE(window.entryList().loadIcon(red), index);
+    const QIcon icon = window.entryList().icon(index);
     QCOMPARE(icon.pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::red));
     QCOMPARE(icon.pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
     QCOMPARE(icon.pixmap(16, 16).size(), QSize(16, 16));
-    QCOMPARE(window.loadEntryIcon(""), 0);
+    QCOMPARE(window.entryList().loadIcon(""), 0);
 }
 
 void MainWindowTest::selectionEnablesCommands() {
@@ -341,23 +341,23 @@ void MainWindowTest::selectionEnablesCommands() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     auto state = [&] {
-        return QList<bool>{window.editEntryAction->isEnabled(), window.deleteEntryAction->isEnabled(),
-                           window.runAction->isEnabled(), window.openManualAction->isEnabled()};
+        return QList<bool>{child<QAction>(window, "editEntryAction")->isEnabled(), child<QAction>(window, "deleteEntryAction")->isEnabled(),
+                           child<QAction>(window, "runAction")->isEnabled(), child<QAction>(window, "openManualAction")->isEnabled()};
     };
-    QAbstractItemView* view = window.currentListView();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre(window, window.findListItem("no manual")));
+    QAbstractItemView* view = window.entryList().currentView();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre(window, window.entryList().findListItem("no manual")));
     QCOMPARE(state(), (QList<bool>{true, true, true, false}));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre(window, window.findListItem("blank manual")));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre(window, window.entryList().findListItem("blank manual")));
     QCOMPARE(state(), (QList<bool>{true, true, true, true}));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewport()->rect().bottomRight() - QPoint(5, 5));
     QCOMPARE(state(), (QList<bool>{false, false, false, false}));
 
     // The selection survives a change of view style; a tab change clears it.
-    window.selectRow(window.findListItem("blank manual"));
+    window.entryList().selectRow(window.entryList().findListItem("blank manual"));
     TYPE_KEY(&window, Qt::Key_F12);
-    QCOMPARE(window.selectedItemTexts()->caption, std::string("blank manual"));
+    QCOMPARE(window.entryList().selectedItemTexts()->caption, std::string("blank manual"));
     QCOMPARE(state(), (QList<bool>{true, true, true, true}));
-    QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
+    QTest::mouseClick(child<GroupTabBar>(window, "groupTabs"), Qt::LeftButton, {}, tabCentre(window, 1));
     QCOMPARE(window.currentGroupIndex(), 1);
     QCOMPARE(state(), (QList<bool>{false, false, false, false}));
 }
@@ -375,28 +375,28 @@ void MainWindowTest::viewStylesByKeysAndMenu() {
     const Step steps[] = {{Qt::Key_F12, 3}, {Qt::Key_F10, 1}, {Qt::Key_F10, 1}, {Qt::Key_F11, 2}, {Qt::Key_F9, 0}};
     for (const Step& s : steps) {
         TYPE_KEY(&window, s.key);
-        QCOMPARE(window.viewStyle(), s.index);
+        QCOMPARE(window.entryList().viewStyle(), s.index);
         int pressed = 0;
-        for (int i = 0; i < 4; ++i) pressed += window.viewToolButton(i)->isChecked();
+        for (int i = 0; i < 4; ++i) pressed += child<ToolBarArea>(window, "toolBarArea")->viewButton(i)->isChecked();
         QCOMPARE(pressed, 1);
-        QVERIFY(window.viewToolButton(s.index)->isChecked());
-        QAction* const views[] = {window.largeIconsAction, window.smallIconsAction, window.listAction, window.detailsAction};
+        QVERIFY(child<ToolBarArea>(window, "toolBarArea")->viewButton(s.index)->isChecked());
+        QAction* const views[] = {child<QAction>(window, "largeIconsAction"), child<QAction>(window, "smallIconsAction"), child<QAction>(window, "listAction"), child<QAction>(window, "detailsAction")};
         QVERIFY(views[s.index]->isChecked());
         if (s.index == 3) {
-            QCOMPARE(window.entryViews->currentWidget(), window.detailsView);
+            QCOMPARE(child<QStackedWidget>(window, "entryViews")->currentWidget(), child<QTreeView>(window, "detailsView"));
         } else {
-            QCOMPARE(window.entryViews->currentWidget(), window.iconView);
-            QCOMPARE(window.iconView->viewMode(), s.index == 0 ? QListView::IconMode : QListView::ListMode);
-            QCOMPARE(window.iconView->iconSize(), s.index == 0 ? QSize(32, 32) : QSize(16, 16));
+            QCOMPARE(child<QStackedWidget>(window, "entryViews")->currentWidget(), child<QListView>(window, "iconView"));
+            QCOMPARE(child<QListView>(window, "iconView")->viewMode(), s.index == 0 ? QListView::IconMode : QListView::ListMode);
+            QCOMPARE(child<QListView>(window, "iconView")->iconSize(), s.index == 0 ? QSize(32, 32) : QSize(16, 16));
             if (s.index > 0)
-                QCOMPARE(window.iconView->flow(), s.index == 1 ? QListView::LeftToRight : QListView::TopToBottom);
+                QCOMPARE(child<QListView>(window, "iconView")->flow(), s.index == 1 ? QListView::LeftToRight : QListView::TopToBottom);
         }
     }
     // The tool button does the same as the key.
-    QTest::mouseClick(window.viewToolButton(2), Qt::LeftButton);
-    QCOMPARE(window.viewStyle(), 2);
-    QTest::mouseClick(window.viewToolButton(2), Qt::LeftButton);
-    QVERIFY(window.viewToolButton(2)->isChecked() && window.listAction->isChecked());
+    QTest::mouseClick(child<ToolBarArea>(window, "toolBarArea")->viewButton(2), Qt::LeftButton);
+    QCOMPARE(window.entryList().viewStyle(), 2);
+    QTest::mouseClick(child<ToolBarArea>(window, "toolBarArea")->viewButton(2), Qt::LeftButton);
+    QVERIFY(child<ToolBarArea>(window, "toolBarArea")->viewButton(2)->isChecked() && child<QAction>(window, "listAction")->isChecked());
 }
 
 void MainWindowTest::runsOnlyWithSelection() {
@@ -408,13 +408,13 @@ void MainWindowTest::runsOnlyWithSelection() {
     folder.writeCatalogFile(catalog);
     MainWindow window(folder.locations());
     // Only whether the run command is reached matters here, not what it does.
-    QObject::disconnect(window.runAction, &QAction::triggered, &window, &MainWindow::runEntry);
-    QObject::disconnect(window.deleteEntryAction, &QAction::triggered, &window, &MainWindow::deleteEntry);
-    QSignalSpy runs(window.runAction, &QAction::triggered);
-    QSignalSpy deletes(window.deleteEntryAction, &QAction::triggered);
+    QObject::disconnect(child<QAction>(window, "runAction"), &QAction::triggered, &window, &MainWindow::runEntry);
+    QObject::disconnect(child<QAction>(window, "deleteEntryAction"), &QAction::triggered, &window, &MainWindow::deleteEntry);
+    QSignalSpy runs(child<QAction>(window, "runAction"), &QAction::triggered);
+    QSignalSpy deletes(child<QAction>(window, "deleteEntryAction"), &QAction::triggered);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QAbstractItemView* view = window.currentListView();
+    QAbstractItemView* view = window.entryList().currentView();
     view->setFocus();
 
     const QPoint empty = view->viewport()->rect().bottomRight() - QPoint(5, 5);
@@ -428,7 +428,7 @@ void MainWindowTest::runsOnlyWithSelection() {
 
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, itemCentre(window, 1));
     QCOMPARE(runs.count(), 1);
-    QCOMPARE(window.selectedItemTexts()->caption, std::string("two"));
+    QCOMPARE(window.entryList().selectedItemTexts()->caption, std::string("two"));
     QVERIFY(view->hasFocus());
     TYPE_KEY(&window, Qt::Key_Return);
     TYPE_KEY(&window, Qt::Key_Enter, Qt::KeypadModifier);
@@ -443,24 +443,24 @@ void MainWindowTest::barsToggleAndHideToolbar() {
     MainWindow window(folder.locations());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(window.toolBarArea->isVisible() && window.statusBarWidget->isVisible());
+    QVERIFY(child<ToolBarArea>(window, "toolBarArea")->isVisible() && child<QStatusBar>(window, "statusBarWidget")->isVisible());
 
     TRIGGER_ACTION(window, "hideToolBarAction");
-    QVERIFY(!window.toolBarArea->isVisible());
-    QVERIFY(!window.showToolBarAction->isChecked());
-    QVERIFY(window.toolBarSpacer->isVisible());
+    QVERIFY(!child<ToolBarArea>(window, "toolBarArea")->isVisible());
+    QVERIFY(!child<QAction>(window, "showToolBarAction")->isChecked());
+    QVERIFY(child<QWidget>(window, "toolBarSpacer")->isVisible());
     TRIGGER_ACTION(window, "showToolBarAction");
-    QVERIFY(window.toolBarArea->isVisible() && window.showToolBarAction->isChecked());
+    QVERIFY(child<ToolBarArea>(window, "toolBarArea")->isVisible() && child<QAction>(window, "showToolBarAction")->isChecked());
 
     TRIGGER_ACTION(window, "showStatusBarAction");
-    QVERIFY(!window.statusBarWidget->isVisible() && !window.showStatusBarAction->isChecked());
+    QVERIFY(!child<QStatusBar>(window, "statusBarWidget")->isVisible() && !child<QAction>(window, "showStatusBarAction")->isChecked());
     TRIGGER_ACTION(window, "showStatusBarAction");
-    QVERIFY(window.statusBarWidget->isVisible());
+    QVERIFY(child<QStatusBar>(window, "statusBarWidget")->isVisible());
 
     // A tool button's long hint reaches the status bar.
-    QStatusTipEvent tip(window.detailsAction->statusTip());
-    QApplication::sendEvent(window.viewToolButton(3), &tip);
-    QCOMPARE(window.statusBarWidget->currentMessage(), QStringLiteral("Show detailed information about applications"));
+    QStatusTipEvent tip(child<QAction>(window, "detailsAction")->statusTip());
+    QApplication::sendEvent(child<ToolBarArea>(window, "toolBarArea")->viewButton(3), &tip);
+    QCOMPARE(child<QStatusBar>(window, "statusBarWidget")->currentMessage(), QStringLiteral("Show detailed information about applications"));
 }
 
 void MainWindowTest::exitWritesCatalogOnlyWhenChanged() {
@@ -475,7 +475,7 @@ void MainWindowTest::exitWritesCatalogOnlyWhenChanged() {
         MainWindow window(folder.locations());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
+        QTest::mouseClick(child<GroupTabBar>(window, "groupTabs"), Qt::LeftButton, {}, tabCentre(window, 1));
         QVERIFY(!window.catalog().modified);
         TRIGGER_ACTION(window, "exitAction");
     }
@@ -539,9 +539,9 @@ void MainWindowTest::strayGroupIndexesStayHidden() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!window.groupTabsVisible());
-    QVERIFY(window.emptyCatalogLabel->isVisible());
+    QVERIFY(child<QLabel>(window, "emptyCatalogLabel")->isVisible());
     QCOMPARE(listCaptionList(window), QStringList{"orphan"});  // filled for group 0, but not seen
-    QVERIFY(!window.entryViews->isVisible());
+    QVERIFY(!child<QStackedWidget>(window, "entryViews")->isVisible());
 }
 
 void MainWindowTest::listModelKeepsItsContract() {

@@ -54,9 +54,9 @@ private slots:
         window.setDetachedStarter(&starter);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window.selectRow(0);
-        window.currentListView()->setFocus();
-        QTest::keyClick(window.currentListView(), Qt::Key_Return);
+        window.entryList().selectRow(0);
+        window.entryList().currentView()->setFocus();
+        QTest::keyClick(window.entryList().currentView(), Qt::Key_Return);
 
         const qint64 pid = starter.LastProcessId();
         QVERIFY(pid > 0);

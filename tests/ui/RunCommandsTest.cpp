@@ -150,7 +150,7 @@ private slots:
         runner_.writeToStdout = conf.toStdString() + "\n";
         MainWindow window(folder.locations());
         attach(window);
-        window.selectRow(0);
+        window.entryList().selectRow(0);
         if (!error.isEmpty()) dialogs_.queueMessage(QMessageBox::Ok);
 
         TRIGGER_ACTION(window, "runAction");
@@ -188,7 +188,7 @@ private slots:
         locations.dataFolder = folder.bytes(QStringLiteral("missing")) + "/";  // cannot be written
         MainWindow window(locations);
         attach(window);
-        window.selectRow(0);
+        window.entryList().selectRow(0);
         dialogs_.queueMessage(QMessageBox::Ok);
         TRIGGER_ACTION(window, "runAction");
         QVERIFY(starter_.starts.empty());
@@ -208,7 +208,7 @@ private slots:
         addKeen(folder, folder.bytes(QStringLiteral("dosbox.conf")));
         MainWindow window(folder.locations());
         attach(window);
-        window.selectRow(-1);
+        window.entryList().selectRow(-1);
         window.runEntry();
         window.openManual();
         QVERIFY(starter_.starts.empty());
@@ -231,7 +231,7 @@ private slots:
                               QStringLiteral("HideConsole=%1").arg(int(hideConsole))});
         MainWindow window(folder.locations());
         attach(window);
-        window.runDosboxAction->trigger();
+        child<QAction>(window, "runDosboxAction")->trigger();
         QCOMPARE(starter_.starts.size(), std::size_t(1));
         QCOMPARE(starter_.starts[0].program, (dosboxFolder + "/dosbox").toStdString());
         QCOMPARE(starter_.starts[0].arguments,
@@ -242,7 +242,7 @@ private slots:
         // Without DOSBox: the ErrorBox, nothing started.
         QFile::remove(dosboxFolder + "/dosbox");
         dialogs_.queueMessage(QMessageBox::Ok);
-        window.runDosboxAction->trigger();
+        child<QAction>(window, "runDosboxAction")->trigger();
         QCOMPARE(starter_.starts.size(), std::size_t(1));
         QCOMPARE(dialogs_.calls.size(), 1);
         QCOMPARE(dialogs_.calls[0].text, QString::fromLatin1(Texts::DOSBoxExeMissing));
@@ -266,10 +266,10 @@ private slots:
         addKeen(folder, path);
         MainWindow window(folder.locations());
         attach(window);
-        window.selectRow(0);
-        QVERIFY(window.openManualAction->isEnabled());
+        window.entryList().selectRow(0);
+        QVERIFY(child<QAction>(window, "openManualAction")->isEnabled());
         if (!opened) dialogs_.queueMessage(QMessageBox::Ok);
-        window.openManualAction->trigger();
+        child<QAction>(window, "openManualAction")->trigger();
         if (opened) {
             QCOMPARE(opener_.documents, std::vector<std::string>{path});
         } else {
@@ -310,14 +310,14 @@ private slots:
         folder.writeSettings();
         MainWindow window(folder.locations());
         attach(window);
-        window.companyHomePageAction->trigger();
-        window.programHomePageAction->trigger();
+        child<QAction>(window, "companyHomePageAction")->trigger();
+        child<QAction>(window, "programHomePageAction")->trigger();
         whenDialogOpens<AboutDialog>([&](AboutDialog& about) {
             QCOMPARE(about.parentWidget(), &window);
             QTest::mouseClick(about.webSiteLink, Qt::LeftButton);
             TYPE_KEY(&about, Qt::Key_Escape);
         });
-        window.aboutAction->trigger();
+        child<QAction>(window, "aboutAction")->trigger();
         QCOMPARE(opener_.documents, (std::vector<std::string>{"https://www.velmora.example/",
                                                               "https://www.velmora.example/quorvane.htm",
                                                               "https://www.velmora.example/"}));

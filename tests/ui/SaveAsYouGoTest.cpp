@@ -74,12 +74,12 @@ private slots:
                      dialog.executableEdit->setText(folder.path(QStringLiteral("GAME.EXE")));
                      QTest::mouseClick(dialog.okButton, Qt::LeftButton);
                  });
-                 window.selectRow(-1);
+                 window.entryList().selectRow(-1);
                  findAction(&window, "addEntryAction")->trigger();
              }},
             {"edit entry",
              [](SaveAsYouGoTest& test, MainWindow& window, FakeDialogs&, const TestFolder&) {
-                 window.selectRow(window.findListItem("Keen"));
+                 window.entryList().selectRow(window.entryList().findListItem("Keen"));
                  test.whenEntryDialogOpens([](EntryDialog& dialog) {
                      dialog.parametersEdit->setText(QStringLiteral("/nosound"));
                      QTest::mouseClick(dialog.okButton, Qt::LeftButton);
@@ -88,7 +88,7 @@ private slots:
              }},
             {"delete entry",
              [](SaveAsYouGoTest&, MainWindow& window, FakeDialogs& dialogs, const TestFolder&) {
-                 window.selectRow(window.findListItem("Keen"));
+                 window.entryList().selectRow(window.entryList().findListItem("Keen"));
                  dialogs.queueMessage(QMessageBox::Yes);
                  findAction(&window, "deleteEntryAction")->trigger();
              }},
@@ -105,8 +105,8 @@ private slots:
             {"move group", [](SaveAsYouGoTest&, MainWindow& window, FakeDialogs&, const TestFolder&) { window.onGroupTabMoved(0, 1); }},
             {"delete a filter match of another group",
              [](SaveAsYouGoTest&, MainWindow& window, FakeDialogs& dialogs, const TestFolder&) {
-                 QTest::keyClicks(window.filterEdit, QStringLiteral("edit"));
-                 window.selectRow(window.findListItem("Editor"));
+                 QTest::keyClicks(child<QLineEdit>(window, "filterEdit"), QStringLiteral("edit"));
+                 window.entryList().selectRow(window.entryList().findListItem("Editor"));
                  dialogs.queueMessage(QMessageBox::Yes);
                  findAction(&window, "deleteEntryAction")->trigger();
              }},
@@ -159,7 +159,7 @@ private slots:
         catalog.groups = {" Games ", "Games"};
         folder.writeCatalogFile(catalog);
         MainWindow window(folder.locations());
-        window.selectRow(window.findListItem("Keen"));
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
         whenEntryDialogOpens([](EntryDialog& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); });
         findAction(&window, "editEntryAction")->trigger();
         QCOMPARE(window.catalog().groups, (std::vector<std::string>{" Games ", "Games"}));
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(listCaptions(window), std::vector<std::string>{"Keen"});
 
         // Typed with other blanks, the text is trimmed as ever and names the other group.
-        window.selectRow(window.findListItem("Keen"));
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
         whenEntryDialogOpens([](EntryDialog& dialog) {
             dialog.groupCombo->setEditText(QStringLiteral("Games  "));
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
@@ -188,8 +188,8 @@ private slots:
         catalog.entries = {makeEntry("Keen", 2, folder.bytes(QStringLiteral("GAME.EXE")))};
         folder.writeCatalogFile(catalog);
         MainWindow window(folder.locations());
-        window.groupTabs->setCurrentIndex(2);
-        window.selectRow(window.findListItem("Keen"));
+        child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(2);
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
         whenEntryDialogOpens([](EntryDialog& dialog) { QTest::mouseClick(dialog.okButton, Qt::LeftButton); });
         findAction(&window, "editEntryAction")->trigger();
         QCOMPARE(window.catalog().groups, (std::vector<std::string>{"Tools", " Games ", " Games "}));

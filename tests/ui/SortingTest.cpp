@@ -30,7 +30,7 @@ private:
     }
 
     static void clickHeader(MainWindow& window, int column) {
-        QTest::mouseClick(window.detailsView->header()->viewport(), Qt::LeftButton, {}, headerCentre(window, column));
+        QTest::mouseClick(child<QTreeView>(window, "detailsView")->header()->viewport(), Qt::LeftButton, {}, headerCentre(window, column));
     }
 
 private slots:
@@ -81,9 +81,9 @@ void SortingTest::headerClicks() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int c : clicks) clickHeader(window, c);
     QCOMPARE(listCaptionList(window), order);
-    QCOMPARE(window.sortColumn(), column);
-    QCOMPARE(window.sortDescending(), descending);
-    QVERIFY(!window.detailsView->header()->isSortIndicatorShown());
+    QCOMPARE(window.entryList().sortColumn(), column);
+    QCOMPARE(window.entryList().sortDescending(), descending);
+    QVERIFY(!child<QTreeView>(window, "detailsView")->header()->isSortIndicatorShown());
 }
 
 void SortingTest::orderSurvivesTabChange() {
@@ -95,7 +95,7 @@ void SortingTest::orderSurvivesTabChange() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     clickHeader(window, 1);
     clickHeader(window, 1);
-    QTest::mouseClick(window.groupTabs, Qt::LeftButton, {}, tabCentre(window, 1));
+    QTest::mouseClick(child<GroupTabBar>(window, "groupTabs"), Qt::LeftButton, {}, tabCentre(window, 1));
     QCOMPARE(listCaptionList(window), (QStringList{"y", "x", "z"}));
     TYPE_KEY(&window, Qt::Key_F9);  // the style changes, the order stays
     QCOMPARE(listCaptionList(window), (QStringList{"y", "x", "z"}));
@@ -136,22 +136,22 @@ void SortingTest::sortsOnNewOrRenamedItemsOnly() {
     QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "gamma", "_under", "beta"}));
 
     // A new item takes its place by the sort column at once.
-    window.addListItem({"new", {"/n", "", "", "banana"}}, 0);
+    window.entryList().addListItem({"new", {"/n", "", "", "banana"}}, 0);
     QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "gamma", "new", "_under", "beta"}));
 
     // A changed description alone leaves the order as it is.
-    const int row = window.findListItem("gamma");
-    window.updateListItem(row, {"gamma", {"/b", "", "m", "zzz"}}, 0);
+    const int row = window.entryList().findListItem("gamma");
+    window.entryList().updateListItem(row, {"gamma", {"/b", "", "m", "zzz"}}, 0);
     QCOMPARE(listCaptionList(window), (QStringList{"Alpha", "gamma", "new", "_under", "beta"}));
 
     // A new caption sorts the whole list, which now also places gamma by its new description.
-    window.selectRow(window.findListItem("Alpha"));
-    window.updateSelectedItem({"Alpha2", {"/a", "10", "", ""}}, 0);
+    window.entryList().selectRow(window.entryList().findListItem("Alpha"));
+    window.entryList().updateListItem(window.entryList().selectedRow(), {"Alpha2", {"/a", "10", "", ""}}, 0);
     QCOMPARE(listCaptionList(window), (QStringList{"Alpha2", "new", "_under", "beta", "gamma"}));
-    QCOMPARE(window.selectedItemTexts()->caption, std::string("Alpha2"));
+    QCOMPARE(window.entryList().selectedItemTexts()->caption, std::string("Alpha2"));
 
     // The same caption again is no change.
-    window.updateListItem(window.findListItem("new"), {"new", {"/n", "", "", "aaa"}}, 0);
+    window.entryList().updateListItem(window.entryList().findListItem("new"), {"new", {"/n", "", "", "aaa"}}, 0);
     QCOMPARE(listCaptionList(window), (QStringList{"Alpha2", "new", "_under", "beta", "gamma"}));
 }
 

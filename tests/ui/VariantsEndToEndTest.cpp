@@ -90,9 +90,9 @@ class VariantsEndToEndTest : public QObject {
         window.setDetachedStarter(&starter);
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) return {};
-        window.selectRow(0);
-        window.currentListView()->setFocus();
-        QTest::keyClick(window.currentListView(), Qt::Key_Return);
+        window.entryList().selectRow(0);
+        window.entryList().currentView()->setFocus();
+        QTest::keyClick(window.entryList().currentView(), Qt::Key_Return);
         const qint64 pid = starter.real.LastProcessId();
         if (pid <= 0) return {};
         const auto running = [pid]() { return ProcessRunning(pid); };

@@ -25,7 +25,7 @@ QString value(const QByteArray& ini, const char* key) {
 
 QList<int> columnWidths(const MainWindow& w) {
     QList<int> widths;
-    for (int c = 0; c < 5; ++c) widths << w.detailsView->header()->sectionSize(c);
+    for (int c = 0; c < 5; ++c) widths << child<QTreeView>(w, "detailsView")->header()->sectionSize(c);
     return widths;
 }
 
@@ -111,14 +111,14 @@ void WindowPreferencesTest::load() {
     QCOMPARE(window.isMaximized(), maximized);
     QCOMPARE(window.restoredGeometry(), geometry);
     QCOMPARE(columnWidths(window), columns);
-    QCOMPARE(window.viewStyle(), viewStyle);
-    for (int i = 0; i < 4; ++i) QCOMPARE(window.viewToolButton(i)->isChecked(), i == checkedView);
-    QCOMPARE(window.showToolBarAction->isChecked(), toolbar);
-    QCOMPARE(window.showStatusBarAction->isChecked(), statusBar);
+    QCOMPARE(window.entryList().viewStyle(), viewStyle);
+    for (int i = 0; i < 4; ++i) QCOMPARE(child<ToolBarArea>(window, "toolBarArea")->viewButton(i)->isChecked(), i == checkedView);
+    QCOMPARE(child<QAction>(window, "showToolBarAction")->isChecked(), toolbar);
+    QCOMPARE(child<QAction>(window, "showStatusBarAction")->isChecked(), statusBar);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(window.toolBarArea->isVisible(), toolbar);
-    QCOMPARE(window.statusBarWidget->isVisible(), statusBar);
+    QCOMPARE(child<ToolBarArea>(window, "toolBarArea")->isVisible(), toolbar);
+    QCOMPARE(child<QStatusBar>(window, "statusBarWidget")->isVisible(), statusBar);
 }
 
 void WindowPreferencesTest::keysWrittenInOrder() {

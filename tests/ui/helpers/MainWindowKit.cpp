@@ -102,7 +102,7 @@ CatalogEntry makeEntry(const std::string& name, int group, const std::string& pa
 
 std::vector<std::string> listCaptions(const MainWindow& window) {
     std::vector<std::string> captions;
-    for (int row = 0; row < window.listItemCount(); ++row) captions.push_back(window.listItem(row).caption);
+    for (int row = 0; row < window.entryList().listItemCount(); ++row) captions.push_back(window.entryList().listItem(row).caption);
     return captions;
 }
 
@@ -114,15 +114,15 @@ QStringList listCaptionList(const MainWindow& window) {
 
 QAction* findAction(QObject* root, const char* name) { return root->findChild<QAction*>(QString::fromLatin1(name)); }
 
-QPoint tabCentre(const MainWindow& window, int index) { return window.groupTabs->tabRect(index).center(); }
+QPoint tabCentre(const MainWindow& window, int index) { return child<GroupTabBar>(window, "groupTabs")->tabRect(index).center(); }
 
 QPoint headerCentre(const MainWindow& window, int column) {
-    const QHeaderView* header = window.detailsView->header();
+    const QHeaderView* header = child<QTreeView>(window, "detailsView")->header();
     return QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
 }
 
 QPoint itemCentre(const MainWindow& window, int row) {
-    QAbstractItemView* view = window.currentListView();
+    QAbstractItemView* view = window.entryList().currentView();
     return view->visualRect(view->model()->index(row, 0)).center();
 }
 

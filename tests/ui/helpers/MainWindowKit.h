@@ -3,6 +3,17 @@
 #pragma once
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QProgressDialog>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeView>
+
+#include <QAction>
 #include <QApplication>
 #include <QTimer>
 #include <QPoint>
@@ -18,6 +29,8 @@
 #include "core/Catalog.h"
 #include "core/FileLocations.h"
 #include "helpers/FakeDialogs.h"
+#include "ui/GroupTabBar.h"
+#include "ui/ToolBarArea.h"
 
 class MainWindow;
 class QAbstractItemView;
@@ -55,6 +68,12 @@ std::vector<std::string> listCaptions(const MainWindow& window);
 QStringList listCaptionList(const MainWindow& window);
 
 QAction* findAction(QObject* root, const char* name);
+// A widget, menu or action of a window found by its object name (the names are the contract the
+// tests rely on); null when there is none.
+template <class T>
+T* child(const QObject& root, const char* name) {
+    return root.findChild<T*>(QString::fromLatin1(name));
+}
 // Centre of a tab of the window's tab bar, in the tab bar's coordinates.
 QPoint tabCentre(const MainWindow& window, int index);
 // Centre of a column header of the details view, in the header's coordinates.

@@ -1,0 +1,321 @@
+#include "ui/EntryListView.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+#include <QTreeView>
+
+#include <algorithm>
+
+#include "shell/LocalText.h"
+
+namespace {
+
+constexpr int DefaultColumnWidths[EntryColumnCount] = {120, 200, 100, 200, 250};
+
+// In the icon views every item is as large as the grid, so all of them share one size (cheap to
+// lay out for long lists) and no caption is cut to the size of the first one.
+class GridItemDelegate final : public QStyledItemDelegate {
+public:
+    GridItemDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize grid = view_->gridSize();
+        return grid.isValid() ? grid : QStyledItemDelegate::sizeHint(option, index);
+    }
+
+private:
+    QListView* view_;
+};
+
+EntryListRow makeRow(const ListItemTexts& texts, int imageIndex, bool ghosted) {
+    EntryListRow row;
+    row.texts[0] = texts.caption;
+    for (std::size_t i = 0; i < 4; ++i) row.texts[i + 1] = texts.subItems[i];
+    row.image = imageIndex;
+    row.ghosted = ghosted;
+    return row;
+}
+
+}  // namespace
+
+EntryListView::EntryListView(QWidget* parent) : QStackedWidget(parent), icons_(new EntryIconStore()) {
+    setObjectName(QStringLiteral("entryViews"));
+    model_ = new EntryListModel(*icons_, this);
+
+    iconView_ = new QListView(this);
+    iconView_->setObjectName(QStringLiteral("iconView"));
+    iconView_->setModel(model_);
+    iconView_->setMovement(QListView::Static);
+    iconView_->setResizeMode(QListView::Adjust);
+    iconView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    iconView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    iconView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    iconView_->setUniformItemSizes(true);
+    iconView_->setItemDelegate(new GridItemDelegate(iconView_));
+    iconView_->setLayoutMode(QListView::Batched);
+    iconView_->setBatchSize(1000);
+
+    detailsView_ = new QTreeView(this);
+    detailsView_->setObjectName(QStringLiteral("detailsView"));
+    detailsView_->setModel(model_);
+    detailsView_->setRootIsDecorated(false);
+    detailsView_->setItemsExpandable(false);
+    detailsView_->setUniformRowHeights(true);
+    detailsView_->setAllColumnsShowFocus(true);
+    detailsView_->setSortingEnabled(false);
+    detailsView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    detailsView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    detailsView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    detailsView_->setIconSize(QSize(16, 16));
+    QHeaderView* header = detailsView_->header();
+    header->setSectionsClickable(true);
+    header->setSectionsMovable(false);
+    header->setSortIndicatorShown(false);
+    header->setStretchLastSection(false);
+    header->setMinimumSectionSize(0);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    for (int c = 0; c < EntryColumnCount; ++c) header->resizeSection(c, DefaultColumnWidths[c]);
+    connect(header, &QHeaderView::sectionClicked, this, &EntryListView::sortColumnClicked);
+
+    selection_ = new QItemSelectionModel(model_, this);
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconView_),
+                                    static_cast<QAbstractItemView*>(detailsView_)}) {
+        QItemSelectionModel* own = view->selectionModel();
+        view->setSelectionModel(selection_);
+        delete own;
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this, [this, view](const QPoint& pos) {
+            if (contextMenu_) contextMenu_->popup(view->viewport()->mapToGlobal(pos));
+        });
+        view->viewport()->installEventFilter(this);
+        addWidget(view);
+    }
+    connect(selection_, &QItemSelectionModel::selectionChanged, this, &EntryListView::selectionChanged);
+    applyViewStyle(LargeIcons);
+}
+
+EntryListView::~EntryListView() {
+    // The views ask the model for icons until they are gone, so they go before the icons.
+    delete iconView_;
+    delete detailsView_;
+    delete icons_;
+}
+
+QAbstractItemView* EntryListView::currentView() const {
+    return currentWidget() == detailsView_ ? static_cast<QAbstractItemView*>(detailsView_)
+                                           : static_cast<QAbstractItemView*>(iconView_);
+}
+
+// ---- icons ------------------------------------------------------------------------------------
+
+void EntryListView::addNoIcon() { icons_->addNoIcon(); }
+
+int EntryListView::loadIcon(const std::string& path) { return icons_->load(path); }
+
+QIcon EntryListView::icon(int imageIndex) const { return icons_->icon(imageIndex); }
+
+QIcon EntryListView::noIcon() const { return icons_->noIcon(); }
+
+int EntryListView::imageCount() const { return icons_->count(); }
+
+// ---- view style and sort order --------------------------------------------------------------------
+
+void EntryListView::setViewStyle(int style) {
+    applyViewStyle(style);
+    viewStyle_ = style;
+}
+
+void EntryListView::applyViewStyle(int style) {
+    if (style == Details) {
+        setCurrentWidget(detailsView_);
+        return;
+    }
+    QListView* view = iconView_;
+    view->setUpdatesEnabled(false);
+    if (style == LargeIcons) {
+        view->setViewMode(QListView::IconMode);
+        view->setFlow(QListView::LeftToRight);
+        view->setIconSize(QSize(32, 32));
+        view->setGridSize(QSize(96, 76));
+        view->setSpacing(0);
+        view->setWordWrap(true);
+        view->setTextElideMode(Qt::ElideNone);
+    } else {
+        view->setViewMode(QListView::ListMode);
+        view->setFlow(style == SmallIcons ? QListView::LeftToRight : QListView::TopToBottom);
+        view->setIconSize(QSize(16, 16));
+        view->setGridSize(QSize(smallItemWidth(), 20));
+        view->setSpacing(0);
+        view->setWordWrap(false);
+        view->setTextElideMode(Qt::ElideRight);
+    }
+    view->setWrapping(true);
+    view->setMovement(QListView::Static);
+    view->setResizeMode(QListView::Adjust);
+    view->setUpdatesEnabled(true);
+    setCurrentWidget(view);
+}
+
+// Small icons and list share one column width, wide enough for the longest caption (within
+// bounds), as the list control does.
+int EntryListView::smallItemWidth() const {
+    const QFont font = iconView_->font();
+    if (font != captionWidthFont_) {
+        captionWidths_.clear();
+        captionWidthFont_ = font;
+    }
+    const QFontMetrics metrics(font);
+    std::unordered_map<std::string, int> widths;
+    widths.reserve(static_cast<std::size_t>(model_->rowCount()));
+    int widest = 0;
+    for (int row = 0; row < model_->rowCount(); ++row) {
+        const std::string caption(model_->textAt(row, 0));
+        auto [width, added] = widths.try_emplace(caption, 0);
+        if (added) {
+            const auto known = captionWidths_.find(caption);
+            width->second = known != captionWidths_.end() ? known->second : metrics.horizontalAdvance(Local(caption));
+        }
+        widest = std::max(widest, width->second);
+    }
+    captionWidths_ = std::move(widths);  // only the captions of this list are kept
+    return std::clamp(widest + 48, 100, 320);  // icon, margins and a gap
+}
+
+void EntryListView::updateSmallItemWidth() {
+    if (viewStyle_ != SmallIcons && viewStyle_ != List) return;
+    const int width = smallItemWidth();
+    if (iconView_->gridSize().width() != width) iconView_->setGridSize(QSize(width, 20));
+}
+
+void EntryListView::sortItems() { model_->sortRows(sortColumn_, sortDescending_); }
+
+void EntryListView::sortByColumn(int column) {
+    if (column < 0 || column >= EntryColumnCount) return;
+    if (column == sortColumn_) {
+        sortDescending_ = !sortDescending_;
+    } else {
+        sortColumn_ = column;
+        sortDescending_ = false;
+    }
+    sortItems();
+}
+
+// ---- list items -----------------------------------------------------------------------------------
+
+void EntryListView::setRows(std::vector<EntryListModel::StoredRow> rows) {
+    model_->resetStoredRows(std::move(rows));
+    sortItems();
+    updateSmallItemWidth();
+}
+
+int EntryListView::listItemCount() const { return model_->rowCount(); }
+
+ListItemTexts EntryListView::listItem(int row) const {
+    ListItemTexts texts;
+    if (row < 0 || row >= listItemCount()) return texts;
+    texts.caption = model_->textAt(row, 0);
+    for (std::size_t i = 0; i < 4; ++i) texts.subItems[i] = model_->textAt(row, static_cast<int>(i) + 1);
+    return texts;
+}
+
+int EntryListView::listItemImage(int row) const {
+    return row >= 0 && row < listItemCount() ? model_->imageAt(row) : -1;
+}
+
+bool EntryListView::listItemGhosted(int row) const {
+    return row >= 0 && row < listItemCount() && model_->isGhosted(row);
+}
+
+int EntryListView::findListItem(const std::string& caption) const {
+    for (int row = 0; row < listItemCount(); ++row)
+        if (model_->textAt(row, 0) == caption) return row;
+    return -1;
+}
+
+int EntryListView::selectedRow() const {
+    const QModelIndexList selected = selection_->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.constFirst().row();
+}
+
+std::optional<ListItemTexts> EntryListView::selectedItemTexts() const {
+    const int row = selectedRow();
+    if (row < 0) return std::nullopt;
+    return listItem(row);
+}
+
+void EntryListView::selectRow(int row) {
+    if (row < 0 || row >= listItemCount()) {
+        selection_->clearSelection();
+        return;
+    }
+    const QModelIndex index = model_->index(row, 0);
+    selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void EntryListView::addListItem(const ListItemTexts& texts, int imageIndex, bool ghosted) {
+    // The item is complete before the list sorts it into place.
+    model_->appendRow(makeRow(texts, imageIndex, ghosted));
+    sortItems();
+    updateSmallItemWidth();
+}
+
+void EntryListView::updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted) {
+    if (row < 0 || row >= listItemCount()) return;
+    if (model_->textAt(row, 0) != texts.caption) {
+        // A new caption re-sorts the list at once, while the item's sub-items are still the old
+        // ones; changed sub-items wait for the next sort.
+        EntryListRow renamed = model_->rowAt(row);
+        renamed.texts[0] = texts.caption;
+        model_->setRow(row, renamed);
+        const QPersistentModelIndex item = model_->index(row, 0);
+        sortItems();
+        updateSmallItemWidth();
+        row = item.row();
+    }
+    model_->setRow(row, makeRow(texts, imageIndex, ghosted));
+    emit selectionChanged();
+}
+
+void EntryListView::deleteListItem(int row) {
+    if (row < 0 || row >= listItemCount()) return;
+    const int selected = selectedRow();
+    model_->removeRowAt(row);
+    // The view would move the selection to a neighbour of a removed current item; after a
+    // removal only an item that was selected before stays selected.
+    if (selected == row || selected < 0) selectRow(-1);
+    emit selectionChanged();
+}
+
+bool EntryListView::eventFilter(QObject* watched, QEvent* event) {
+    const bool onViewport = watched == iconView_->viewport() || watched == detailsView_->viewport();
+    if (onViewport && event->type() == QEvent::ToolTip && rowToolTip_) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = currentView()->indexAt(help->pos());
+        const std::optional<QString> tip = rowToolTip_(index.isValid() ? std::optional<int>(index.row()) : std::nullopt);
+        if (tip) {
+            if (tip->isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), *tip, static_cast<QWidget*>(watched));
+            return true;
+        }
+    }
+    if (onViewport && event->type() == QEvent::MouseButtonDblClick &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // The view handles the click first (a double click on another item selects it), then
+        // the selection decides.
+        watched->removeEventFilter(this);
+        QCoreApplication::sendEvent(watched, event);
+        watched->installEventFilter(this);
+        emit itemActivated();
+        return true;
+    }
+    return QStackedWidget::eventFilter(watched, event);
+}

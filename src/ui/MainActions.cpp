@@ -1,0 +1,167 @@
+#include "ui/MainActions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFont>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace {
+
+QAction* makeAction(QObject* owner, const char* name, const char* caption, const char* hint) {
+    auto* action = new QAction(QString::fromLatin1(caption), owner);
+    action->setObjectName(QString::fromLatin1(name));
+    const QString text = QString::fromLatin1(hint);
+    const int bar = text.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? text : text.left(bar));
+    action->setStatusTip(bar < 0 ? text : text.mid(bar + 1));
+    action->setIconVisibleInMenu(false);
+    return action;
+}
+
+}  // namespace
+
+MainActions::MainActions(QWidget* owner) {
+    auto icon = [](const char* file) { return QIcon(QStringLiteral(":/icons/") + QLatin1String(file)); };
+
+    addEntryAction = makeAction(owner, "addEntryAction", "&Add New Entry...", "Add New Entry|Add a new application entry");
+    addEntryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    addEntryAction->setIcon(icon("addentry.svg"));
+    editEntryAction = makeAction(owner, "editEntryAction", "&Edit Entry...", "Edit Entry|Edit the application entry");
+    editEntryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    editEntryAction->setIcon(icon("editentry.svg"));
+    deleteEntryAction = makeAction(owner, "deleteEntryAction", "&Delete Entry", "Delete Entry|Delete the application entry");
+    deleteEntryAction->setShortcut(QKeySequence(Qt::Key_Delete));
+    deleteEntryAction->setIcon(icon("deleteentry.svg"));
+    runAction =
+        makeAction(owner, "runAction", "&Run Application", "Run Application|Run the selected application");
+    runAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    runAction->setIcon(icon("run.svg"));
+    QFont bold = runAction->font();
+    bold.setBold(true);
+    runAction->setFont(bold);  // the default item of its menus
+
+    largeIconsAction =
+        makeAction(owner, "largeIconsAction", "Lar&ge Icons", "Large Icons|Use large icons for the applications list");
+    largeIconsAction->setShortcut(QKeySequence(Qt::Key_F9));
+    largeIconsAction->setIcon(icon("largeicons.svg"));
+    smallIconsAction =
+        makeAction(owner, "smallIconsAction", "S&mall Icons", "Small Icons|Use small icons for the applications list");
+    smallIconsAction->setShortcut(QKeySequence(Qt::Key_F10));
+    smallIconsAction->setIcon(icon("smallicons.svg"));
+    listAction = makeAction(owner, "listAction", "&List", "List|Show applications in a list");
+    listAction->setShortcut(QKeySequence(Qt::Key_F11));
+    listAction->setIcon(icon("list.svg"));
+    detailsAction = makeAction(owner, "detailsAction", "&Details", "Details|Show detailed information about applications");
+    detailsAction->setShortcut(QKeySequence(Qt::Key_F12));
+    detailsAction->setIcon(icon("details.svg"));
+    viewGroup = new QActionGroup(owner);
+    viewGroup->setExclusive(true);
+    for (QAction* a : {largeIconsAction, smallIconsAction, listAction, detailsAction}) {
+        a->setCheckable(true);
+        viewGroup->addAction(a);
+    }
+    largeIconsAction->setChecked(true);
+
+    renameGroupAction =
+        makeAction(owner, "renameGroupAction", "Edit &Group Name...", "Edit Group Name|Edit the name of the current group");
+    deleteGroupAction = makeAction(owner, "deleteGroupAction", "Dele&te Group",
+                                "Delete Group|Delete the current group completely with all of its items");
+    settingsAction = makeAction(owner, "settingsAction", "&Settings...", "Define the program settings");
+
+    exitAction = makeAction(owner, "exitAction", "E&xit", "Quit the application");
+    exitAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+    showToolBarAction = makeAction(owner, "showToolBarAction", "&Toolbar", "Show or hide the toolbar");
+    showStatusBarAction = makeAction(owner, "showStatusBarAction", "&Status Bar", "Show or hide the status bar");
+    for (QAction* a : {showToolBarAction, showStatusBarAction}) {
+        a->setCheckable(true);
+        a->setChecked(true);
+    }
+    openManualAction = makeAction(owner, "openManualAction", "&Open Manual", "Open a user manual for the selected application");
+    runDosboxAction = makeAction(owner, "runDosboxAction", "&DOSBox", "Run DOSBox in the default state");
+    contentsAction = makeAction(owner, "contentsAction", "&Contents", "Display the table of contents for the program help");
+    contentsAction->setShortcut(QKeySequence(Qt::Key_F1));
+    companyHomePageAction =
+        makeAction(owner, "companyHomePageAction", "&Velmora Software Home Page", "Visit the company's home page");
+    programHomePageAction = makeAction(owner, "programHomePageAction", "&Quorvane Home Page", "Visit the program home page");
+    aboutAction = makeAction(owner, "aboutAction", "&About Quorvane",
+                         "Display the program information, version number, and copyright");
+    hideToolBarAction = makeAction(owner, "hideToolBarAction", "&Hide Toolbar", "Hide the toolbar");
+    filterAction = makeAction(owner, "filterAction", "&Filter Entries",
+                              "Filter Entries|Show the entries of all groups that contain a text");
+    filterAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    importFolderAction = makeAction(owner, "importFolderAction", "&Import Folder...",
+                                    "Import Folder|Add the DOS programs found in a folder and its subfolders");
+    importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+
+    for (QAction* a : {editEntryAction, deleteEntryAction, runAction, renameGroupAction, deleteGroupAction, openManualAction})
+        a->setEnabled(false);
+
+    // Shortcuts work anywhere in the window while their action is enabled.
+    owner->addActions({addEntryAction, editEntryAction, deleteEntryAction, runAction, largeIconsAction, smallIconsAction,
+                       listAction, detailsAction, exitAction, contentsAction, filterAction, importFolderAction});
+}
+
+void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
+    bar->setObjectName(QStringLiteral("menuBar"));
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    file->addAction(importFolderAction);
+    file->addSeparator();
+    file->addAction(exitAction);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("editMenu"));
+    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction});
+    edit->addSeparator();
+    edit->addActions({renameGroupAction, deleteGroupAction});
+    edit->addSeparator();
+    edit->addAction(settingsAction);
+
+    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    view->addActions({showToolBarAction, showStatusBarAction});
+    view->addSeparator();
+    view->addActions({largeIconsAction, smallIconsAction, listAction, detailsAction});
+    view->addSeparator();
+    view->addAction(filterAction);
+
+    QMenu* run = bar->addMenu(QStringLiteral("&Run"));
+    run->setObjectName(QStringLiteral("runMenu"));
+    run->addActions({runAction, openManualAction});
+    run->addSeparator();
+    run->addAction(runDosboxAction);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    help->addAction(contentsAction);
+    help->addSeparator();
+    help->addActions({companyHomePageAction, programHomePageAction});
+    help->addSeparator();
+    help->addAction(aboutAction);
+
+    entryMenu = new QMenu(owner);
+    entryMenu->setObjectName(QStringLiteral("entryMenu"));
+    entryMenu->addAction(runAction);
+    entryMenu->addSeparator();
+    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction});
+
+    toolBarMenu = new QMenu(owner);
+    toolBarMenu->setObjectName(QStringLiteral("toolBarMenu"));
+    toolBarMenu->addAction(hideToolBarAction);
+}
+
+void MainActions::enableSelectionCommands(bool selected, bool hasManual) {
+    editEntryAction->setEnabled(selected);
+    deleteEntryAction->setEnabled(selected);
+    runAction->setEnabled(selected);
+    openManualAction->setEnabled(selected && hasManual);
+}
+
+void MainActions::enableGroupCommands(bool hasGroups) {
+    renameGroupAction->setEnabled(hasGroups);
+    deleteGroupAction->setEnabled(hasGroups);
+}

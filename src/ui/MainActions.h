@@ -1,0 +1,55 @@
+// The main window's commands as actions (captions, shortcuts, icons, hints, the exclusive
+// view-style group) with their enabling rules, and the menus that show them.
+#pragma once
+
+#include <QtGlobal>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+class MainActions {
+public:
+    // Makes every action as a child of `owner`; the shortcuts of the commands that work anywhere
+    // in the window are added to it.
+    explicit MainActions(QWidget* owner);
+
+    // Fills the menu bar and makes the entry list's and the tool bar's context menus.
+    void buildMenus(QMenuBar* bar, QWidget* owner);
+
+    // Edit, Delete and Run need a selected entry; Open Manual one with a manual.
+    void enableSelectionCommands(bool selected, bool hasManual);
+    // Edit Group Name and Delete Group need a group.
+    void enableGroupCommands(bool hasGroups);
+
+    // The actions, named as their object names.
+    QAction* addEntryAction = nullptr;
+    QAction* editEntryAction = nullptr;
+    QAction* deleteEntryAction = nullptr;
+    QAction* runAction = nullptr;
+    QAction* largeIconsAction = nullptr;
+    QAction* smallIconsAction = nullptr;
+    QAction* listAction = nullptr;
+    QAction* detailsAction = nullptr;
+    QAction* renameGroupAction = nullptr;
+    QAction* deleteGroupAction = nullptr;
+    QAction* settingsAction = nullptr;
+    QAction* exitAction = nullptr;
+    QAction* showToolBarAction = nullptr;
+    QAction* showStatusBarAction = nullptr;
+    QAction* openManualAction = nullptr;
+    QAction* runDosboxAction = nullptr;
+    QAction* contentsAction = nullptr;
+    QAction* companyHomePageAction = nullptr;
+    QAction* programHomePageAction = nullptr;
+    QAction* aboutAction = nullptr;
+    QAction* hideToolBarAction = nullptr;
+    QAction* filterAction = nullptr;
+    QAction* importFolderAction = nullptr;
+
+    QActionGroup* viewGroup = nullptr;  // the four view styles, one checked
+    QMenu* entryMenu = nullptr;         // the entry list's context menu
+    QMenu* toolBarMenu = nullptr;       // the tool bar's context menu
+};

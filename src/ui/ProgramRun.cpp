@@ -1,0 +1,68 @@
+// The program's run from start to end: file locations, one window per catalog, the catalog read
+// ahead, termination signals, the event loop and the shut-down.
+#include "ui/ProgramRun.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+#include "core/CatalogPreload.h"
+#include "core/FileIO.h"
+#include "core/FileLocations.h"
+#include "shell/SystemFolders.h"
+#include "shell/TerminationSignals.h"
+#include "ui/MainWindow.h"
+#include "ui/ProgramEnd.h"
+#include "ui/SingleInstance.h"
+
+int runQuorvane(QApplication& app) {
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
+    FileLocationInputs inputs;
+    inputs.currentFolder = CurrentFolderPath();
+    inputs.executablePath = ExecutableFilePath();
+    inputs.appDataFolder = SpecialFolderPath(CSIDL_APPDATA);
+    const FileLocations locations = ResolveFileLocations(inputs);
+    // The catalog is read while the window is being built; the start-up checks it is still the
+    // file that was read before taking it.
+    CatalogPreload preload(locations.catalogFile);
+
+    // A termination signal or the end of the session closes the window as the user would. A
+    // dialog that opens after the request (one of start-up's) is closed too, until the end.
+    TerminationSignals terminationSignals;
+    bool endRequested = false;
+    QWidget* running = nullptr;
+    QTimer closeLaterDialogs;
+    closeLaterDialogs.setInterval(200);
+    QObject::connect(&closeLaterDialogs, &QTimer::timeout, &app, [&running] { closeAsCancelled(running); });
+    const auto endRun = [&endRequested, &running, &closeLaterDialogs] {
+        endRequested = true;
+        closeAsCancelled(running);
+        closeLaterDialogs.start();
+    };
+    QObject::connect(&terminationSignals, &TerminationSignals::terminationRequested, &app, endRun);
+#ifndef QT_NO_SESSIONMANAGER
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, endRun);
+#endif
+
+    // One window per catalog: a second start hands over to the first and ends.
+    SingleInstance instance(QString::fromLocal8Bit(locations.catalogFile));
+    if (!instance.acquire()) {
+        instance.askOwnerToShow();
+        return 0;
+    }
+    // Only the catalog's owner may sweep what a write cut short by a crash left beside it.
+    RemoveLeftoverReplacements(locations.catalogFile);
+
+    int exitCode = 0;
+    {
+        MainWindow window(locations, nullptr, &preload);
+        running = &window;
+        QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] { bringToFront(&window); });
+        if (!window.startupRefused() && !endRequested) {
+            window.show();
+            exitCode = app.exec();
+        }
+        running = nullptr;
+    }  // the window's destruction runs the shut-down sequence
+    return exitCode;
+}

@@ -1,0 +1,90 @@
+#include "ui/ToolBarArea.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ui/MainActions.h"
+
+ToolBarArea::ToolBarArea(const MainActions& actions, QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("toolBarArea"));
+    setMinimumHeight(22);
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(2, 2, 2, 2);
+    layout_->setSpacing(0);
+
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setIconSize(QSize(16, 16));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setContextMenuPolicy(Qt::NoContextMenu);
+    toolBar_->setStyleSheet(QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; }"));
+    auto addButton = [this](QAction* action, const char* name) {
+        toolBar_->addAction(action);
+        auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action));
+        button->setObjectName(QString::fromLatin1(name));
+        button->setFixedSize(23, 22);
+        button->setAutoRaise(true);
+        return button;
+    };
+    auto addSeparator = [this](const char* name) {
+        auto* gap = new QWidget(toolBar_);
+        gap->setObjectName(QString::fromLatin1(name));
+        gap->setFixedSize(8, 22);
+        toolBar_->addWidget(gap);
+    };
+    addButton(actions.addEntryAction, "addEntryButton");
+    addButton(actions.editEntryAction, "editEntryButton");
+    addButton(actions.deleteEntryAction, "deleteEntryButton");
+    addSeparator("toolBarSeparator1");
+    addButton(actions.runAction, "runButton");
+    addSeparator("toolBarSeparator2");
+    viewButtons_[0] = addButton(actions.largeIconsAction, "largeIconsButton");
+    viewButtons_[1] = addButton(actions.smallIconsAction, "smallIconsButton");
+    viewButtons_[2] = addButton(actions.listAction, "listButton");
+    viewButtons_[3] = addButton(actions.detailsAction, "detailsButton");
+    layout_->addWidget(toolBar_);
+    layout_->addStretch(1);
+
+    filterEdit_ = new QLineEdit(this);
+    filterEdit_->setObjectName(QStringLiteral("filterEdit"));
+    filterEdit_->setPlaceholderText(QStringLiteral("Filter (Ctrl+F)"));
+    filterEdit_->setClearButtonEnabled(true);
+    filterEdit_->setToolTip(actions.filterAction->toolTip());
+    filterEdit_->setStatusTip(actions.filterAction->statusTip());
+    filterEdit_->setMaximumWidth(220);
+    filterEdit_->setMinimumWidth(100);
+    // Reached with Ctrl+F or a click; never by itself, nor by Tab.
+    filterEdit_->setFocusPolicy(Qt::ClickFocus);
+    layout_->addWidget(filterEdit_);
+}
+
+QToolButton* ToolBarArea::viewButton(int style) const {
+    return style >= 0 && style < 4 ? viewButtons_[static_cast<std::size_t>(style)] : nullptr;
+}
+
+void ToolBarArea::takeBackFilterField() {
+    if (holdsFilterField()) return;
+    layout_->addWidget(filterEdit_);
+    filterEdit_->show();
+}
+
+bool ToolBarArea::holdsFilterField() const { return filterEdit_->parentWidget() == this; }
+
+// The cool bar: edge lines at its top and bottom.
+void ToolBarArea::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawLine(r.left(), r.top(), r.right(), r.top());
+    painter.drawLine(r.left(), r.bottom() - 1, r.right(), r.bottom() - 1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(r.left(), r.top() + 1, r.right(), r.top() + 1);
+    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+}
