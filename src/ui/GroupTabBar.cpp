@@ -1,5 +1,7 @@
 #include "ui/GroupTabBar.h"
 
+#include "shell/LocalText.h"
+
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -14,7 +16,54 @@ GroupTabBar::GroupTabBar(QWidget* parent) : QTabBar(parent) {
     // The tab bar takes the drag itself (so that it does not fall through to the window) and
     // then refuses it.
     setAcceptDrops(true);
+    connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        if (!quiet_ && index >= 0) emit groupChosen(index);
+    });
 }
+
+namespace {
+
+// Tab captions are plain text: an ampersand is no mnemonic.
+QString tabCaption(const std::string& name) { return Local(name).replace(QLatin1Char('&'), QLatin1String("&&")); }
+
+}  // namespace
+
+void GroupTabBar::setGroups(const std::vector<std::string>& names) {
+    const int current = currentIndex();
+    quiet_ = true;
+    while (count() > static_cast<int>(names.size())) removeTab(count() - 1);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString caption = tabCaption(names[i]);
+        if (static_cast<int>(i) < count())
+            setTabText(static_cast<int>(i), caption);
+        else
+            addTab(caption);
+    }
+    if (current >= 0 && current < count()) setCurrentIndex(current);
+    quiet_ = false;
+}
+
+void GroupTabBar::appendGroup(const std::string& name) {
+    quiet_ = true;
+    addTab(tabCaption(name));
+    quiet_ = false;
+}
+
+void GroupTabBar::renameGroup(int index, const std::string& name) { setTabText(index, tabCaption(name)); }
+
+void GroupTabBar::removeGroup(int index) {
+    quiet_ = true;
+    removeTab(index);
+    quiet_ = false;
+}
+
+void GroupTabBar::setCurrentQuietly(int index) {
+    quiet_ = true;
+    setCurrentIndex(index);
+    quiet_ = false;
+}
+
+QString GroupTabBar::groupName(int index) const { return tabText(index).replace(QLatin1String("&&"), QLatin1String("&")); }
 
 void GroupTabBar::dragEnterEvent(QDragEnterEvent* event) { event->accept(); }
 

@@ -43,6 +43,7 @@
 #include "ui/EntryListView.h"
 #include "ui/GroupTabBar.h"
 #include "ui/MainActions.h"
+#include "ui/ProgramRunner.h"
 #include "ui/ToolBarArea.h"
 #include "ui/ProgramEnd.h"
 #include "ui/SingleInstance.h"
@@ -58,8 +59,6 @@ const char* const ColumnWidthKeys[EntryColumnCount] = {"00", "01", "02", "03", "
 // Qt's own limit for a widget's size and position.
 constexpr std::int64_t GeometryLimit = 16777215;
 
-// Tab captions are plain text: an ampersand is no mnemonic.
-QString tabCaption(const std::string& name) { return Local(name).replace(QLatin1Char('&'), QLatin1String("&&")); }
 
 // Wayland gives a window no say over, and no knowledge of, its place on the screen.
 bool platformReportsWindowPosition() {
@@ -86,6 +85,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     resize(DefaultWidth, DefaultHeight);
     setAcceptDrops(true);  // program files and folders dropped on the window are added
 
+    runner_ = std::make_unique<ProgramRunner>(this, locations_, dosboxSettings_);
     createActions();
     createWidgets();
     createMenus();
@@ -187,7 +187,7 @@ void MainWindow::createWidgets() {
     groupTabs_ = new GroupTabBar(tabPage_);
     groupTabs_->setObjectName(QStringLiteral("groupTabs"));
     tabLayout->addWidget(groupTabs_);
-    connect(groupTabs_, &QTabBar::currentChanged, this, &MainWindow::onGroupTabChanged);
+    connect(groupTabs_, &GroupTabBar::groupChosen, this, &MainWindow::onGroupTabChanged);
     connect(groupTabs_, &GroupTabBar::tabDropped, this, &MainWindow::onGroupTabMoved);
 
     list_ = new EntryListView(tabPage_);
@@ -478,7 +478,7 @@ int MainWindow::currentGroupIndex() const { return groupTabs_->count() > 0 ? gro
 int MainWindow::groupTabCount() const { return groupTabs_->count(); }
 
 QString MainWindow::groupTabText(int index) const {
-    return groupTabs_->tabText(index).replace(QLatin1String("&&"), QLatin1String("&"));
+    return groupTabs_->groupName(index);
 }
 
 bool MainWindow::groupTabsVisible() const { return client_->currentWidget() == tabPage_ && !groupTabs_->isHidden(); }
@@ -493,35 +493,14 @@ void MainWindow::showGroupTabs() {
     actions_->enableGroupCommands(true);
 }
 
-void MainWindow::addGroupTab(const std::string& name) {
-    quietTabChange_ = true;
-    groupTabs_->addTab(tabCaption(name));
-    quietTabChange_ = false;
-}
+void MainWindow::addGroupTab(const std::string& name) { groupTabs_->appendGroup(name); }
 
-void MainWindow::setTabsFromGroups() {
-    const int current = groupTabs_->currentIndex();
-    quietTabChange_ = true;
-    while (groupTabs_->count() > static_cast<int>(catalog_.groups.size())) groupTabs_->removeTab(groupTabs_->count() - 1);
-    for (std::size_t i = 0; i < catalog_.groups.size(); ++i) {
-        const QString caption = tabCaption(catalog_.groups[i]);
-        if (static_cast<int>(i) < groupTabs_->count())
-            groupTabs_->setTabText(static_cast<int>(i), caption);
-        else
-            groupTabs_->addTab(caption);
-    }
-    if (current >= 0 && current < groupTabs_->count()) groupTabs_->setCurrentIndex(current);
-    quietTabChange_ = false;
-}
+void MainWindow::setTabsFromGroups() { groupTabs_->setGroups(catalog_.groups); }
 
-void MainWindow::setCurrentTabQuietly(int index) {
-    quietTabChange_ = true;
-    groupTabs_->setCurrentIndex(index);
-    quietTabChange_ = false;
-}
+void MainWindow::setCurrentTabQuietly(int index) { groupTabs_->setCurrentQuietly(index); }
 
 void MainWindow::onGroupTabChanged(int index) {
-    if (quietTabChange_ || index < 0) return;
+    if (index < 0) return;
     if (isFiltering()) {
         filterEdit_->clear();  // leaves the matches for the chosen group's list
         return;
@@ -551,9 +530,7 @@ void MainWindow::deleteGroup() {
     updateSelectionCommands();
 
     const int next = group == countBefore - 1 ? group - 1 : group;
-    quietTabChange_ = true;
-    groupTabs_->removeTab(group);
-    quietTabChange_ = false;
+    groupTabs_->removeGroup(group);
 
     if (catalog_.groups.empty()) {
         setGroupTabsVisible(false);
@@ -577,7 +554,7 @@ void MainWindow::renameGroup() {
     const std::string& original = catalog_.groups[static_cast<std::size_t>(group)];
     const std::string text = SingleLine(BytesAfterEdit(*name, original, EncodingOf(original)));
     catalog_.RenameGroup(group, text);
-    groupTabs_->setTabText(group, tabCaption(text));
+    groupTabs_->renameGroup(group, text);
     updateSelectionCommands();  // the "Group:" of a selected match names the new name
     saveCatalog();
 }

@@ -43,6 +43,7 @@ class EntryIconStore;
 class GroupTabBar;
 class ToolBarArea;
 class MainActions;
+class ProgramRunner;
 class ProgramScanJob;
 
 class CatalogPreload;
@@ -73,13 +74,8 @@ public:
     // True while the entry dialog serves Edit Entry (set before it opens, cleared after Add).
     bool isEditing() const { return editMode_; }
 
-    // Starters of other programs; null until set (the commands create real ones when null).
-    void setDetachedStarter(DetachedStarter* starter) { starter_ = starter; }
-    void setConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
-    void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
-    DetachedStarter* starter() const { return starter_; }
-    ConsoleRunner* runner() const { return runner_; }
-    DocumentOpener* opener() const { return opener_; }
+    // Runs entries, DOSBox and the desktop's programs; tests set its starters.
+    ProgramRunner& programRunner() const { return *runner_; }
 
     // ---- entry list -------------------------------------------------------------------------
     // The list, its view styles, sort order, icons and items.
@@ -227,10 +223,7 @@ private:
     bool startupRefused_ = false;
     bool catalogPartial_ = false;
     bool destroyed_ = false;
-    bool quietTabChange_ = false;
-    DetachedStarter* starter_ = nullptr;
-    ConsoleRunner* runner_ = nullptr;
-    DocumentOpener* opener_ = nullptr;
+    std::unique_ptr<ProgramRunner> runner_;
     ShownTextFilter filter_;
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
     ProgramScanJob* scanJob_ = nullptr;

@@ -1,46 +1,22 @@
-// Entry, run, settings and help commands of the main window.
+// Entry, run, settings and help commands of the main window (the runs themselves: ProgramRunner).
 #include "ui/MainWindow.h"
+#include "ui/ProgramRunner.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScreen>
-#include <exception>
 
 #include "core/DosboxLauncher.h"
 #include "core/FileLocations.h"
-#include "core/MessageSink.h"
-#include "core/PathStyle.h"
-#include "core/ReadMe.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "shell/DosboxVersionQuery.h"
-#include "shell/Opener.h"
-#include "shell/Processes.h"
-#include "ui/AboutDialog.h"
 #include "ui/EntryDialog.h"
 #include "ui/DialogService.h"
 #include "ui/SettingsDialog.h"
 #include "ui/UiText.h"
 
 namespace {
-
-// The real starters serve whenever no other has been set.
-DetachedStarter& starterOf(const MainWindow& window) {
-    static QtDetachedStarter real;
-    return window.starter() != nullptr ? *window.starter() : real;
-}
-
-ConsoleRunner& runnerOf(const MainWindow& window) {
-    static QtConsoleRunner real;
-    return window.runner() != nullptr ? *window.runner() : real;
-}
-
-DocumentOpener& openerOf(const MainWindow& window) {
-    static QtDocumentOpener real;
-    return window.opener() != nullptr ? *window.opener() : real;
-}
 
 QStringList groupNames(const Catalog& catalog) {
     QStringList names;
@@ -82,22 +58,6 @@ std::optional<std::size_t> selectedEntry(const MainWindow& window, const ListIte
         if (!sameName) sameName = i;
     }
     return sameName ? sameName : catalog.FindEntry(item.caption);
-}
-
-DosboxLaunchInputs launchInputs(const MainWindow& window) {
-    DosboxLaunchInputs inputs;
-    inputs.settings = window.dosboxSettings();
-    inputs.dataFolder = window.locations().dataFolder;
-    static QtDosboxVersionQuery versionQuery;
-    inputs.versionQuery = &versionQuery;
-    inputs.homeFolder = HomeFolderPath();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        // The screen's own resolution, in device pixels.
-        const QSize size = screen->size() * screen->devicePixelRatio();
-        inputs.screenWidth = static_cast<unsigned>(size.width());
-        inputs.screenHeight = static_cast<unsigned>(size.height());
-    }
-    return inputs;
 }
 
 }  // namespace
@@ -243,46 +203,20 @@ void MainWindow::editSettings() {
 }
 
 void MainWindow::runEntry() {
-    const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
-    if (!selected) return;
-    DialogMessageSink errors(this);
-    try {
-        RunApplication(launchInputs(*this), selected->subItems[0], selected->subItems[1], starterOf(*this),
-                       runnerOf(*this), errors);
-    } catch (const std::exception& error) {
-        // Ends the command; the program goes on.
-        showApplicationError(this, Local(error.what()));
-    }
+    if (const std::optional<ListItemTexts> selected = list_->selectedItemTexts())
+        runner_->runEntry(selected->subItems[0], selected->subItems[1]);
 }
 
-void MainWindow::runDosbox() {
-    DialogMessageSink errors(this);
-    try {
-        RunDosbox(launchInputs(*this), starterOf(*this), errors);
-    } catch (const std::exception& error) {
-        showApplicationError(this, Local(error.what()));
-    }
-}
+void MainWindow::runDosbox() { runner_->runDosbox(); }
 
 void MainWindow::openManual() {
-    const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
-    if (!selected) return;
-    const std::string& manual = selected->subItems[2];
-    if (FileExists(manual))
-        openerOf(*this).OpenDocument(manual);
-    else
-        showError(this, Local(FormatText(Texts::CannotFindFile, {manual})));
+    if (const std::optional<ListItemTexts> selected = list_->selectedItemTexts()) runner_->openManual(selected->subItems[2]);
 }
 
-void MainWindow::showReadMe() {
-    openerOf(*this).OpenInTextViewer(ReadMePath(locations_.programFolder, NativePathStyle()));
-}
+void MainWindow::showReadMe() { runner_->showReadMe(); }
 
-void MainWindow::openCompanyHomePage() { openerOf(*this).OpenDocument(Texts::CompanyHomePage); }
+void MainWindow::openCompanyHomePage() { runner_->openCompanyHomePage(); }
 
-void MainWindow::openProgramHomePage() { openerOf(*this).OpenDocument(Texts::ProgramHomePage); }
+void MainWindow::openProgramHomePage() { runner_->openProgramHomePage(); }
 
-void MainWindow::showAbout() {
-    AboutDialog about(&openerOf(*this), this);
-    about.exec();
-}
+void MainWindow::showAbout() { runner_->showAbout(); }

@@ -99,7 +99,7 @@ class FindAndImportTest : public QObject {
         folder.writeRaw(QStringLiteral("dosbox.conf"), "[autoexec]\r\n");
         folder.makeFile(QStringLiteral("dosbox"));
         auto window = openWindow(folder);
-        if (window) window->setDetachedStarter(&starter);
+        if (window) window->programRunner().setDetachedStarter(&starter);
         return window;
     }
 

@@ -51,7 +51,7 @@ private slots:
 
         MainWindow window(folder.locations());
         QtDetachedStarter starter;
-        window.setDetachedStarter(&starter);
+        window.programRunner().setDetachedStarter(&starter);
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.entryList().selectRow(0);

@@ -85,9 +85,9 @@ class RunCommandsTest : public QObject {
     ModalHelpers modals_;
 
     void attach(MainWindow& window) {
-        window.setDetachedStarter(&starter_);
-        window.setConsoleRunner(&runner_);
-        window.setDocumentOpener(&opener_);
+        window.programRunner().setDetachedStarter(&starter_);
+        window.programRunner().setConsoleRunner(&runner_);
+        window.programRunner().setDocumentOpener(&opener_);
     }
 
     template <typename Dialog>

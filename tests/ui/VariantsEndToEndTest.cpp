@@ -87,7 +87,7 @@ class VariantsEndToEndTest : public QObject {
     static QByteArray runAndWait(TestFolder& folder, RecordingRealStarter& starter, bool& ended) {
         ended = false;
         MainWindow window(folder.locations());
-        window.setDetachedStarter(&starter);
+        window.programRunner().setDetachedStarter(&starter);
         window.show();
         if (!QTest::qWaitForWindowActive(&window)) return {};
         window.entryList().selectRow(0);

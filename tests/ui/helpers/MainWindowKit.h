@@ -30,6 +30,7 @@
 #include "core/FileLocations.h"
 #include "helpers/FakeDialogs.h"
 #include "ui/GroupTabBar.h"
+#include "ui/ProgramRunner.h"
 #include "ui/ToolBarArea.h"
 
 class MainWindow;

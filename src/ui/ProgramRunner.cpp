@@ -1,0 +1,93 @@
+#include "ui/ProgramRunner.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <exception>
+
+#include "core/DosboxLauncher.h"
+#include "core/PathStyle.h"
+#include "core/ReadMe.h"
+#include "core/Texts.h"
+#include "core/TextUtil.h"
+#include "shell/DosboxVersionQuery.h"
+#include "shell/LocalText.h"
+#include "shell/Opener.h"
+#include "shell/Processes.h"
+#include "ui/AboutDialog.h"
+#include "ui/DialogService.h"
+
+namespace {
+
+DosboxLaunchInputs launchInputs(const FileLocations& locations, const DosboxSettings& settings) {
+    DosboxLaunchInputs inputs;
+    inputs.settings = settings;
+    inputs.dataFolder = locations.dataFolder;
+    static QtDosboxVersionQuery versionQuery;
+    inputs.versionQuery = &versionQuery;
+    inputs.homeFolder = HomeFolderPath();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The screen's own resolution, in device pixels.
+        const QSize size = screen->size() * screen->devicePixelRatio();
+        inputs.screenWidth = static_cast<unsigned>(size.width());
+        inputs.screenHeight = static_cast<unsigned>(size.height());
+    }
+    return inputs;
+}
+
+}  // namespace
+
+ProgramRunner::ProgramRunner(QWidget* owner, const FileLocations& locations, const DosboxSettings& settings)
+    : owner_(owner), locations_(locations), settings_(settings) {}
+
+DetachedStarter& ProgramRunner::starter() const {
+    static QtDetachedStarter real;
+    return starter_ != nullptr ? *starter_ : real;
+}
+
+ConsoleRunner& ProgramRunner::runner() const {
+    static QtConsoleRunner real;
+    return runner_ != nullptr ? *runner_ : real;
+}
+
+DocumentOpener& ProgramRunner::opener() const {
+    static QtDocumentOpener real;
+    return opener_ != nullptr ? *opener_ : real;
+}
+
+void ProgramRunner::runEntry(const std::string& executable, const std::string& parameters) {
+    DialogMessageSink errors(owner_);
+    try {
+        RunApplication(launchInputs(locations_, settings_), executable, parameters, starter(), runner(), errors);
+    } catch (const std::exception& error) {
+        // Ends the command; the program goes on.
+        showApplicationError(owner_, Local(error.what()));
+    }
+}
+
+void ProgramRunner::runDosbox() {
+    DialogMessageSink errors(owner_);
+    try {
+        RunDosbox(launchInputs(locations_, settings_), starter(), errors);
+    } catch (const std::exception& error) {
+        showApplicationError(owner_, Local(error.what()));
+    }
+}
+
+void ProgramRunner::openManual(const std::string& manual) {
+    if (FileExists(manual))
+        opener().OpenDocument(manual);
+    else
+        showError(owner_, Local(FormatText(Texts::CannotFindFile, {manual})));
+}
+
+void ProgramRunner::showReadMe() { opener().OpenInTextViewer(ReadMePath(locations_.programFolder, NativePathStyle())); }
+
+void ProgramRunner::openCompanyHomePage() { opener().OpenDocument(Texts::CompanyHomePage); }
+
+void ProgramRunner::openProgramHomePage() { opener().OpenDocument(Texts::ProgramHomePage); }
+
+void ProgramRunner::showAbout() {
+    AboutDialog about(&opener(), owner_);
+    about.exec();
+}

@@ -1,0 +1,45 @@
+// Starting other programs for the main window: an entry or DOSBox alone in DOSBox, a user manual,
+// the user's guide and the home pages in the desktop's programs, and the About box. Tests put
+// their own starters and opener in place of the real ones.
+#pragma once
+
+#include <string>
+
+#include "core/DosboxSettings.h"
+#include "core/FileLocations.h"
+#include "core/ProcessInterfaces.h"
+
+class QWidget;
+
+class ProgramRunner {
+public:
+    // Messages show over `owner`; the settings are read at each run, so they may change.
+    ProgramRunner(QWidget* owner, const FileLocations& locations, const DosboxSettings& settings);
+
+    // Starters of other programs; the real ones serve while none is set.
+    void setDetachedStarter(DetachedStarter* starter) { starter_ = starter; }
+    void setConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
+    void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
+
+    // Runs the program with its parameters in DOSBox; failures are shown, never thrown.
+    void runEntry(const std::string& executable, const std::string& parameters);
+    void runDosbox();
+    // Opens the manual in its program, or says that the file is not there.
+    void openManual(const std::string& manual);
+    void showReadMe();
+    void openCompanyHomePage();
+    void openProgramHomePage();
+    void showAbout();
+
+private:
+    DetachedStarter& starter() const;
+    ConsoleRunner& runner() const;
+    DocumentOpener& opener() const;
+
+    QWidget* owner_;
+    const FileLocations& locations_;
+    const DosboxSettings& settings_;
+    DetachedStarter* starter_ = nullptr;
+    ConsoleRunner* runner_ = nullptr;
+    DocumentOpener* opener_ = nullptr;
+};
