@@ -201,6 +201,8 @@ void EntryOptions::SetEntry(const std::string& name, const std::string& program)
     SetValue(kOptionsSection, "program", program);
 }
 
+std::string EntryOptions::PathValue(const std::string& key) const { return Unquoted(Value(kOptionsSection, key)); }
+
 std::vector<std::string> EntryOptions::ListValue(const std::string& key) const {
     std::vector<std::string> items;
     const std::string text = Value(kOptionsSection, key);

@@ -67,10 +67,11 @@ public:
     // [quorvane]
     std::string Name() const { return Value(kOptionsSection, "name"); }
     std::string Program() const { return Value(kOptionsSection, "program"); }
-    std::string Dosbox() const { return Value(kOptionsSection, "dosbox"); }
-    std::string ProgramFolder() const { return Value(kOptionsSection, "programfolder"); }
+    // dosbox= and programfolder=: trimmed, a pair of double quotes around the path removed.
+    std::string Dosbox() const { return PathValue("dosbox"); }
+    std::string ProgramFolder() const { return PathValue("programfolder"); }
     // cd= and floppy=: the items between ";", trimmed, a pair of double quotes around one removed,
-    // empty items left out.
+    // empty items left out. A path holding ";" cannot be kept.
     std::vector<std::string> CdImages() const { return ListValue("cd"); }
     std::vector<std::string> FloppyImages() const { return ListValue("floppy"); }
     void SetEntry(const std::string& name, const std::string& program);
@@ -90,6 +91,7 @@ public:
     std::vector<ConfigSetting> Settings() const;
 
 private:
+    std::string PathValue(const std::string& key) const;
     std::vector<std::string> ListValue(const std::string& key) const;
     void SetListValue(const std::string& key, const std::vector<std::string>& items);
 

@@ -98,7 +98,8 @@ TEST(EntryOptionsFragment, ReadsWhatPeopleWrite) {
     const EntryOptions options = EntryOptions::FromBytes(kHandWritten);
     EXPECT_EQ(options.Name(), "Commander Keen");
     EXPECT_EQ(options.Program(), "/games/keen/KEEN1.EXE");
-    EXPECT_EQ(options.Dosbox(), "\"/opt/dosbox-x/dosbox-x\"");  // a path's quotes go where it is used
+    EXPECT_EQ(options.Dosbox(), "/opt/dosbox-x/dosbox-x");
+    EXPECT_EQ(options.Value("quorvane", "dosbox"), "\"/opt/dosbox-x/dosbox-x\"");
     EXPECT_EQ(options.CdImages(), (std::vector<std::string>{"/isos/keen 1.cue", "/isos/keen2.iso"}));
     EXPECT_TRUE(options.FloppyImages().empty());
     EXPECT_EQ(options.ProgramFolder(), "");
