@@ -454,29 +454,24 @@ private:
     std::optional<std::string> old_;
 };
 
-// An X server of its own on a free display, for DOSBox-X, which refuses SDL's dummy video driver.
+// An X server of its own on a display it picks itself, for DOSBox-X, which refuses SDL's dummy
+// video driver.
 class XServer {
 public:
     XServer() {
-        for (int display = 170; display < 230 && display_.empty(); ++display) {
-            if (fs::exists("/tmp/.X11-unix/X" + std::to_string(display)) ||
-                fs::exists("/tmp/.X" + std::to_string(display) + "-lock"))
-                continue;
-            process_.start("Xvfb", {QStringLiteral(":%1").arg(display), "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-            if (!process_.waitForStarted(10000)) return;
-            const bool up = WaitFor(
-                [&] {
-                    return process_.state() != QProcess::Running ||
-                           fs::exists("/tmp/.X11-unix/X" + std::to_string(display));
-                },
-                10s);
-            if (up && process_.state() == QProcess::Running) {
-                display_ = ":" + std::to_string(display);
-            } else {  // taken meanwhile: try the next
-                process_.kill();
-                process_.waitForFinished(5000);
-            }
-        }
+        process_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!process_.waitForStarted(10000)) return;
+        // The server writes its display number and a line break once it takes connections.
+        QByteArray answer;
+        const bool told = WaitFor(
+            [&] {
+                process_.waitForReadyRead(100);
+                answer += process_.readAllStandardOutput();
+                return answer.contains('\n') || process_.state() != QProcess::Running;
+            },
+            20s);
+        if (told && process_.state() == QProcess::Running && !answer.trimmed().isEmpty())
+            display_ = ":" + answer.trimmed().toStdString();
     }
     ~XServer() {
         if (process_.state() == QProcess::NotRunning) return;
