@@ -9,7 +9,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
           openbox xdotool x11-utils wmctrl imagemagick tesseract-ocr tesseract-ocr-eng weston qt6-wayland python3
           # run-time libraries of the DOSBox Staging and DOSBox-X builds the end-to-end tests run
           libsdl2-2.0-0 libsdl2-image-2.0-0 libspeexdsp1 libopusfile0 libpng16-16 libasound2 libglib2.0-0
-          libpcap0.8 libsamplerate0 libgl1)
+          libpcap0.8 libsamplerate0 libgl1
+          # the CD image the end-to-end tests make for an entry's options
+          genisoimage)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

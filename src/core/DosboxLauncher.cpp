@@ -1,5 +1,11 @@
 #include "core/DosboxLauncher.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "core/EntryOptions.h"
+#include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "core/Texts.h"
 #include "core/RunConfig.h"
@@ -10,6 +16,38 @@ namespace {
 // The program the DOSBox folder holds; nothing when it holds none.
 std::optional<DosboxProgram> FindProgram(const DosboxLaunchInputs& inputs, const std::string& folder) {
     return FindDosboxProgram(folder, inputs.dosboxProgramName, inputs.versionQuery);
+}
+
+// The DOSBox program at a path an entry's options name. Its name says what it is where it is one
+// of the names looked for in a folder; otherwise the version query tells.
+std::optional<DosboxProgram> ProgramAt(const DosboxLaunchInputs& inputs, const std::string& path) {
+    if (!FileExists(path)) return std::nullopt;
+    const std::string name = ExecutableFileName(path, inputs.style);
+    DosboxProgram program{path, DosboxVariant::Classic, false, {}};
+    bool toldApart = true;
+    for (const DosboxProgramName& candidate : DosboxProgramNames(inputs.dosboxProgramName)) {
+        if (candidate.name != name) continue;
+        program.variant = candidate.variant;
+        program.flatpak = candidate.flatpak;
+        toldApart = candidate.variant == DosboxVariant::Classic;
+        break;
+    }
+    const std::optional<std::string> output =
+        inputs.versionQuery != nullptr ? inputs.versionQuery->VersionOutput(path) : std::nullopt;
+    const std::optional<DosboxVersion> answer = output ? ParseDosboxVersion(*output) : std::nullopt;
+    if (answer && (toldApart || answer->variant == program.variant)) {
+        program.variant = answer->variant;
+        program.version = answer->version;
+    }
+    return program;
+}
+
+// The folder of a file path, with its final separator.
+std::string FolderOf(const std::string& path, PathStyle style) {
+    std::size_t end = path.size();
+    while (end > 0 && !(path[end - 1] == Separator(style) || (style == PathStyle::Windows && path[end - 1] == '/')))
+        --end;
+    return path.substr(0, end);
 }
 
 // A Flatpak DOSBox sees the home folder only; a run configuration elsewhere would never be read.
@@ -105,18 +143,114 @@ std::vector<std::string> RunDosboxArguments(DosboxVariant variant, bool hideCons
     return arguments;
 }
 
+std::string OptionsPath(const std::string& path, const std::string& optionsFolder, PathStyle style) {
+    const bool absolute = style == PathStyle::Windows
+                              ? (!path.empty() && (path[0] == '\\' || path[0] == '/')) || (path.size() >= 2 && path[1] == ':')
+                              : !path.empty() && path[0] == '/';
+    return absolute ? path : optionsFolder + path;
+}
+
+bool StagingAtLeast(const std::string& version, int major, int minor) {
+    int parts[2] = {0, 0};
+    std::size_t at = 0;
+    for (int& part : parts) {
+        const std::size_t start = at;
+        while (at < version.size() && version[at] >= '0' && version[at] <= '9' && at - start < 6)
+            part = part * 10 + (version[at++] - '0');
+        if (at == start) return true;  // not a version number: take it for a new one
+        if (at < version.size() && version[at] == '.') ++at;
+    }
+    return parts[0] != major ? parts[0] > major : parts[1] >= minor;
+}
+
+void AddVariantSettings(EntryRunSetup& setup, const std::vector<ConfigSetting>& settings,
+                        const std::string& capturesFolder, DosboxVariant variant, const std::string& version) {
+    const bool staging = variant == DosboxVariant::Staging;
+    if (staging && StagingAtLeast(version, 0, 81))
+        setup.settings.push_back({"capture", "capture_dir", capturesFolder});
+    else
+        setup.settings.push_back({"dosbox", "captures", capturesFolder});
+
+    const bool cpuCycles = staging && StagingAtLeast(version, 0, 82);
+    for (const ConfigSetting& setting : settings) {
+        if (!cpuCycles || UpperAscii(setting.section) != "CPU" || UpperAscii(setting.key) != "CYCLES") {
+            setup.settings.push_back(setting);
+            continue;
+        }
+        // "fixed N", a bare N or "max"; any other form (auto, limits, percentages) is left to the
+        // old key, which Staging still takes.
+        std::string value = Trim(setting.value);
+        const std::string upper = UpperAscii(value);
+        if (upper.rfind("FIXED", 0) == 0 && upper.size() > 5 && static_cast<unsigned char>(upper[5]) <= 32)
+            value = Trim(value.substr(5));
+        const bool number = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        if (!number && UpperAscii(value) != "MAX") {
+            setup.settings.push_back(setting);
+            continue;
+        }
+        setup.removedKeys.push_back({setting.section, setting.key, {}});
+        setup.settings.push_back({setting.section, "cpu_cycles", number ? value : "max"});
+        setup.settings.push_back({setting.section, "cpu_cycles_protected", "auto"});
+    }
+}
+
+EntryRunSetup EntryRunSetupFor(const EntryOptions& options, const std::string& optionsFolder, DosboxVariant variant,
+                               const std::string& version, PathStyle style) {
+    EntryRunSetup setup;
+    for (const std::string& image : options.CdImages()) setup.cdImages.push_back(OptionsPath(image, optionsFolder, style));
+    setup.cdIsFolder = setup.cdImages.size() == 1 && FolderExists(setup.cdImages.front());
+    for (const std::string& image : options.FloppyImages())
+        setup.floppyImages.push_back(OptionsPath(image, optionsFolder, style));
+    setup.oneFloppyImage = variant == DosboxVariant::Classic;
+    if (const std::string folder = options.ProgramFolder(); !folder.empty())
+        setup.programFolder = OptionsPath(folder, optionsFolder, style);
+    setup.autoexecLines = options.AutoexecLines();
+    AddVariantSettings(setup, options.Settings(), CapturesFolderPath(optionsFolder), variant, version);
+    return setup;
+}
+
 bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
                     const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
                     MessageSink& messages) {
-    const std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
+    StoredOptions stored;
+    if (!inputs.catalogFile.empty()) {
+        stored = ReadEntryOptions(inputs.catalogFile, inputs.entryName, executablePath, inputs.style);
+        if (stored.state == OptionsState::Unreadable)
+            throw RunConfigError(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText}));
+    }
+    const bool hasOptions = stored.state == OptionsState::Present;
+
+    // The entry's own DOSBox, a program or a folder, counts over the one of the settings.
+    std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
+    std::optional<DosboxProgram> program;
+    const std::string ownDosbox =
+        hasOptions && !stored.options.Dosbox().empty() ? OptionsPath(stored.options.Dosbox(), stored.folder, inputs.style)
+                                                       : std::string();
+    if (ownDosbox.empty() || FolderExists(ownDosbox)) {
+        if (!ownDosbox.empty()) folder = DosboxFolderPath(ownDosbox, inputs.style);
+        program = FindProgram(inputs, folder);
+    } else {
+        folder = FolderOf(ownDosbox, inputs.style);
+        program = ProgramAt(inputs, ownDosbox);
+    }
     const std::string runConfigFile = RunConfigFilePath(inputs.dataFolder);
     const std::string folderConfig = folder + "dosbox.conf";
-    const std::optional<DosboxProgram> program = FindProgram(inputs, folder);
     if (program && !FlatpakCanReadRunConfig(inputs, *program, messages)) return false;
     const DosboxVariant variant = program ? program->variant : DosboxVariant::Classic;
+    RunConfigOptions options = RunConfigOptionsFor(inputs, variant);
+    if (hasOptions) {
+        options.entry = EntryRunSetupFor(stored.options, stored.folder, variant, program ? program->version : "",
+                                         inputs.style);
+        // DOSBox 0.74 makes the captures folder itself, the others may not; a failure here only
+        // means screenshots land nowhere.
+        if (const std::optional<std::filesystem::path> captures = TextPath(CapturesFolderPath(stored.folder))) {
+            std::error_code ec;
+            std::filesystem::create_directories(*captures, ec);
+        }
+    }
 
     if (FileExists(folderConfig)) {
-        BuildRunConfig(folderConfig, runConfigFile, executablePath, parameters, RunConfigOptionsFor(inputs, variant));
+        BuildRunConfig(folderConfig, runConfigFile, executablePath, parameters, options);
         if (!program) {
             messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
             return false;
@@ -128,7 +262,7 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
         }
         const std::string source = QueryConfigPath(inputs, program->path, runner, messages);
         if (source.empty()) return false;
-        BuildRunConfig(source, runConfigFile, executablePath, parameters, RunConfigOptionsFor(inputs, variant));
+        BuildRunConfig(source, runConfigFile, executablePath, parameters, options);
     }
     starter.StartDetached(program->path, LaunchArguments(variant, inputs.settings.hideConsole, runConfigFile),
                           inputs.dataFolder);

@@ -38,6 +38,11 @@ struct DosboxLaunchInputs {
     DosboxVersionQuery* versionQuery = nullptr;
     // The only folder a Flatpak DOSBox can read; empty when not known (nothing is checked).
     std::string homeFolder;
+    // The entry's own options in apps.d/ beside the catalog file: the catalog file's path and the
+    // entry's name, both as the catalog holds them. With no catalog file none are looked for and
+    // every entry runs with the base configuration and the DOSBox of the settings.
+    std::string catalogFile;
+    std::string entryName;
     // DOSBox writes stdout.txt itself on Windows; elsewhere its standard output is sent there.
 #ifdef _WIN32
     bool redirectQueryOutput = false;
@@ -63,8 +68,28 @@ std::vector<std::string> RunDosboxArguments(DosboxVariant variant, bool hideCons
 // The run configuration's options for the variant: each gets only the display keys it knows.
 RunConfigOptions RunConfigOptionsFor(const DosboxLaunchInputs& inputs, DosboxVariant variant);
 
-// Runs the entry with the given executable path and parameters. Messages of the known failures go
-// to messages as errors; a RunConfigError from the builder propagates. Returns true when DOSBox
+// A path of an options file: an absolute one as it is, a relative one below the options folder.
+std::string OptionsPath(const std::string& path, const std::string& optionsFolder, PathStyle style);
+
+// True for a version of DOSBox Staging at or after major.minor; an unknown version counts as new.
+bool StagingAtLeast(const std::string& version, int major, int minor);
+
+// The entry's DOSBox settings in the dialect of the DOSBox that runs it, the captures key first
+// (the entry's own value then counts over it). Staging 0.82 and later set a fixed or the highest
+// speed with cpu_cycles (a cycles key would bring back the old behaviour); Staging 0.81 and
+// later keep captures in [capture] capture_dir.
+void AddVariantSettings(EntryRunSetup& setup, const std::vector<ConfigSetting>& settings,
+                        const std::string& capturesFolder, DosboxVariant variant, const std::string& version);
+
+// What the entry's options add to the run in that DOSBox: paths made absolute, a single existing
+// folder as the CD, the classic DOSBox's one floppy image.
+EntryRunSetup EntryRunSetupFor(const EntryOptions& options, const std::string& optionsFolder, DosboxVariant variant,
+                               const std::string& version, PathStyle style);
+
+// Runs the entry with the given executable path and parameters. When the entry has an options
+// folder, its fragment is applied and its own DOSBox, if it names one, is used for the query, the
+// arguments and the start. Messages of the known failures go to messages as errors; a
+// RunConfigError from the builder (or from an options file that cannot be read) propagates. Returns true when DOSBox
 // was handed to the starter; after any failure nothing is started.
 bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
                     const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,

@@ -30,8 +30,8 @@ bool IsBatchFile(const std::string& fileName) {
            EqualsIgnoringAsciiCase(std::string_view(fileName).substr(fileName.size() - ext.size()), ext);
 }
 
-void WriteKey(std::vector<std::string>& lines, const std::string& destination, const char* section, const char* key,
-              const std::string& value) {
+void WriteKey(std::vector<std::string>& lines, const std::string& destination, const std::string& section,
+              const std::string& key, const std::string& value) {
     if (!SetIniKey(lines, section, key, value)) throw RunConfigError(FormatText(Texts::UnableToWriteTo, {destination}));
 }
 
@@ -42,7 +42,50 @@ bool HasAutoexecHeaderInAnyCase(const std::vector<std::string>& lines) {
     return false;
 }
 
+// The folder without its final separators, except where the separator is the root ("/", "D:\").
+std::string FolderWithoutFinalSeparator(std::string folder, PathStyle style) {
+    const auto isFolderSeparator = [style](char c) { return c == '/' || (style == PathStyle::Windows && c == '\\'); };
+    while (folder.size() > 1 && isFolderSeparator(folder.back()) &&
+           !(style == PathStyle::Windows && folder[folder.size() - 2] == ':'))
+        folder.pop_back();
+    return folder;
+}
+
+// Removes every line of the key in every section of that name (names in any letter case).
+void RemoveKey(std::vector<std::string>& lines, const std::string& section, const std::string& key) {
+    bool inSection = false;
+    for (std::size_t i = 0; i < lines.size();) {
+        const std::string t = Trim(lines[i]);
+        if (!t.empty() && t[0] == '[') {
+            const std::size_t close = t.find(']');
+            inSection = EqualsIgnoringAsciiCase(
+                Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1)), section);
+        } else if (const std::size_t eq = t.find('='); inSection && eq != std::string::npos &&
+                                                        EqualsIgnoringAsciiCase(Trim(t.substr(0, eq)), key)) {
+            lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        ++i;
+    }
+}
+
+std::string Quoted(const std::string& path) { return "\"" + SingleLine(path) + "\""; }
+
+std::string QuotedList(const std::vector<std::string>& paths) {
+    std::string text;
+    for (const std::string& path : paths) text += ' ' + Quoted(path);
+    return text;
+}
+
 }  // namespace
+
+EntryDriveLetters DriveLettersBeside(char programDrive) {
+    const char drive = static_cast<char>(UpperAscii(std::string(1, programDrive))[0]);
+    EntryDriveLetters letters;
+    if (letters.floppy == drive) letters.floppy = 'B';
+    if (letters.cd == drive) letters.cd = 'E';
+    return letters;
+}
 
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
@@ -99,16 +142,63 @@ std::string StartCommand(const std::string& executablePath, const std::string& p
     return command;
 }
 
+std::optional<std::string> FolderBelow(const std::string& executablePath, const std::string& programFolder,
+                                       PathStyle style) {
+    const bool windows = style == PathStyle::Windows;
+    // Windows names folders in either letter case and with either slash.
+    const auto comparable = [windows](std::string path) {
+        if (!windows) return path;
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        return UpperAscii(path);
+    };
+    const std::string folder = ExecutableFolder(executablePath, style);
+    const std::string top = FolderWithoutFinalSeparator(programFolder, style);
+    const std::string a = comparable(folder);
+    std::string b = comparable(top);
+    if (a == b) return std::string();
+    const char separator = Separator(style);
+    if (b.empty() || b.back() != separator) b += separator;
+    if (a.size() <= b.size() || a.compare(0, b.size(), b) != 0) return std::nullopt;
+    std::string below = "\\" + folder.substr(b.size());
+    for (char& c : below)
+        if (c == '/') c = '\\';
+    return below;
+}
+
 std::vector<std::string> MakeConfigBlock(const std::string& executablePath, const std::string& parameters,
                                          const RunConfigOptions& options) {
     const std::string letter(1, options.driveLetter);
+    std::string mounted = ExecutableFolder(executablePath, options.style);
+    std::optional<std::string> below;
+    if (options.entry && !options.entry->programFolder.empty()) {
+        below = FolderBelow(executablePath, options.entry->programFolder, options.style);
+        // A program outside the folder is run from its own folder, as without one.
+        if (below) mounted = FolderWithoutFinalSeparator(options.entry->programFolder, options.style);
+    }
     std::vector<std::string> block{
         "",
         "# Begin Quorvane code",
-        "mount " + letter + " \"" + ExecutableFolder(executablePath, options.style) + "\"",
-        letter + ":",
-        StartCommand(executablePath, parameters, options.autoClose, options.style),
+        "mount " + letter + " " + Quoted(mounted),
     };
+    if (options.entry) {
+        const EntryRunSetup& entry = *options.entry;
+        const EntryDriveLetters drives = DriveLettersBeside(options.driveLetter);
+        if (entry.cdIsFolder && !entry.cdImages.empty())
+            block.push_back(std::string("mount ") + drives.cd + " " + Quoted(entry.cdImages.front()) + " -t cdrom");
+        else if (!entry.cdImages.empty())
+            block.push_back(std::string("imgmount ") + drives.cd + QuotedList(entry.cdImages) + " -t iso");
+        if (!entry.floppyImages.empty()) {
+            std::vector<std::string> floppies = entry.floppyImages;
+            if (entry.oneFloppyImage) floppies.resize(1);
+            block.push_back(std::string("imgmount ") + drives.floppy + QuotedList(floppies) + " -t floppy");
+        }
+    }
+    block.push_back(letter + ":");
+    if (below && !below->empty()) block.push_back("cd " + *below);
+    if (options.entry)
+        for (const std::string& line : options.entry->autoexecLines) block.push_back(SingleLine(line));
+    block.push_back(StartCommand(executablePath, parameters, options.autoClose, options.style));
     if (options.autoClose) block.emplace_back("exit");
     block.emplace_back("# End Quorvane code");
     return block;
@@ -151,6 +241,12 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
                      std::to_string(options.screenWidth) + "x" + std::to_string(options.screenHeight));
         if (options.writeOutputOverlay) WriteKey(lines, destination, "sdl", "output", "overlay");
         WriteKey(lines, destination, "render", "aspect", "true");
+    }
+    // The entry's own keys count over the base configuration's and the display keys.
+    if (options.entry) {
+        for (const ConfigSetting& removed : options.entry->removedKeys) RemoveKey(lines, removed.section, removed.key);
+        for (const ConfigSetting& setting : options.entry->settings)
+            WriteKey(lines, destination, setting.section, setting.key, setting.value);
     }
 
     std::string content;

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/EntryOptions.h"
 #include "core/PathStyle.h"
 
 // A failure of BuildRunConfig; its text is shown to the user as it is.
@@ -16,6 +18,28 @@ class RunConfigError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// What an entry's own options add to its run configuration. Paths are absolute.
+struct EntryRunSetup {
+    std::vector<std::string> cdImages;    // CD images, or one folder when cdIsFolder
+    bool cdIsFolder = false;              // mounted as a CD drive instead of imaged
+    std::vector<std::string> floppyImages;
+    bool oneFloppyImage = false;          // the classic DOSBox takes one image per floppy drive
+    std::string programFolder;            // mounted as the program's drive; empty: the executable's folder
+    std::vector<std::string> autoexecLines;  // run in the program's folder, before the program
+    std::vector<ConfigSetting> settings;  // set over the base configuration's values, in order
+    // Keys taken out of the base configuration first (a key of another dialect that would
+    // override the settings).
+    std::vector<ConfigSetting> removedKeys;  // section and key; the value is not looked at
+};
+
+// The drives of an entry's images: the floppy drive is the first free of A and B, the CD drive
+// the first free from D on; the program's drive is never taken.
+struct EntryDriveLetters {
+    char floppy = 'A';
+    char cd = 'D';
+};
+EntryDriveLetters DriveLettersBeside(char programDrive);
 
 struct RunConfigOptions {
     char driveLetter = 'C';
@@ -31,6 +55,8 @@ struct RunConfigOptions {
     bool writeOutputOverlay = true;
     // Puts an "[autoexec]" header in front of the block when the file has none in any letter case.
     bool addMissingAutoexecHeader = false;
+    // The entry's own options; nothing for an entry without them.
+    std::optional<EntryRunSetup> entry;
 };
 
 // Splits text into lines: a line ends at CR LF, a lone LF or a lone CR; a last line without a
@@ -54,7 +80,12 @@ std::string ExecutableFolder(const std::string& executablePath, PathStyle style)
 std::string StartCommand(const std::string& executablePath, const std::string& parameters, bool autoClose,
                          PathStyle style);
 
-// The marked block, six or seven lines.
+// The DOS path of the executable's folder below the program folder ("\GAME\BIN"), empty when it is
+// that folder; nothing when the executable lies outside it.
+std::optional<std::string> FolderBelow(const std::string& executablePath, const std::string& programFolder,
+                                       PathStyle style);
+
+// The marked block: six or seven lines, more with the entry's own mounts, folder and lines.
 std::vector<std::string> MakeConfigBlock(const std::string& executablePath, const std::string& parameters,
                                          const RunConfigOptions& options);
 

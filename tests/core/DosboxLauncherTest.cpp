@@ -12,6 +12,7 @@
 
 #include "WholeFile.h"
 
+#include "core/EntryOptions.h"
 #include "core/RunConfig.h"
 
 namespace fs = std::filesystem;
@@ -372,6 +373,256 @@ TEST_F(DosboxLauncherTest, FlatpakNeedsTheRunConfigurationInsideHome) {
     EXPECT_TRUE(starter_.calls.empty());
     EXPECT_FALSE(fs::exists(RunConfigFile()));
     EXPECT_TRUE(RunDosbox(inputs_, starter_, sink_));  // no run configuration there
+}
+
+// ---- an entry's own options ----------------------------------------------------
+
+class DosboxLauncherOptionsTest : public DosboxLauncherTest {
+protected:
+    void SetUp() override {
+        DosboxLauncherTest::SetUp();
+        fs::create_directories(root_ / "catalog");
+        inputs_.catalogFile = (root_ / "catalog" / "apps.txt").string();
+        inputs_.entryName = "Keen";
+        optionsFolder_ = OptionsFolderFor(inputs_.catalogFile, "Keen", "/games/keen/KEEN1.EXE", PathStyle::Posix);
+    }
+    void WriteOptions(const std::string& bytes) const {
+        fs::create_directories(optionsFolder_);
+        Spit(optionsFolder_ + "dosbox.conf", bytes);
+    }
+    // What follows the marked block: the display keys and the entry's keys.
+    std::string KeysAfterBlock() const {
+        const std::string config = Slurp(RunConfigFile());
+        const std::string end = "# End Quorvane code\r\n";
+        const std::size_t at = config.find(end);
+        return at == std::string::npos ? config : config.substr(at + end.size());
+    }
+    std::string optionsFolder_;
+};
+
+TEST_F(DosboxLauncherOptionsTest, EntryWithoutAFolderRunsAsBefore) {
+    AddDosbox();
+    AddFolderConfig();
+    inputs_.catalogFile.clear();
+    ASSERT_TRUE(Run());
+    const std::string before = Slurp(RunConfigFile());
+    const std::vector<std::string> arguments = starter_.calls.at(0).arguments;
+    inputs_.catalogFile = (root_ / "catalog" / "apps.txt").string();
+    const struct {
+        const char* name;
+        std::string folder;  // made before the run
+    } cases[] = {
+        {"no apps.d", ""},
+        {"an empty apps.d", "apps.d"},
+        {"another entry's folder", "apps.d/" + EntryOptionsKey("Keen", "/games/keen/KEEN2.EXE")},
+        {"the same program under another name", "apps.d/" + EntryOptionsKey("Keen 1", "/games/keen/KEEN1.EXE")},
+    };
+    for (const auto& c : cases) {
+        if (!c.folder.empty()) fs::create_directories(root_ / "catalog" / c.folder);
+        fs::remove(RunConfigFile());
+        starter_.calls.clear();
+        EXPECT_TRUE(Run()) << c.name;
+        EXPECT_EQ(Slurp(RunConfigFile()), before) << c.name;
+        ASSERT_EQ(starter_.calls.size(), 1u) << c.name;
+        EXPECT_EQ(starter_.calls[0].program, DosboxPath()) << c.name;
+        EXPECT_EQ(starter_.calls[0].arguments, arguments) << c.name;
+    }
+    EXPECT_FALSE(fs::exists(optionsFolder_));
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(DosboxLauncherOptionsTest, HandWrittenFragmentIsApplied) {
+    AddDosbox();
+    AddFolderConfig();
+    fs::create_directories(root_ / "cdrom");
+    WriteOptions("[quorvane]\n"
+                 "name=Keen\n"
+                 "program=/games/keen/KEEN1.EXE\n"
+                 "cd=disc.iso ; \"/isos/two.cue\"\n"
+                 "floppy=/floppies/a.img;/floppies/b.img\n"
+                 "programfolder=/games/\n"
+                 "[DOSBox]\n"
+                 "memsize = 8\n"
+                 "[autoexec]\n"
+                 "SET GAME=keen\n");
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Slurp(RunConfigFile()),
+              "[autoexec]\r\n# folder\r\n\r\n# Begin Quorvane code\r\n"
+              "mount C \"/games\"\r\n"
+              "imgmount D \"" + optionsFolder_ + "disc.iso\" \"/isos/two.cue\" -t iso\r\n"
+              "imgmount A \"/floppies/a.img\" -t floppy\r\n"  // the classic DOSBox takes one image
+              "C:\r\ncd \\keen\r\nSET GAME=keen\r\nKEEN1.EXE /nosound\r\nexit\r\n# End Quorvane code\r\n"
+              "[sdl]\r\nfullscreen=false\r\n"
+              "[dosbox]\r\ncaptures=" + optionsFolder_ + "captures\r\nmemsize=8\r\n");
+    EXPECT_TRUE(fs::is_directory(optionsFolder_ + "captures"));
+    ASSERT_EQ(starter_.calls.size(), 1u);
+    EXPECT_EQ(starter_.calls[0].arguments, (std::vector<std::string>{"-conf", RunConfigFile()}));
+
+    // One folder as the CD, on the next letter when the program's drive is D.
+    WriteOptions("[quorvane]\ncd=" + (root_ / "cdrom").string() + "\n");
+    inputs_.settings.driveLetter = 'D';
+    ASSERT_TRUE(Run());
+    EXPECT_NE(Slurp(RunConfigFile()).find("mount D \"/games/keen\"\r\nmount E \"" + (root_ / "cdrom").string() +
+                                          "\" -t cdrom\r\nD:\r\nKEEN1.EXE /nosound\r\n"),
+              std::string::npos)
+        << Slurp(RunConfigFile());
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+TEST_F(DosboxLauncherOptionsTest, EachVariantGetsItsOwnKeys) {
+    const std::string captures = "<captures>";
+    const struct {
+        const char* name;
+        const char* program;
+        std::optional<std::string> answer;
+        std::string floppy;
+        std::string keys;
+    } cases[] = {
+        {"classic", "dosbox", "DOSBox version 0.74-3, copyright", "\"/f/a.img\"",
+         "[dosbox]\r\ncaptures=<captures>\r\n[cpu]\r\ncycles=fixed 4000\r\n"},
+        {"staging 0.83", "dosbox", "dosbox-staging, version 0.83.0-RC1 ()", "\"/f/a.img\" \"/f/b.img\"",
+         "[capture]\r\ncapture_dir=<captures>\r\n[cpu]\r\ncpu_cycles=4000\r\ncpu_cycles_protected=auto\r\n"},
+        {"staging 0.81", "dosbox", "dosbox-staging, version 0.81.2", "\"/f/a.img\" \"/f/b.img\"",
+         "[capture]\r\ncapture_dir=<captures>\r\n[cpu]\r\ncycles=fixed 4000\r\n"},
+        {"staging 0.80", "dosbox", "dosbox-staging, version 0.80.1", "\"/f/a.img\" \"/f/b.img\"",
+         "[dosbox]\r\ncaptures=<captures>\r\n[cpu]\r\ncycles=fixed 4000\r\n"},
+        {"dosbox-x", "dosbox-x", std::nullopt, "\"/f/a.img\" \"/f/b.img\"",
+         "[dosbox]\r\ncaptures=<captures>\r\n[cpu]\r\ncycles=fixed 4000\r\n"},
+    };
+    FixedQuery query;
+    inputs_.versionQuery = &query;
+    WriteOptions("[quorvane]\nfloppy=/f/a.img;/f/b.img\n[cpu]\ncycles=fixed 4000\n");
+    for (const auto& c : cases) {
+        fs::remove_all(root_ / "dosbox");
+        fs::create_directories(root_ / "dosbox");
+        AddDosbox(c.program);
+        AddFolderConfig();
+        query.answer = c.answer;
+        ASSERT_TRUE(Run()) << c.name;
+        EXPECT_NE(Slurp(RunConfigFile()).find("imgmount A " + c.floppy + " -t floppy\r\nC:\r\n"), std::string::npos)
+            << c.name;
+        std::string keys = "[sdl]\r\nfullscreen=false\r\n" + c.keys;
+        keys.replace(keys.find(captures), captures.size(), optionsFolder_ + "captures");
+        EXPECT_EQ(KeysAfterBlock(), keys) << c.name;
+    }
+}
+
+TEST_F(DosboxLauncherOptionsTest, StagingSpeedInItsOwnKeys) {
+    const struct {
+        const char* cycles;
+        std::vector<ConfigSetting> settings;
+    } cases[] = {
+        {"fixed 4000", {{"cpu", "cpu_cycles", "4000"}, {"cpu", "cpu_cycles_protected", "auto"}}},
+        {"Fixed   500", {{"cpu", "cpu_cycles", "500"}, {"cpu", "cpu_cycles_protected", "auto"}}},
+        {"25000", {{"cpu", "cpu_cycles", "25000"}, {"cpu", "cpu_cycles_protected", "auto"}}},
+        {"MAX", {{"cpu", "cpu_cycles", "max"}, {"cpu", "cpu_cycles_protected", "auto"}}},
+        // The other forms stay with the old key, which Staging still takes.
+        {"auto", {{"cpu", "cycles", "auto"}}},
+        {"fixed", {{"cpu", "cycles", "fixed"}}},
+        {"max 90%", {{"cpu", "cycles", "max 90%"}}},
+        {"auto 3000 limit 50000", {{"cpu", "cycles", "auto 3000 limit 50000"}}},
+        {"fixed4000", {{"cpu", "cycles", "fixed4000"}}},
+    };
+    for (const auto& c : cases) {
+        EntryRunSetup setup;
+        AddVariantSettings(setup, {{"cpu", "cycles", c.cycles}, {"cpu", "core", "normal"}}, "/c", DosboxVariant::Staging,
+                           "0.82.0");
+        std::vector<ConfigSetting> expected{{"capture", "capture_dir", "/c"}};
+        expected.insert(expected.end(), c.settings.begin(), c.settings.end());
+        expected.push_back({"cpu", "core", "normal"});
+        EXPECT_EQ(setup.settings, expected) << c.cycles;
+        // The old key would bring the old behaviour back over the new ones.
+        EXPECT_EQ(setup.removedKeys.size(), c.settings.size() == 2 ? 1u : 0u) << c.cycles;
+    }
+
+    // In the run configuration: a cycles key of the base configuration goes.
+    FixedQuery query;
+    query.answer = "dosbox-staging, version 0.83.0";
+    inputs_.versionQuery = &query;
+    AddDosbox();
+    Spit(DosboxPath("dosbox.conf"), "[cpu]\ncycles = auto\ncpu_cycles = 3000\n[autoexec]\n");
+    WriteOptions("[cpu]\ncycles=fixed 6000\n");
+    ASSERT_TRUE(Run());
+    EXPECT_EQ(Slurp(RunConfigFile()).substr(0, 55), "[cpu]\r\ncpu_cycles=6000\r\ncpu_cycles_protected=auto\r\n[aut");
+}
+
+TEST_F(DosboxLauncherOptionsTest, VersionsAndPaths) {
+    const struct {
+        const char* version;
+        bool atLeast0_82;
+    } versions[] = {{"0.82.0", true}, {"0.83.0-RC1", true}, {"0.81.2", false}, {"0.9", false},
+                    {"1.0", true},    {"", true},           {"git", true},     {"0.100.0", true}};
+    for (const auto& v : versions) EXPECT_EQ(StagingAtLeast(v.version, 0, 82), v.atLeast0_82) << v.version;
+
+    EXPECT_EQ(OptionsPath("disc.iso", "/q/apps.d/k/", PathStyle::Posix), "/q/apps.d/k/disc.iso");
+    EXPECT_EQ(OptionsPath("/isos/disc.iso", "/q/apps.d/k/", PathStyle::Posix), "/isos/disc.iso");
+    EXPECT_EQ(OptionsPath("isos\\disc.iso", "C:\\q\\apps.d\\k\\", PathStyle::Windows), "C:\\q\\apps.d\\k\\isos\\disc.iso");
+    for (const char* absolute : {"D:\\disc.iso", "\\disc.iso", "/disc.iso", "\\\\server\\share\\disc.iso", "D:disc.iso"})
+        EXPECT_EQ(OptionsPath(absolute, "C:\\q\\apps.d\\k\\", PathStyle::Windows), absolute);
+}
+
+TEST_F(DosboxLauncherOptionsTest, OwnDosboxIsQueriedAndStarted) {
+    AddDosbox();
+    AddFolderConfig();  // the DOSBox of the settings is never used below
+    fs::create_directories(root_ / "own");
+    Spit(root_ / "own" / "dosbox-x", "#!/bin/sh\n");
+    runner_.output = homeConfig_ + "\n";
+
+    // A program: asked for its configuration, then started.
+    WriteOptions("[quorvane]\ndosbox=\"" + (root_ / "own" / "dosbox-x").string() + "\"\n");
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(runner_.calls.size(), 1u);
+    EXPECT_EQ(runner_.calls[0].program, (root_ / "own" / "dosbox-x").string());
+    ASSERT_EQ(starter_.calls.size(), 1u);
+    EXPECT_EQ(starter_.calls[0].program, (root_ / "own" / "dosbox-x").string());
+    EXPECT_EQ(starter_.calls[0].arguments, (std::vector<std::string>{"-conf", RunConfigFile()}));
+    EXPECT_NE(Slurp(RunConfigFile()).find("# home\r\n"), std::string::npos);
+
+    // A folder with its configuration: no query; the folder's first program.
+    Spit(root_ / "own" / "dosbox.conf", "[autoexec]\n# own\n");
+    Spit(root_ / "own" / "dosbox", "#!/bin/sh\n");
+    WriteOptions("[quorvane]\ndosbox=" + (root_ / "own").string() + "\n");
+    runner_.calls.clear();
+    starter_.calls.clear();
+    ASSERT_TRUE(Run());
+    EXPECT_TRUE(runner_.calls.empty());
+    ASSERT_EQ(starter_.calls.size(), 1u);
+    EXPECT_EQ(starter_.calls[0].program, (root_ / "own" / "dosbox").string());
+    EXPECT_NE(Slurp(RunConfigFile()).find("# own\r\n"), std::string::npos);
+
+    // A program of an unknown name is what the version query says it is.
+    Spit(root_ / "own" / "staging", "#!/bin/sh\n");
+    FixedQuery query;
+    query.answer = "dosbox-staging, version 0.83.0";
+    inputs_.versionQuery = &query;
+    inputs_.settings.hideConsole = true;
+    WriteOptions("[quorvane]\ndosbox=" + (root_ / "own" / "staging").string() + "\n");
+    starter_.calls.clear();
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(starter_.calls.size(), 1u);
+    EXPECT_EQ(starter_.calls[0].arguments,
+              (std::vector<std::string>{"-noconsole", "--noprimaryconf", "--nolocalconf", "-conf", RunConfigFile()}));
+
+    // A DOSBox that is not there: nothing runs, though the settings name one.
+    WriteOptions("[quorvane]\ndosbox=" + (root_ / "own" / "gone").string() + "\n");
+    starter_.calls.clear();
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(sink_.messages, std::vector<std::string>{kExeMissing});
+    EXPECT_TRUE(starter_.calls.empty());
+}
+
+TEST_F(DosboxLauncherOptionsTest, UnreadableOptionsStopTheRun) {
+    AddDosbox();
+    AddFolderConfig();
+    fs::create_directories(optionsFolder_ + "dosbox.conf");
+    try {
+        Run();
+        ADD_FAILURE() << "no error";
+    } catch (const RunConfigError& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + optionsFolder_ + "dosbox.conf\". Is a directory");
+    }
+    EXPECT_TRUE(starter_.calls.empty());
+    EXPECT_FALSE(fs::exists(RunConfigFile()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -320,6 +321,101 @@ TEST(RunConfigVariantOptions, HeaderAndDisplayKeys) {
         options.addMissingAutoexecHeader = c.addHeader;
         options.writeFullResolution = c.fullResolution;
         options.writeOutputOverlay = c.overlay;
+        BuildRunConfig((temp / "source.conf").string(), (temp / "dosbox.conf").string(), "D:\\GAMES\\KEEN\\KEEN1.EXE",
+                       "/nosound", options);
+        EXPECT_EQ(Slurp(temp / "dosbox.conf"), c.expected) << c.name;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunConfigEntry, DriveLettersStayClearOfTheProgramDrive) {
+    const struct {
+        char program;
+        char floppy;
+        char cd;
+    } cases[] = {{'C', 'A', 'D'}, {'A', 'B', 'D'}, {'B', 'A', 'D'}, {'D', 'A', 'E'}, {'E', 'A', 'D'}, {'Y', 'A', 'D'}};
+    for (const auto& c : cases) {
+        const EntryDriveLetters letters = DriveLettersBeside(c.program);
+        EXPECT_EQ(letters.floppy, c.floppy) << c.program;
+        EXPECT_EQ(letters.cd, c.cd) << c.program;
+    }
+}
+
+TEST(RunConfigEntry, FolderBelowTheProgramFolder) {
+    const struct {
+        std::string executable;
+        std::string programFolder;
+        PathStyle style;
+        std::optional<std::string> below;
+    } cases[] = {
+        {"/games/keen/bin/KEEN1.EXE", "/games/keen", PathStyle::Posix, "\\bin"},
+        {"/games/keen/bin/x/KEEN1.EXE", "/games/keen//", PathStyle::Posix, "\\bin\\x"},
+        {"/games/keen/KEEN1.EXE", "/games/keen/", PathStyle::Posix, ""},
+        {"/games/keen/KEEN1.EXE", "/", PathStyle::Posix, "\\games\\keen"},
+        {"/games/keenplus/KEEN1.EXE", "/games/keen", PathStyle::Posix, std::nullopt},  // a name that only begins alike
+        {"/games/KEEN1.EXE", "/games/keen", PathStyle::Posix, std::nullopt},
+        {"/Games/keen/KEEN1.EXE", "/games", PathStyle::Posix, std::nullopt},
+        {"D:\\Games\\Keen\\KEEN1.EXE", "d:/games", PathStyle::Windows, "\\Keen"},
+        {"D:\\Games\\Keen\\KEEN1.EXE", "D:\\", PathStyle::Windows, "\\Games\\Keen"},
+        {"D:\\KEEN1.EXE", "D:\\", PathStyle::Windows, ""},
+        {"E:\\Games\\KEEN1.EXE", "D:\\Games", PathStyle::Windows, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderBelow(c.executable, c.programFolder, c.style), c.below) << c.executable << " in " << c.programFolder;
+}
+
+// The block and keys an entry's options add, for the classic DOSBox's line endings and paths.
+TEST(RunConfigEntry, MountsLinesAndKeys) {
+    const std::string source = "[sdl]\r\nfullscreen=false\r\n[cpu]\r\ncycles=auto\r\ncore=auto\r\n\r\n[autoexec]\r\nmount x /\r\n";
+    const std::string head = "[sdl]\r\nfullscreen=true\r\n[cpu]\r\ncycles=auto\r\ncore=auto\r\n\r\n[autoexec]\r\nmount x /\r\n"
+                             "\r\n# Begin Quorvane code\r\n";
+    EntryRunSetup full;
+    full.cdImages = {"D:\\ISO\\disc 1.cue", "D:\\ISO\\disc2.iso"};
+    full.floppyImages = {"D:\\IMG\\a.img", "D:\\IMG\\b.img"};
+    full.programFolder = "D:\\GAMES";
+    full.autoexecLines = {"SET BLASTER=A220 I7 D1", "LH MOUSE.COM"};
+    full.settings = {{"cpu", "cycles", "fixed 3000"}, {"dosbox", "memsize", "8"}, {"CPU", "cputype", "486"},
+                     {"sdl", "fullscreen", "false"}};
+    EntryRunSetup folderCd;
+    folderCd.cdImages = {"D:\\CDROM"};
+    folderCd.cdIsFolder = true;
+    folderCd.floppyImages = {"D:\\IMG\\a.img", "D:\\IMG\\b.img"};
+    folderCd.oneFloppyImage = true;
+    folderCd.programFolder = "E:\\ELSEWHERE";  // the program is not below it
+    folderCd.removedKeys = {{"CPU", "Cycles", ""}};
+    folderCd.settings = {{"cpu", "cpu_cycles", "3000"}};
+    const struct {
+        const char* name;
+        EntryRunSetup setup;
+        char letter;
+        std::string expected;
+    } cases[] = {
+        {"nothing set: as without options", EntryRunSetup{}, 'C', head + "mount C \"D:\\GAMES\\KEEN\"\r\nC:\r\nKEEN1.EXE /nosound\r\nexit\r\n"
+                                                      "# End Quorvane code\r\n"},
+        {"everything set", full, 'C',
+         "[sdl]\r\nfullscreen=false\r\n[cpu]\r\ncycles=fixed 3000\r\ncore=auto\r\ncputype=486\r\n\r\n[autoexec]\r\nmount x /\r\n"
+         "\r\n# Begin Quorvane code\r\n"
+         "mount C \"D:\\GAMES\"\r\n"
+         "imgmount D \"D:\\ISO\\disc 1.cue\" \"D:\\ISO\\disc2.iso\" -t iso\r\n"
+         "imgmount A \"D:\\IMG\\a.img\" \"D:\\IMG\\b.img\" -t floppy\r\n"
+         "C:\r\ncd \\KEEN\r\nSET BLASTER=A220 I7 D1\r\nLH MOUSE.COM\r\nKEEN1.EXE /nosound\r\nexit\r\n"
+         "# End Quorvane code\r\n[dosbox]\r\nmemsize=8\r\n"},
+        {"a folder as CD, one floppy, drive D taken", folderCd, 'D',
+         "[sdl]\r\nfullscreen=true\r\n[cpu]\r\ncore=auto\r\ncpu_cycles=3000\r\n\r\n[autoexec]\r\nmount x /\r\n"
+         "\r\n# Begin Quorvane code\r\n"
+         "mount D \"D:\\GAMES\\KEEN\"\r\n"
+         "mount E \"D:\\CDROM\" -t cdrom\r\n"
+         "imgmount A \"D:\\IMG\\a.img\" -t floppy\r\n"
+         "D:\r\nKEEN1.EXE /nosound\r\nexit\r\n# End Quorvane code\r\n"},
+    };
+    for (const auto& c : cases) {
+        ScratchFolder temp;
+        Spit(temp / "source.conf", source);
+        RunConfigOptions options = Options(true, false, true, c.letter);
+        options.entry = c.setup;
         BuildRunConfig((temp / "source.conf").string(), (temp / "dosbox.conf").string(), "D:\\GAMES\\KEEN\\KEEN1.EXE",
                        "/nosound", options);
         EXPECT_EQ(Slurp(temp / "dosbox.conf"), c.expected) << c.name;

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <signal.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "core/DosboxLauncher.h"
+#include "core/EntryOptions.h"
 #include "core/RunConfig.h"
 #include "shell/Processes.h"
 #include "ProcessState.h"
@@ -414,5 +417,180 @@ TEST(ConsoleRunner, KeepsTheGuiAliveWhileWaiting) {
     EXPECT_TRUE(busyCursorShown);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+// ---- an entry's own options with each real DOSBox -------------------------------
+
+// The real DOSBox builds kept beside the project: ../shared/dosbox-variants from the project's
+// root, found above this program (QV_DOSBOX_VARIANTS names another place).
+fs::path VariantsFolder() {
+    if (const char* fromEnv = std::getenv("QV_DOSBOX_VARIANTS"); fromEnv != nullptr && *fromEnv != '\0') return fromEnv;
+    std::error_code ec;
+    for (fs::path dir = fs::read_symlink("/proc/self/exe", ec).parent_path(); !ec && !dir.empty();
+         dir = dir.parent_path()) {
+        if (fs::exists(dir / "CMakeLists.txt") && fs::is_directory(dir / "src" / "core"))
+            return dir.parent_path() / "shared" / "dosbox-variants";
+        if (dir == dir.parent_path()) break;
+    }
+    return {};
+}
+
+// Sets an environment variable for as long as the object lives (unset with nullptr).
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value != nullptr) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_) ::setenv(name_.c_str(), old_->c_str(), 1);
+        else ::unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// An X server of its own on a display it picks itself, for DOSBox-X, which refuses SDL's dummy
+// video driver.
+class XServer {
+public:
+    XServer() {
+        process_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!process_.waitForStarted(10000)) return;
+        // The server writes its display number and a line break once it takes connections.
+        QByteArray answer;
+        const bool told = WaitFor(
+            [&] {
+                process_.waitForReadyRead(100);
+                answer += process_.readAllStandardOutput();
+                return answer.contains('\n') || process_.state() != QProcess::Running;
+            },
+            20s);
+        if (told && process_.state() == QProcess::Running && !answer.trimmed().isEmpty())
+            display_ = ":" + answer.trimmed().toStdString();
+    }
+    ~XServer() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(5000);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+    const std::string& Display() const { return display_; }
+
+private:
+    QProcess process_;
+    std::string display_;
+};
+
+// Asks the real program for its version, as the program does before a run.
+class ProcessVersionQuery : public DosboxVersionQuery {
+public:
+    std::optional<std::string> VersionOutput(const std::string& program) override {
+        QStringList arguments;
+        for (const std::string& a : DosboxVersionArguments()) arguments.append(QString::fromStdString(a));
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(QString::fromLocal8Bit(program), arguments);
+        if (!process.waitForFinished(30000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            return std::nullopt;
+        }
+        return process.readAll().toStdString();
+    }
+};
+
+struct VariantCase {
+    const char* name;
+    std::string program;     // below the variants folder, or absolute
+    bool needsX;
+    std::string memoryMark;  // what its MEM prints with 8 MB of memory
+    std::vector<std::string> switches;  // in front of "-conf"
+};
+
+void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
+
+class EntryOptionsEndToEnd : public DosboxEndToEnd, public ::testing::WithParamInterface<VariantCase> {};
+
+// An entry whose options bring a CD image, 8 MB of memory and a variable: its batch file lists
+// the disc on D:, writes what MEM says and the variable to a file on its own drive.
+TEST_P(EntryOptionsEndToEnd, CdImageMemoryAndStartLines) {
+    const VariantCase& c = GetParam();
+    fs::path program = c.program;
+    if (program.is_relative()) {
+        const fs::path variants = VariantsFolder();
+        if (variants.empty() || !fs::is_directory(variants))
+            GTEST_SKIP() << "the real DOSBox builds are not there (kept in ../shared/dosbox-variants/ beside the "
+                            "project, or where QV_DOSBOX_VARIANTS names)";
+        program = variants / program;
+    }
+    if (!fs::exists(program)) GTEST_SKIP() << program.string() << " is not there";
+    const QString genisoimage = QStandardPaths::findExecutable("genisoimage");
+    if (genisoimage.isEmpty()) GTEST_SKIP() << "genisoimage is not installed (Debian package genisoimage): no CD image";
+
+    // The disc: one file and a volume name.
+    fs::create_directories(root_ / "disc");
+    Spit(root_ / "disc" / "DISCFILE.TXT", "on the disc\r\n");
+    QProcess make;
+    make.start(genisoimage, {"-quiet", "-V", "QVDISC", "-o", QString::fromStdString((root_ / "disc.iso").string()),
+                             QString::fromStdString((root_ / "disc").string())});
+    ASSERT_TRUE(make.waitForFinished(kDosboxWaitMs) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
+
+    const std::string batch = Game("LIST.BAT");
+    Spit(batch, "@ECHO OFF\r\nDIR D:\\ > C:\\OUT.TXT\r\nMEM >> C:\\OUT.TXT\r\nECHO VAR=%QVVAR% >> C:\\OUT.TXT\r\n");
+    inputs_.catalogFile = (root_ / "data" / "apps.txt").string();
+    inputs_.entryName = "Disc";
+    ProcessVersionQuery query;
+    inputs_.versionQuery = &query;
+    EntryOptions options;
+    options.SetDosbox(program.string());
+    options.SetCdImages({(root_ / "disc.iso").string()});
+    options.SetValue("dosbox", "memsize", "8");
+    options.SetAutoexecLines({"SET QVVAR=hello"});
+    std::error_code ec;
+    ASSERT_TRUE(WriteEntryOptions(inputs_.catalogFile, inputs_.entryName, batch, options, ec)) << ec.message();
+
+    // DOSBox keeps its own configuration in the temporary HOME; DOSBox-X gets an X server.
+    const ScopedEnv config("XDG_CONFIG_HOME", (root_ / "home" / ".config").c_str());
+    std::unique_ptr<XServer> x;
+    std::optional<ScopedEnv> display, video;
+    if (c.needsX) {
+        x = std::make_unique<XServer>();
+        if (x->Display().empty()) GTEST_SKIP() << "no X server could be started (Debian package xvfb)";
+        display.emplace("DISPLAY", x->Display().c_str());
+        video.emplace("SDL_VIDEODRIVER", nullptr);
+    }
+
+    WaitingStarter starter;
+    QtConsoleRunner runner;
+    ASSERT_TRUE(RunApplication(inputs_, batch, "", starter, runner, sink_));
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_TRUE(starter.finished) << "DOSBox did not end by itself";
+    std::vector<std::string> arguments = c.switches;  // the entry's DOSBox, run as that variant expects
+    arguments.insert(arguments.end(), {"-conf", inputs_.dataFolder + "dosbox.conf"});
+    EXPECT_EQ(starter.lastArguments, arguments);
+    std::string out;
+    for (const auto& file : fs::directory_iterator(root_ / "games"))
+        if (QString::fromStdString(file.path().filename().string()).compare("out.txt", Qt::CaseInsensitive) == 0)
+            out = Slurp(file.path());
+    EXPECT_NE(out.find("DISCFILE TXT"), std::string::npos) << out;
+    EXPECT_NE(out.find(c.memoryMark), std::string::npos) << out;
+    EXPECT_NE(out.find("VAR=hello"), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_directory(OptionsFolderFor(inputs_.catalogFile, inputs_.entryName, batch) + "captures"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachDosbox, EntryOptionsEndToEnd,
+    ::testing::Values(VariantCase{"Dosbox074", DosboxBinary(), false, "6976 Kb free extended memory", {}},
+                      VariantCase{"Staging", "staging/dosbox", false, "7,168K", {"--noprimaryconf", "--nolocalconf"}},
+                      VariantCase{"DosboxX", "dosbox-x/dosbox-x", true, "7,168K", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

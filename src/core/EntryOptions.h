@@ -1,0 +1,137 @@
+// An entry's own DOSBox options, kept beside the catalog file in apps.d/<key>/dosbox.conf so that
+// the catalog file itself never changes form. The file is a DOSBox configuration fragment: the
+// section [quorvane] says which entry it belongs to and what to mount, [autoexec] holds lines run
+// before the program, and every other key is set over the base configuration's value. Lines the
+// program does not know are kept, in order, whenever it rewrites the file.
+#pragma once
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "core/PathStyle.h"
+
+inline constexpr const char* kOptionsFolderName = "apps.d";
+inline constexpr const char* kOptionsFileName = "dosbox.conf";
+inline constexpr const char* kCapturesFolderName = "captures";
+inline constexpr const char* kOptionsSection = "quorvane";
+inline constexpr const char* kAutoexecSection = "autoexec";
+
+// The first 16 lower-case hexadecimal digits of SHA-256 over the name's bytes, one LF byte and
+// the executable path's bytes, exactly as the catalog stores them.
+std::string EntryOptionsKey(std::string_view name, std::string_view program);
+
+// The catalog file's folder + "apps.d" + the key, with a final separator.
+std::string OptionsFolderFor(const std::string& catalogFile, std::string_view name, std::string_view program,
+                             PathStyle style = NativePathStyle());
+// The catalog file's folder + "apps.d", with a final separator.
+std::string OptionsRootFor(const std::string& catalogFile, PathStyle style = NativePathStyle());
+// folder + "dosbox.conf"; folder + "captures" (folder ends with a separator).
+std::string OptionsFilePath(const std::string& optionsFolder);
+std::string CapturesFolderPath(const std::string& optionsFolder);
+
+// The keys that have a folder in apps.d, for marking many entries at once with one listing.
+std::set<std::string> StoredOptionKeys(const std::string& catalogFile, PathStyle style = NativePathStyle());
+
+// A setting of a DOSBox section: [section] key=value.
+struct ConfigSetting {
+    std::string section;
+    std::string key;
+    std::string value;
+    bool operator==(const ConfigSetting&) const = default;
+};
+
+// The fragment as lines. Section and key names match without regard to ASCII letter case, as in
+// DOSBox; a section may appear more than once. Lines whose first non-blank character is "#" or
+// "%" are comments.
+class EntryOptions {
+public:
+    EntryOptions() = default;
+    // Lines end at CR LF, a lone LF or a lone CR.
+    static EntryOptions FromBytes(std::string_view bytes);
+    // Every line followed by CR LF.
+    std::string ToBytes() const;
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+    // The value of the last such key (DOSBox takes the last), trimmed; empty when there is none.
+    std::string Value(const std::string& section, const std::string& key) const;
+    bool HasKey(const std::string& section, const std::string& key) const;
+    // Replaces the first such key's value and removes later ones, or adds the key at the end of
+    // its section, or the section at the end of the file. An empty value removes the key: the
+    // base configuration's value then counts. Line breaks in the value become blanks. Returns
+    // false, changing nothing, for a name that could not be read back as the same section or key.
+    bool SetValue(const std::string& section, const std::string& key, const std::string& value);
+
+    // [quorvane]
+    std::string Name() const { return Value(kOptionsSection, "name"); }
+    std::string Program() const { return Value(kOptionsSection, "program"); }
+    // dosbox= and programfolder=: trimmed, a pair of double quotes around the path removed.
+    std::string Dosbox() const { return PathValue("dosbox"); }
+    std::string ProgramFolder() const { return PathValue("programfolder"); }
+    // cd= and floppy=: the items between ";", trimmed, a pair of double quotes around one removed,
+    // empty items left out. A path holding ";" cannot be kept.
+    std::vector<std::string> CdImages() const { return ListValue("cd"); }
+    std::vector<std::string> FloppyImages() const { return ListValue("floppy"); }
+    void SetEntry(const std::string& name, const std::string& program);
+    void SetDosbox(const std::string& dosbox) { SetValue(kOptionsSection, "dosbox", dosbox); }
+    void SetProgramFolder(const std::string& folder) { SetValue(kOptionsSection, "programfolder", folder); }
+    void SetCdImages(const std::vector<std::string>& images) { SetListValue("cd", images); }
+    void SetFloppyImages(const std::vector<std::string>& images) { SetListValue("floppy", images); }
+
+    // The lines of [autoexec] (of every such section, in order), blank lines left out.
+    std::vector<std::string> AutoexecLines() const;
+    // Puts the lines in the first [autoexec] section in place of what it held, removing any later
+    // [autoexec] section; adds the section at the end when there is none and lines to put.
+    void SetAutoexecLines(const std::vector<std::string>& lines);
+
+    // Every key=value of the sections other than [quorvane] and [autoexec], in file order, names
+    // and values trimmed; the section name as the header spells it.
+    std::vector<ConfigSetting> Settings() const;
+
+private:
+    std::string PathValue(const std::string& key) const;
+    std::vector<std::string> ListValue(const std::string& key) const;
+    void SetListValue(const std::string& key, const std::vector<std::string>& items);
+
+    std::vector<std::string> lines_;
+};
+
+// Reading an entry's options. An entry has options when its folder exists; a folder without
+// dosbox.conf has an empty fragment.
+enum class OptionsState { None, Present, Unreadable };
+struct StoredOptions {
+    OptionsState state = OptionsState::None;
+    std::string folder;      // the options folder, with a final separator, whether it exists or not
+    EntryOptions options;    // when Present
+    std::string errorText;   // when Unreadable: the system's description of the error
+};
+StoredOptions ReadEntryOptions(const std::string& catalogFile, std::string_view name, std::string_view program,
+                               PathStyle style = NativePathStyle());
+
+// Writes the options of the entry: name= and program= are set to the entry's, the folder is made
+// when missing, and the file is replaced as the catalog file is (a new file put in its place).
+// Returns false with the error when the folder cannot be made or the file written.
+bool WriteEntryOptions(const std::string& catalogFile, const std::string& name, const std::string& program,
+                       EntryOptions options, std::error_code& ec, PathStyle style = NativePathStyle());
+
+// What became of an entry's options when its name or executable path changed.
+enum class OptionsMove {
+    Unchanged,     // same key: nothing to do
+    NoOptions,     // no folder at the old key: nothing moved
+    Moved,         // the folder now lies at the new key
+    TargetExists,  // a folder at the new key was there already: neither was touched
+    Failed,        // the folder could not be moved; errorText says why
+};
+struct OptionsMoveResult {
+    OptionsMove outcome = OptionsMove::Unchanged;
+    std::string from;  // the old folder, with a final separator
+    std::string to;    // the new folder, with a final separator
+    // After Failed: why. After Moved: empty, or why name= and program= in the moved file could
+    // not be set to the entry's new ones (the folder has moved all the same).
+    std::string errorText;
+};
+OptionsMoveResult MoveOptionsOnEdit(const std::string& catalogFile, const std::string& oldName,
+                                    const std::string& oldProgram, const std::string& newName,
+                                    const std::string& newProgram, PathStyle style = NativePathStyle());
