@@ -195,6 +195,7 @@ private:
     void showFindBar();
     void closeFindBar();
     void addEntryFor(const ProgramCandidate* found);
+    void moveEntryOptions(const CatalogEntry& before, const CatalogEntry& after);
     void showImportDialog(std::vector<ProgramCandidate> found);
     // Stops a running scan and waits for its thread; its result is dropped.
     void cancelScan();

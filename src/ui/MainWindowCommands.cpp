@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "core/DosboxLauncher.h"
+#include "core/EntryOptions.h"
 #include "core/FileLocations.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
@@ -161,6 +162,7 @@ void MainWindow::editEntry() {
     const int group = groupIndexForText(dialog.groupCombo->currentText(), storedText(dialog.groupCombo->lineEdit()));
     const CatalogEntry changed = entryFromDialog(dialog, group);
     catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
+    moveEntryOptions(entry, changed);
     if (isFiltering()) {
         refreshFilter(*position);
     } else if (group == currentGroupIndex()) {
@@ -204,7 +206,7 @@ void MainWindow::editSettings() {
 
 void MainWindow::runEntry() {
     if (const std::optional<ListItemTexts> selected = list_->selectedItemTexts())
-        runner_->runEntry(selected->subItems[0], selected->subItems[1]);
+        runner_->runEntry(selected->caption, selected->subItems[0], selected->subItems[1]);
 }
 
 void MainWindow::runDosbox() { runner_->runDosbox(); }
@@ -220,3 +222,16 @@ void MainWindow::openCompanyHomePage() { runner_->openCompanyHomePage(); }
 void MainWindow::openProgramHomePage() { runner_->openProgramHomePage(); }
 
 void MainWindow::showAbout() { runner_->showAbout(); }
+
+// An entry's own DOSBox options are kept under its name and program: they follow an edit of either.
+void MainWindow::moveEntryOptions(const CatalogEntry& before, const CatalogEntry& after) {
+    const OptionsMoveResult moved = MoveOptionsOnEdit(locations_.catalogFile, before.name, before.pathToExecutable,
+                                                      after.name, after.pathToExecutable);
+    if (moved.outcome == OptionsMove::TargetExists)
+        showWarning(this, QStringLiteral("The DOSBox options of this entry stay in \"%1\": the folder \"%2\" for its new "
+                                         "name and program is there already. Both are kept.")
+                              .arg(Local(moved.from), Local(moved.to)));
+    else if (moved.outcome == OptionsMove::Failed)
+        showWarning(this, QStringLiteral("The DOSBox options of this entry could not be moved from \"%1\" to \"%2\": %3.")
+                              .arg(Local(moved.from), Local(moved.to), Local(moved.errorText)));
+}

@@ -55,10 +55,13 @@ DocumentOpener& ProgramRunner::opener() const {
     return opener_ != nullptr ? *opener_ : real;
 }
 
-void ProgramRunner::runEntry(const std::string& executable, const std::string& parameters) {
+void ProgramRunner::runEntry(const std::string& name, const std::string& executable, const std::string& parameters) {
     DialogMessageSink errors(owner_);
     try {
-        RunApplication(launchInputs(locations_, settings_), executable, parameters, starter(), runner(), errors);
+        DosboxLaunchInputs inputs = launchInputs(locations_, settings_);
+        inputs.catalogFile = locations_.catalogFile;
+        inputs.entryName = name;
+        RunApplication(inputs, executable, parameters, starter(), runner(), errors);
     } catch (const std::exception& error) {
         // Ends the command; the program goes on.
         showApplicationError(owner_, Local(error.what()));

@@ -21,8 +21,9 @@ public:
     void setConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
     void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
 
-    // Runs the program with its parameters in DOSBox; failures are shown, never thrown.
-    void runEntry(const std::string& executable, const std::string& parameters);
+    // Runs the entry's program with its parameters in DOSBox, with the entry's own options when it
+    // has them (found by its name and program); failures are shown, never thrown.
+    void runEntry(const std::string& name, const std::string& executable, const std::string& parameters);
     void runDosbox();
     // Opens the manual in its program, or says that the file is not there.
     void openManual(const std::string& manual);

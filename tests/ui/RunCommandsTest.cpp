@@ -10,15 +10,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <filesystem>
+#include <fstream>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
 
+#include "core/EntryOptions.h"
 #include "core/Texts.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "shell/Opener.h"
 #include "ui/AboutDialog.h"
+#include "ui/EntryDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/SettingsDialog.h"
 
@@ -176,6 +181,53 @@ private slots:
         // The entry's program and parameters reached the run configuration.
         const QByteArray written = folder.readRaw(QStringLiteral("dosbox.conf"));
         QCOMPARE(written.contains("KEEN1.EXE /nosound"), confInFolder || (dosboxThere && !queryFails));
+    }
+
+    void entryOptionsWrittenByHandAreHonoured() {
+        // An options file beside the catalog, found by the entry's name and program.
+        TestFolder folder;
+        folder.writeRaw(QStringLiteral("dosbox.conf"), "[dosbox]\r\nmemsize=16\r\n[autoexec]\r\n");
+        folder.makeFile(QStringLiteral("dosbox"));
+        folder.writeSettings();
+        addKeen(folder);
+        const std::string options =
+            OptionsFilePath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen", "/dos/KEEN/KEEN1.EXE"));
+        std::filesystem::create_directories(std::filesystem::path(options).parent_path());
+        std::ofstream(options) << "[dosbox]\nmemsize=8\n[autoexec]\nSET BLASTER=A220\n";
+        MainWindow window(folder.locations());
+        attach(window);
+        window.entryList().selectRow(0);
+        TRIGGER_ACTION(window, "runAction");
+        QCOMPARE(starter_.starts.size(), std::size_t(1));
+        const QByteArray written = folder.readRaw(QStringLiteral("dosbox.conf"));
+        QVERIFY2(written.contains("memsize=8\r\n") && !written.contains("memsize=16"), written.constData());
+        QVERIFY2(written.indexOf("SET BLASTER=A220") < written.indexOf("KEEN1.EXE /nosound"), written.constData());
+        QVERIFY(written.contains("SET BLASTER=A220"));
+    }
+
+    void entryOptionsFollowEditEntry() {
+        TestFolder folder;
+        folder.writeSettings();
+        const std::string exe = folder.bytes(QStringLiteral("KEEN1.EXE"));
+        folder.makeFile(QStringLiteral("KEEN1.EXE"));
+        Catalog catalog;
+        catalog.groups = {"Games"};
+        catalog.entries = {makeEntry("Keen", 0, exe)};
+        folder.writeCatalogFile(catalog);
+        const std::string catalogFile = folder.bytes(QStringLiteral("apps.txt"));
+        const std::string before = OptionsFilePath(OptionsFolderFor(catalogFile, "Keen", exe));
+        std::filesystem::create_directories(std::filesystem::path(before).parent_path());
+        std::ofstream(before) << "[dosbox]\nmemsize=8\n";
+        MainWindow window(folder.locations());
+        window.entryList().selectRow(0);
+        whenDialogOpens<EntryDialog>([](EntryDialog& dialog) {
+            dialog.nameEdit->setText(QStringLiteral("Keen 4"));
+            QTest::mouseClick(dialog.okButton, Qt::LeftButton);
+        });
+        TRIGGER_ACTION(window, "editEntryAction");
+        const std::string after = OptionsFilePath(OptionsFolderFor(catalogFile, "Keen 4", exe));
+        QVERIFY(!std::filesystem::exists(before));
+        QVERIFY(std::filesystem::exists(after));
     }
 
     void runConfigErrorGoesToTheApplicationHandler() {
