@@ -43,6 +43,7 @@
 #include "ui/EntryListView.h"
 #include "ui/GroupTabBar.h"
 #include "ui/MainActions.h"
+#include "ui/ProgramImport.h"
 #include "ui/ProgramRunner.h"
 #include "ui/ToolBarArea.h"
 #include "ui/ProgramEnd.h"
@@ -86,6 +87,12 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     setAcceptDrops(true);  // program files and folders dropped on the window are added
 
     runner_ = std::make_unique<ProgramRunner>(this, locations_, dosboxSettings_);
+    import_ = new ProgramImport(this);
+    connect(import_, &ProgramImport::searchCancelled, this,
+            [this] { statusBarWidget_->showMessage(QStringLiteral("Import cancelled."), 5000); });
+    connect(import_, &ProgramImport::searchFailed, this, [this](const QString& message) { showError(this, message); });
+    connect(import_, &ProgramImport::programsFound, this,
+            [this](const std::vector<ProgramCandidate>& found) { showImportDialog(found); });
     createActions();
     createWidgets();
     createMenus();
@@ -93,7 +100,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
 }
 
 MainWindow::~MainWindow() {
-    cancelScan();
+    import_->cancel();
     shutDown();
 }
 

@@ -44,7 +44,7 @@ class GroupTabBar;
 class ToolBarArea;
 class MainActions;
 class ProgramRunner;
-class ProgramScanJob;
+class ProgramImport;
 
 class CatalogPreload;
 
@@ -91,9 +91,9 @@ public:
 
     // ---- import -----------------------------------------------------------------------------
     // True from the start of a folder scan until its result is back on this thread.
-    bool isScanning() const { return scanJob_ != nullptr; }
+    bool isScanning() const;
     // The scan's progress window while a scan runs; null otherwise.
-    QProgressDialog* scanProgress() const { return scanProgress_; }
+    QProgressDialog* scanProgress() const;
     // The import's one change of the catalog: the chosen programs become entries of the group
     // (made when missing), all in one step.
     void addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen);
@@ -197,8 +197,6 @@ private:
     void addEntryFor(const ProgramCandidate* found);
     void moveEntryOptions(const CatalogEntry& before, const CatalogEntry& after);
     void showImportDialog(std::vector<ProgramCandidate> found);
-    // Stops a running scan and waits for its thread; its result is dropped.
-    void cancelScan();
 
     Catalog catalog_;
     FileLocations locations_;  // program folder, settings file, catalog file, data folder
@@ -218,7 +216,6 @@ private:
     QLineEdit* filterEdit_ = nullptr;       // in the tool bar area, or lent to the find bar
     QLabel* filterCountLabel_ = nullptr;    // "N of M entries" while filtering
     QLabel* matchGroupLabel_ = nullptr;     // the group of the selected match while filtering
-    QProgressDialog* scanProgress_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     QRect restored_;
     bool startupRefused_ = false;
@@ -227,6 +224,6 @@ private:
     std::unique_ptr<ProgramRunner> runner_;
     ShownTextFilter filter_;
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
-    ProgramScanJob* scanJob_ = nullptr;
+    ProgramImport* import_ = nullptr;
 };
 

@@ -27,63 +27,11 @@
 #include "ui/ImportDialog.h"
 #include "ui/MainActions.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgramImport.h"
 #include "ui/ToolBarArea.h"
 #include "ui/UiText.h"
 
 namespace {
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-// The path of a file: address in its bytes, as the list of dropped addresses holds it. A name that
-// is not UTF-8 stays as its bytes; Qt's own reading would put replacement characters in it.
-std::optional<std::string> pathOfFileAddress(std::string_view address) {
-    constexpr std::string_view scheme = "file://";
-    if (address.size() < scheme.size()) return std::nullopt;
-    for (std::size_t i = 0; i < scheme.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(address[i])) != scheme[i]) return std::nullopt;
-    address.remove_prefix(scheme.size());
-    const std::size_t slash = address.find('/');
-    if (slash == std::string_view::npos) return std::nullopt;
-    const std::string_view host = address.substr(0, slash);
-    if (!host.empty() && host != "localhost") return std::nullopt;  // another machine's file
-    address.remove_prefix(slash);
-    std::string path;
-    for (std::size_t i = 0; i < address.size(); ++i) {
-        if (address[i] == '%' && i + 2 < address.size() && hexValue(address[i + 1]) >= 0 && hexValue(address[i + 2]) >= 0) {
-            path.push_back(static_cast<char>(hexValue(address[i + 1]) * 16 + hexValue(address[i + 2])));
-            i += 2;
-        } else {
-            path.push_back(address[i]);
-        }
-    }
-    return path;
-}
-
-// The local files of a drop, as the bytes of their paths.
-std::vector<std::string> localPaths(const QMimeData* mime) {
-    std::vector<std::string> paths;
-    if (mime == nullptr || !mime->hasUrls()) return paths;
-#ifndef Q_OS_WIN
-    const QByteArray list = mime->data(QStringLiteral("text/uri-list"));
-    if (!list.isEmpty()) {
-        for (QByteArray line : list.split('\n')) {
-            line = line.trimmed();
-            if (line.isEmpty() || line.startsWith('#')) continue;
-            if (auto path = pathOfFileAddress(std::string_view(line.constData(), std::size_t(line.size()))))
-                paths.push_back(*std::move(path));
-        }
-        return paths;
-    }
-#endif
-    for (const QUrl& url : mime->urls())
-        if (url.isLocalFile()) paths.push_back(PathFromQt(url.toLocalFile()));
-    return paths;
-}
 
 }  // namespace
 
@@ -218,15 +166,15 @@ bool MainWindow::handleFilterKey(QKeyEvent* event) {
 // ---- drop ---------------------------------------------------------------------------------------
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!isScanning() && !localPaths(event->mimeData()).empty()) event->acceptProposedAction();
+    if (!isScanning() && !ProgramImport::droppedPaths(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (!isScanning() && !localPaths(event->mimeData()).empty()) event->acceptProposedAction();
+    if (!isScanning() && !ProgramImport::droppedPaths(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
-    std::vector<std::string> paths = localPaths(event->mimeData());
+    std::vector<std::string> paths = ProgramImport::droppedPaths(event->mimeData());
     if (paths.empty() || isScanning()) return;
     event->acceptProposedAction();
     // The dialogs open once the drop is over, so that the program the files came from is free.
@@ -262,53 +210,12 @@ void MainWindow::startImport(const std::vector<std::string>& targets) {
     std::set<std::string> known;
     for (std::size_t i = 0; i < catalog_.entries.size(); ++i)
         known.emplace(catalog_.entries.View(i).pathToExecutable);
-
-    scanJob_ = new ProgramScanJob(std::move(targets), std::move(known), this);
-    scanProgress_ = new QProgressDialog(QStringLiteral("Looking for DOS programs..."), QStringLiteral("Cancel"), 0, 0, this);
-    scanProgress_->setObjectName(QStringLiteral("scanProgress"));
-    scanProgress_->setWindowTitle(QStringLiteral("Import Folder"));
-    scanProgress_->setWindowModality(Qt::WindowModal);
-    scanProgress_->setMinimumDuration(0);
-    scanProgress_->setAutoClose(false);
-    scanProgress_->setAutoReset(false);
-
-    connect(scanJob_, &ProgramScanJob::progressed, scanProgress_, [this](qulonglong folders, qulonglong found) {
-        if (scanProgress_)
-            scanProgress_->setLabelText(
-                QStringLiteral("Looking for DOS programs...\n%1 folders, %2 programs found").arg(folders).arg(found));
-    });
-    connect(scanProgress_, &QProgressDialog::canceled, this, [this] {
-        if (scanJob_) scanJob_->cancel();
-    });
-    connect(scanJob_, &ProgramScanJob::finished, this, [this] {
-        const bool cancelled = scanJob_->cancelled();
-        const QString failure = scanJob_->failed() ? scanJob_->errorText() : QString();
-        std::vector<ProgramCandidate> found = scanJob_->takeCandidates();
-        scanJob_->deleteLater();
-        scanJob_ = nullptr;
-        scanProgress_->deleteLater();
-        scanProgress_ = nullptr;
-        if (cancelled) {
-            statusBarWidget_->showMessage(QStringLiteral("Import cancelled."), 5000);
-            return;
-        }
-        if (!failure.isEmpty()) {
-            showError(this, failure);
-            return;
-        }
-        showImportDialog(std::move(found));
-    });
-    scanJob_->start();
-    scanProgress_->show();
+    import_->start(targets, std::move(known));
 }
 
-void MainWindow::cancelScan() {
-    if (!scanJob_) return;
-    delete scanJob_;  // cancels and waits for its thread
-    scanJob_ = nullptr;
-    delete scanProgress_;
-    scanProgress_ = nullptr;
-}
+bool MainWindow::isScanning() const { return import_->isScanning(); }
+
+QProgressDialog* MainWindow::scanProgress() const { return import_->progress(); }
 
 void MainWindow::showImportDialog(std::vector<ProgramCandidate> found) {
     if (found.empty()) {

@@ -26,6 +26,7 @@
 #include "ui/EntryDialog.h"
 #include "ui/GroupTabBar.h"
 #include "ui/ImportDialog.h"
+#include "ui/ProgramScanJob.h"
 #include "ui/MainWindow.h"
 
 namespace {

@@ -1,0 +1,48 @@
+// Finding programs to add: the search below chosen or dropped folders on a worker thread, with its
+// progress window, and the paths of the files dropped on the window.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/ProgramScan.h"
+
+class QMimeData;
+class QProgressDialog;
+class QWidget;
+class ProgramScanJob;
+
+class ProgramImport final : public QObject {
+    Q_OBJECT
+
+public:
+    // The progress window is modal over `window`.
+    explicit ProgramImport(QWidget* window);
+    ~ProgramImport() override;
+
+    // True from the start of a search until its result is back on this thread.
+    bool isScanning() const { return job_ != nullptr; }
+    // The search's progress window while a search runs; null otherwise.
+    QProgressDialog* progress() const { return progress_; }
+    // Searches below the targets for programs whose paths are not among `known`; one search at a time.
+    void start(std::vector<std::string> targets, std::set<std::string> known);
+    // Stops a running search and waits for its thread; its result is dropped.
+    void cancel();
+
+    // The local files of a drop, as the bytes of their paths.
+    static std::vector<std::string> droppedPaths(const QMimeData* mime);
+
+signals:
+    void searchCancelled();
+    void searchFailed(const QString& message);
+    void programsFound(const std::vector<ProgramCandidate>& found);
+
+private:
+    QWidget* window_;
+    ProgramScanJob* job_ = nullptr;
+    QProgressDialog* progress_ = nullptr;
+};
