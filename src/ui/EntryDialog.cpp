@@ -215,6 +215,34 @@ void EntryDialog::setEditContext(const Catalog* catalog, bool editMode) {
     editMode_ = editMode;
 }
 
+void EntryDialog::setEntry(const CatalogEntry& entry, const std::string& group) {
+    const TextEncoding encoding = recordEncoding({entry.name, entry.pathToExecutable, entry.parameters,
+                                                  entry.pathToIcon, entry.userManual, entry.description});
+    showStoredText(nameEdit, entry.name, encoding);
+    if (!group.empty()) showStoredText(groupCombo->lineEdit(), group, encoding);
+    showStoredText(executableEdit, entry.pathToExecutable, encoding);
+    showStoredText(parametersEdit, entry.parameters, encoding);
+    showStoredText(iconEdit, entry.pathToIcon, encoding);
+    showStoredText(manualEdit, entry.userManual, encoding);
+    showStoredText(descriptionEdit, entry.description, encoding);
+}
+
+CatalogEntry EntryDialog::entry() const {
+    CatalogEntry entry;
+    entry.name = storedText(nameEdit);
+    entry.pathToExecutable = storedText(executableEdit);
+    entry.parameters = storedText(parametersEdit);
+    entry.pathToIcon = storedText(iconEdit);
+    entry.userManual = storedText(manualEdit);
+    entry.description = storedText(descriptionEdit, false);
+    entry.groupIndex = -1;
+    return entry;
+}
+
+QString EntryDialog::groupText() const { return groupCombo->currentText(); }
+
+std::string EntryDialog::storedGroupText() const { return storedText(groupCombo->lineEdit()); }
+
 void EntryDialog::loadGroupList(const QStringList& groups) {
     // Filling the list must not put a group into the text field: no group is preselected.
     const QString text = groupCombo->currentText();

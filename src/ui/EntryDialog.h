@@ -9,6 +9,7 @@
 #include <string>
 
 class Catalog;
+struct CatalogEntry;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -36,7 +37,18 @@ public:
     // Shows the NOICON placeholder in the preview (Add New Entry starts with it).
     void showNoIcon();
 
-    // The form's controls; the commands fill and read them directly.
+    // Fills the form from a record and the name of its group (empty: no group text), all as stored.
+    // A field left as shown gives back its bytes exactly; a changed one is stored in the record's
+    // encoding while every letter fits.
+    void setEntry(const CatalogEntry& entry, const std::string& group);
+    // The record as the form holds it (its group index left as -1): unchanged fields as they were
+    // read, changed ones trimmed (but the description).
+    CatalogEntry entry() const;
+    // The group text as shown, and as it would be stored.
+    QString groupText() const;
+    std::string storedGroupText() const;
+
+    // The form's controls.
     QLabel* nameLabel = nullptr;
     QLineEdit* nameEdit = nullptr;
     QLabel* groupLabel = nullptr;

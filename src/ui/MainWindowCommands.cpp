@@ -26,20 +26,6 @@ QStringList groupNames(const Catalog& catalog) {
     return names;
 }
 
-// The record as the dialog holds it: a field left as it was shown keeps its bytes; a changed one is
-// trimmed, but the description.
-CatalogEntry entryFromDialog(const EntryDialog& dialog, int groupIndex) {
-    CatalogEntry entry;
-    entry.name = storedText(dialog.nameEdit);
-    entry.pathToExecutable = storedText(dialog.executableEdit);
-    entry.parameters = storedText(dialog.parametersEdit);
-    entry.pathToIcon = storedText(dialog.iconEdit);
-    entry.userManual = storedText(dialog.manualEdit);
-    entry.description = storedText(dialog.descriptionEdit, false);
-    entry.groupIndex = groupIndex;
-    return entry;
-}
-
 ListItemTexts itemTexts(const CatalogEntry& entry) {
     return ListItemTexts{entry.name, {entry.pathToExecutable, entry.parameters, entry.userManual, entry.description}};
 }
@@ -92,21 +78,21 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
     dialog.loadGroupList(groupNames(catalog_));
     dialog.showNoIcon();
     if (found != nullptr) {
-        const TextEncoding encoding = recordEncoding({found->name, found->executable, found->icon, found->manual});
-        showStoredText(dialog.nameEdit, found->name, encoding);
+        CatalogEntry entry;
+        entry.name = found->name;
+        entry.pathToExecutable = found->executable;
+        entry.pathToIcon = found->icon;
+        entry.userManual = found->manual;
         const int current = currentGroupIndex();
-        if (catalog_.IsValidGroup(current))
-            showStoredText(dialog.groupCombo->lineEdit(), catalog_.groups[std::size_t(current)], encoding);
-        showStoredText(dialog.executableEdit, found->executable, encoding);
-        showStoredText(dialog.iconEdit, found->icon, encoding);
-        showStoredText(dialog.manualEdit, found->manual, encoding);
+        dialog.setEntry(entry, catalog_.IsValidGroup(current) ? catalog_.groups[std::size_t(current)] : std::string());
     }
     editMode_ = false;
     dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = groupIndexForText(dialog.groupCombo->currentText(), storedText(dialog.groupCombo->lineEdit()));
-    const CatalogEntry entry = entryFromDialog(dialog, group);
+    const int group = groupIndexForText(dialog.groupText(), dialog.storedGroupText());
+    CatalogEntry entry = dialog.entry();
+    entry.groupIndex = group;
     const bool listed = group == currentGroupIndex();
     if (isFiltering()) {
         const auto existing = catalog_.FindEntry(entry.name);
@@ -143,24 +129,16 @@ void MainWindow::editEntry() {
 
     EntryDialog dialog(this);
     dialog.setWindowTitle(QString::fromLatin1(Texts::EditEntryCaption));
-    const TextEncoding encoding = recordEncoding({entry.name, entry.pathToExecutable, entry.parameters,
-                                                  entry.pathToIcon, entry.userManual, entry.description});
-    showStoredText(dialog.nameEdit, entry.name, encoding);
     dialog.loadGroupList(groupNames(catalog_));
     const int current = isFiltering() ? entry.groupIndex : currentGroupIndex();
-    if (catalog_.IsValidGroup(current))
-        showStoredText(dialog.groupCombo->lineEdit(), catalog_.groups[std::size_t(current)], encoding);
-    showStoredText(dialog.executableEdit, entry.pathToExecutable, encoding);
-    showStoredText(dialog.parametersEdit, entry.parameters, encoding);
-    showStoredText(dialog.iconEdit, entry.pathToIcon, encoding);
-    showStoredText(dialog.manualEdit, entry.userManual, encoding);
-    showStoredText(dialog.descriptionEdit, entry.description, encoding);
+    dialog.setEntry(entry, catalog_.IsValidGroup(current) ? catalog_.groups[std::size_t(current)] : std::string());
     editMode_ = true;
     dialog.setEditContext(&catalog_, editMode_);
     if (dialog.exec() != QDialog::Accepted) return;
 
-    const int group = groupIndexForText(dialog.groupCombo->currentText(), storedText(dialog.groupCombo->lineEdit()));
-    const CatalogEntry changed = entryFromDialog(dialog, group);
+    const int group = groupIndexForText(dialog.groupText(), dialog.storedGroupText());
+    CatalogEntry changed = dialog.entry();
+    changed.groupIndex = group;
     catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
     moveEntryOptions(entry, changed);
     if (isFiltering()) {
