@@ -1,3 +1,4 @@
+// The main window's construction, start-up and shut-down, window preferences, bars and group tabs.
 #include "ui/MainWindow.h"
 
 #include <QAction>

@@ -1,5 +1,6 @@
-// The main window: menus, tool bar, status bar, the group tabs and the entry list in four view
-// styles, plus the start-up and shut-down sequences around it.
+// The main window: holds the catalog and carries out the commands on it, with the parts that show
+// it (actions and menus, tool bar area, group tabs, entry list, status bar) built and connected
+// here, and the order of start-up and shut-down.
 #pragma once
 
 #include <QFont>
