@@ -50,7 +50,9 @@ QComboBox* makeCombo(QWidget* parent, const char* name) {
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setMinimumContentsLength(14);
+    // One width for all, wide enough for the speed presets.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(24);
     return combo;
 }
 

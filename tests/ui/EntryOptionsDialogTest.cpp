@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "core/EntryOptions.h"
+#include "core/ProcessInterfaces.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "ui/EntryOptionsDialog.h"
@@ -29,6 +30,13 @@ public:
         ++starts;
         return true;
     }
+};
+
+class RecordingOpener final : public DocumentOpener {
+public:
+    std::vector<std::string> documents;
+    void OpenDocument(const std::string& pathOrAddress) override { documents.push_back(pathOrAddress); }
+    void OpenInTextViewer(const std::string&) override {}
 };
 
 class NoVersion final : public DosboxVersionQuery {
@@ -318,6 +326,33 @@ private slots:
         QVERIFY(dialog.isVisible());
         dialog.reject();
         verifyDialogsSettled(dialogs_);
+    }
+
+    void openButtonsOpenTheFileAndTheFolderOnceThere() {
+        TestFolder folder;
+        setUpKeen(folder);
+        RecordingOpener opener;
+        EntryOptionsDialog dialog;
+        dialog.setVersionQuery(&noVersion_);
+        dialog.setDocumentOpener(&opener);
+        dialog.setEntry(folder.bytes(QStringLiteral("apps.txt")), "Keen", "/dos/KEEN/KEEN1.EXE");
+        QVERIFY(dialog.loadOptions());
+        // Nothing there yet: the user is told, nothing is opened.
+        dialogs_.queueMessage(QMessageBox::Ok);
+        dialogs_.queueMessage(QMessageBox::Ok);
+        dialog.openOptionsFileButton->click();
+        dialog.openCapturesButton->click();
+        QVERIFY(opener.documents.empty());
+        QCOMPARE(dialogs_.calls.size(), 2);
+        verifyDialogsSettled(dialogs_);
+        const std::string file = keenOptionsFile(folder);
+        writeFile(file, "[cpu]\r\ncycles=max\r\n");
+        const std::string captures = CapturesFolderPath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen",
+                                                                         "/dos/KEEN/KEEN1.EXE"));
+        std::filesystem::create_directories(captures);
+        dialog.openOptionsFileButton->click();
+        dialog.openCapturesButton->click();
+        QCOMPARE(opener.documents, (std::vector<std::string>{file, captures}));
     }
 
     void theCommandNeedsASelectedEntry() {
