@@ -35,6 +35,9 @@ MainActions::MainActions(QWidget* owner) {
     deleteEntryAction = makeAction(owner, "deleteEntryAction", "&Delete Entry", "Delete Entry|Delete the application entry");
     deleteEntryAction->setShortcut(QKeySequence(Qt::Key_Delete));
     deleteEntryAction->setIcon(icon("deleteentry.svg"));
+    entryOptionsAction = makeAction(owner, "entryOptionsAction", "DOSBox &Options...",
+                                    "DOSBox Options|Set the DOSBox options of the application entry");
+    entryOptionsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     runAction =
         makeAction(owner, "runAction", "&Run Application", "Run Application|Run the selected application");
     runAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
@@ -96,11 +99,11 @@ MainActions::MainActions(QWidget* owner) {
                                     "Import Folder|Add the DOS programs found in a folder and its subfolders");
     importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    for (QAction* a : {editEntryAction, deleteEntryAction, runAction, renameGroupAction, deleteGroupAction, openManualAction})
+    for (QAction* a : {editEntryAction, deleteEntryAction, entryOptionsAction, runAction, renameGroupAction, deleteGroupAction, openManualAction})
         a->setEnabled(false);
 
     // Shortcuts work anywhere in the window while their action is enabled.
-    owner->addActions({addEntryAction, editEntryAction, deleteEntryAction, runAction, largeIconsAction, smallIconsAction,
+    owner->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, runAction, largeIconsAction, smallIconsAction,
                        listAction, detailsAction, exitAction, contentsAction, filterAction, importFolderAction});
 }
 
@@ -115,7 +118,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction});
+    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction});
     edit->addSeparator();
     edit->addActions({renameGroupAction, deleteGroupAction});
     edit->addSeparator();
@@ -147,7 +150,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
     entryMenu->setObjectName(QStringLiteral("entryMenu"));
     entryMenu->addAction(runAction);
     entryMenu->addSeparator();
-    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction});
+    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction});
 
     toolBarMenu = new QMenu(owner);
     toolBarMenu->setObjectName(QStringLiteral("toolBarMenu"));
@@ -157,6 +160,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
 void MainActions::enableSelectionCommands(bool selected, bool hasManual) {
     editEntryAction->setEnabled(selected);
     deleteEntryAction->setEnabled(selected);
+    entryOptionsAction->setEnabled(selected);
     runAction->setEnabled(selected);
     openManualAction->setEnabled(selected && hasManual);
 }

@@ -19,7 +19,7 @@ public:
     // Fills the menu bar and makes the entry list's and the tool bar's context menus.
     void buildMenus(QMenuBar* bar, QWidget* owner);
 
-    // Edit, Delete and Run need a selected entry; Open Manual one with a manual.
+    // Edit, Delete, DOSBox Options and Run need a selected entry; Open Manual one with a manual.
     void enableSelectionCommands(bool selected, bool hasManual);
     // Edit Group Name and Delete Group need a group.
     void enableGroupCommands(bool hasGroups);
@@ -28,6 +28,7 @@ public:
     QAction* addEntryAction = nullptr;
     QAction* editEntryAction = nullptr;
     QAction* deleteEntryAction = nullptr;
+    QAction* entryOptionsAction = nullptr;
     QAction* runAction = nullptr;
     QAction* largeIconsAction = nullptr;
     QAction* smallIconsAction = nullptr;

@@ -110,6 +110,7 @@ void MainWindow::createActions() {
     connect(actions_->addEntryAction, &QAction::triggered, this, &MainWindow::addEntry);
     connect(actions_->editEntryAction, &QAction::triggered, this, &MainWindow::editEntry);
     connect(actions_->deleteEntryAction, &QAction::triggered, this, &MainWindow::deleteEntry);
+    connect(actions_->entryOptionsAction, &QAction::triggered, this, &MainWindow::editEntryOptions);
     connect(actions_->runAction, &QAction::triggered, this, &MainWindow::runEntry);
     connect(actions_->settingsAction, &QAction::triggered, this, &MainWindow::editSettings);
     connect(actions_->runDosboxAction, &QAction::triggered, this, &MainWindow::runDosbox);

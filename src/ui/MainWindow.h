@@ -115,6 +115,8 @@ public slots:
     void addEntry();
     void editEntry();
     void deleteEntry();
+    // DOSBox Options: the selected entry's own DOSBox options.
+    void editEntryOptions();
     void runEntry();
     void editSettings();
     void runDosbox();

@@ -13,6 +13,7 @@
 #include "core/TextUtil.h"
 #include "shell/DosboxVersionQuery.h"
 #include "ui/EntryDialog.h"
+#include "ui/EntryOptionsDialog.h"
 #include "ui/DialogService.h"
 #include "ui/SettingsDialog.h"
 #include "ui/UiText.h"
@@ -170,6 +171,21 @@ void MainWindow::deleteEntry() {
     list_->selectRow(-1);
     updateSelectionCommands();
     saveCatalog();
+}
+
+void MainWindow::editEntryOptions() {
+    const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
+    if (!selected) return;
+    const std::optional<std::size_t> position = isFiltering() ? selectedEntryPosition() : selectedEntry(*this, *selected);
+    if (!position) return;
+    // The options are kept under the name and program exactly as the catalog stores them.
+    const CatalogEntry entry = catalog_.entries[*position];
+
+    EntryOptionsDialog dialog(this);
+    dialog.setEntry(locations_.catalogFile, entry.name, entry.pathToExecutable);
+    dialog.setSettingsDosboxFolder(dosboxSettings_.dosboxFolder);
+    if (!dialog.loadOptions()) return;
+    dialog.exec();  // OK writes the options
 }
 
 void MainWindow::editSettings() {

@@ -10,6 +10,7 @@ screen text and program output were kept. Exit code 0 when all passed, 1 otherwi
 group cannot run here (skipped)."""
 
 import argparse
+import hashlib
 import os
 import re
 import shutil
@@ -927,6 +928,86 @@ def eight_bit_drop(kit):
     kit.display.key("Return")
     path = latin1_path(prog, "D\xe9mo/DEMO.EXE")
     prog.wait_catalog("the imported folder", lambda groups, entries: any(e[:2] == ("D\xe9mo", path) for e in entries))
+
+
+# ---- an entry's own DOSBox options -----------------------------------------------------------------------
+
+OPTIONS_TITLE = "DOSBox Options - Beta"
+
+
+def options_file(prog, name, program):
+    """apps.d/<key>/dosbox.conf beside the catalog: the key is the first 16 hexadecimal digits of
+    SHA-256 over the name's bytes, one LF and the program's bytes (apps.txt is written as Latin-1)."""
+    key = hashlib.sha256(name.encode("latin-1") + b"\n" + program.encode("latin-1")).hexdigest()[:16]
+    return os.path.join(prog.folder, "apps.d", key, "dosbox.conf")
+
+
+def read_bytes(path):
+    try:
+        with open(path, "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def expect_line_in_run(kit, line, exe):
+    """One DOSBox start whose run configuration holds `line` in its [autoexec] before the program."""
+    started = kit.program.wait_run()
+    check(len(started) == 1, f"one DOSBox start expected, got {started}")
+    text = started[0].get("conf", "")
+    check(line in text and exe in text and text.index(line) < text.rindex(exe),
+          f"the run configuration does not run {line!r} before {exe}: {text!r}")
+
+
+@table("options", "the dialog from the keyboard writes the options and the run uses them", [
+    # label, keys that open the dialog for the selected entry
+    ("Ctrl+D", ["ctrl+d"]),
+    ("Edit menu, O", ["alt+e", "o"]),
+])
+def options_dialog_writes_and_run_uses(kit, keys):
+    prog = kit.start()
+    select_entry(kit, "Beta")
+    kit.display.key(*keys)
+    prog.activate(prog.wait_window(OPTIONS_TITLE))
+    # Alt+T reaches the start lines; Tab goes on to OK.
+    kit.display.key("alt+t")
+    kit.display.type("SET QVTEST=1")
+    kit.display.key("Tab", "Return")
+    prog.wait_window_gone(OPTIONS_TITLE)
+    path = options_file(prog, "Beta", prog.path("BETA.EXE"))
+    written = wait_for("the options file", lambda: read_bytes(path), 10)
+    check(b"[autoexec]\r\nSET QVTEST=1\r\n" in written, f"{path} holds {written!r}")
+    check(b"name=Beta\r\n" in written, f"{path} does not name its entry: {written!r}")
+    prog.activate(prog.window)
+    kit.display.key("Return")
+    expect_line_in_run(kit, "SET QVTEST=1", "BETA.EXE")
+
+
+@scenario("options", "Esc closes the dialog and writes nothing")
+def options_dialog_escape(kit):
+    prog = kit.start()
+    select_entry(kit, "Beta")
+    kit.display.key("ctrl+d")
+    prog.activate(prog.wait_window(OPTIONS_TITLE))
+    kit.display.key("alt+t")
+    kit.display.type("SET QVTEST=1")
+    kit.display.key("Escape")
+    prog.wait_window_gone(OPTIONS_TITLE)
+    check(not os.path.exists(os.path.join(prog.folder, "apps.d")), "Esc wrote options")
+
+
+@scenario("options", "a fragment written by hand is honoured")
+def options_written_by_hand(kit):
+    prog = kit.start()
+    path = options_file(prog, "Beta", prog.path("BETA.EXE"))
+    os.makedirs(os.path.dirname(path))
+    with open(path, "wb") as f:
+        f.write(b"[dosbox]\nmemsize=8\n[autoexec]\nSET BYHAND=1\n")
+    select_entry(kit, "Beta")
+    kit.display.key("Return")
+    expect_line_in_run(kit, "SET BYHAND=1", "BETA.EXE")
+    text = prog.runs()[0]["conf"]
+    check("memsize=8" in text, f"memsize=8 did not reach the run configuration: {text!r}")
 
 
 # ---- the runner -----------------------------------------------------------------------------------------

@@ -1,0 +1,113 @@
+// The DOSBox Options dialog: one entry's own DOSBox options (apps.d/<key>/dosbox.conf beside the
+// catalog file). Every field starts empty, meaning "as in the base configuration". The dialog
+// edits the options it was given and changes only what the user changed, so lines it does not
+// know stay; OK writes them (reading the file again first, so that an edit made by hand while the
+// dialog was open is kept too).
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+#include <vector>
+
+#include "core/DosboxVariant.h"
+#include "core/EntryOptions.h"
+
+class DocumentOpener;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class EntryOptionsDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit EntryOptionsDialog(QWidget* owner = nullptr);
+
+    // The entry the options belong to, as the catalog stores it, and where the catalog file is;
+    // OK writes there. The title names the entry.
+    void setEntry(const std::string& catalogFile, const std::string& name, const std::string& program);
+    // Reads the entry's options from disk and shows them; false (after saying why) when the file
+    // is there but cannot be read.
+    bool loadOptions();
+
+    // Shows the options in the fields.
+    void setOptions(const EntryOptions& options);
+    // The options shown, with what the user changed in the fields put in.
+    EntryOptions options() const;
+    // Puts what the user changed in the fields into other options; true when anything changed.
+    bool applyChanges(EntryOptions& options) const;
+
+    // The DOSBox of Settings (its folder), for telling which DOSBox runs the entry; where that is
+    // asked (the real query serves until one is set); where files are opened.
+    void setSettingsDosboxFolder(const std::string& folder) { settingsDosboxFolder_ = folder; }
+    void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
+    void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
+    // Fills the lists of machine types, sound cards and CPU cores for that DOSBox; typed and
+    // chosen values stay.
+    void fitListsTo(DosboxVariant variant);
+
+    QLineEdit* dosboxEdit = nullptr;
+    QPushButton* browseDosboxButton = nullptr;   // a menu: a program file or a folder
+    QLabel* dosboxFoundLabel = nullptr;          // which DOSBox runs the entry
+    QListWidget* cdList = nullptr;               // items show the path; Qt::UserRole holds its bytes
+    QPushButton* addCdButton = nullptr;
+    QPushButton* removeCdButton = nullptr;
+    QPushButton* cdUpButton = nullptr;
+    QPushButton* cdDownButton = nullptr;
+    QListWidget* floppyList = nullptr;
+    QPushButton* addFloppyButton = nullptr;
+    QPushButton* removeFloppyButton = nullptr;
+    QPushButton* floppyUpButton = nullptr;
+    QPushButton* floppyDownButton = nullptr;
+    QLabel* floppyNoteLabel = nullptr;
+    QLineEdit* programFolderEdit = nullptr;
+    QPushButton* browseProgramFolderButton = nullptr;
+    QComboBox* cyclesCombo = nullptr;            // presets carry their value as Qt::UserRole
+    QComboBox* machineCombo = nullptr;
+    QComboBox* memsizeCombo = nullptr;
+    QComboBox* sbtypeCombo = nullptr;
+    QComboBox* coreCombo = nullptr;
+    QPlainTextEdit* autoexecEdit = nullptr;
+    QPushButton* openOptionsFileButton = nullptr;
+    QPushButton* openCapturesButton = nullptr;
+    QPushButton* okButton = nullptr;
+    QPushButton* cancelButton = nullptr;
+
+public slots:
+    void accept() override;
+    void browseDosboxFile();
+    void browseDosboxFolder();
+    void browseProgramFolder();
+    void addCdImages();
+    void addFloppyImages();
+    void openOptionsFile();
+    void openCapturesFolder();
+    // Looks at which DOSBox the entry would run with and fits the lists to it.
+    void showWhichDosbox();
+
+private:
+    void addImages(QListWidget* list, const QString& filter);
+    std::string optionsFolder() const;
+    DosboxVersionQuery& versionQuery() const;
+    DocumentOpener& opener() const;
+
+    std::string catalogFile_;
+    std::string name_;
+    std::string program_;
+    std::string settingsDosboxFolder_;
+    DosboxVersionQuery* versionQuery_ = nullptr;
+    DocumentOpener* opener_ = nullptr;
+
+    // What the fields were filled with: only a field that differs from it is written.
+    EntryOptions shown_;
+    std::string shownDosbox_;
+    std::vector<std::string> shownCd_;
+    std::vector<std::string> shownFloppy_;
+    std::string shownProgramFolder_;
+    std::vector<std::string> shownSettings_;  // cycles, machine, memsize, sbtype, core
+    QString shownAutoexec_;
+};
