@@ -102,9 +102,15 @@ EntryListView::EntryListView(QWidget* parent) : QStackedWidget(parent), icons_(n
 }
 
 EntryListView::~EntryListView() {
-    // The views ask the model for icons until they are gone, so they go before the icons.
+    // The views ask the model for icons until they are gone, so they go before the icons; their
+    // viewports stop reporting here first, since a view being destroyed is no view any more.
+    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(iconView_),
+                                    static_cast<QAbstractItemView*>(detailsView_)})
+        view->viewport()->removeEventFilter(this);
     delete iconView_;
+    iconView_ = nullptr;
     delete detailsView_;
+    detailsView_ = nullptr;
     delete icons_;
 }
 
@@ -294,6 +300,7 @@ void EntryListView::deleteListItem(int row) {
 }
 
 bool EntryListView::eventFilter(QObject* watched, QEvent* event) {
+    if (iconView_ == nullptr || detailsView_ == nullptr) return QStackedWidget::eventFilter(watched, event);
     const bool onViewport = watched == iconView_->viewport() || watched == detailsView_->viewport();
     if (onViewport && event->type() == QEvent::ToolTip && rowToolTip_) {
         auto* help = static_cast<QHelpEvent*>(event);

@@ -78,6 +78,48 @@ class Display:
         wait_for("openbox to manage the screen",
                  lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env).stdout,
                  timeout=15)
+        self._add_letters()
+
+    # Letters the tests type that the server's US keymap lacks, as (lower, upper) keysyms. xdotool
+    # would bind such a letter to a spare key just for one key press and take it back at once, and
+    # a program that reads the new keymap late then sees no letter at all; bound for good, they
+    # type like any other key.
+    LETTERS = [(0xE9, 0xC9), (0xFC, 0xDC)]  # e-acute, u-diaeresis
+
+    def _add_letters(self):
+        import ctypes
+        try:
+            x11 = ctypes.CDLL("libX11.so.6")
+        except OSError:
+            return  # xdotool binds them for each key press, as before
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int, ctypes.POINTER(ctypes.c_int)]
+        x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                                               ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
+        x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int)]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        display = x11.XOpenDisplay(self.name.encode())
+        if not display:
+            return
+        try:
+            low, high = ctypes.c_int(), ctypes.c_int()
+            x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+            count = high.value - low.value + 1
+            per = ctypes.c_int()
+            table = x11.XGetKeyboardMapping(display, low.value, count, ctypes.byref(per))
+            free = [low.value + k for k in range(count)
+                    if all(table[k * per.value + i] == 0 for i in range(per.value))]
+            x11.XFree(table)
+            for (lower, upper), keycode in zip(self.LETTERS, reversed(free)):
+                syms = (ctypes.c_ulong * 2)(lower, upper)
+                x11.XChangeKeyboardMapping(display, keycode, 2, syms, 1)
+            x11.XSync(display, 0)
+        finally:
+            x11.XCloseDisplay(display)
 
     def close(self):
         for process in (getattr(self, "wm", None), self.xvfb):
