@@ -6,6 +6,7 @@
 
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
+#include "core/IniFile.h"
 #include "core/RunConfig.h"
 #include "core/Sha256.h"
 #include "core/TextUtil.h"
@@ -18,15 +19,6 @@ constexpr std::size_t kKeyDigits = 16;
 
 bool EqualNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && UpperAscii(a) == UpperAscii(b); }
 
-// A header is a line whose first non-blank character is "["; its name runs to the first "]".
-bool HeaderName(const std::string& line, std::string& name) {
-    const std::string t = Trim(line);
-    if (t.empty() || t[0] != '[') return false;
-    const std::size_t close = t.find(']', 1);
-    name = Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
-    return true;
-}
-
 bool IsComment(const std::string& line) {
     const std::string t = Trim(line);
     return !t.empty() && (t[0] == '#' || t[0] == '%');
@@ -35,7 +27,7 @@ bool IsComment(const std::string& line) {
 bool KeyValue(const std::string& line, std::string& key, std::string& value) {
     std::string ignored;
     const std::size_t eq = line.find('=');
-    if (eq == std::string::npos || HeaderName(line, ignored) || IsComment(line)) return false;
+    if (eq == std::string::npos || SectionName(line, ignored) || IsComment(line)) return false;
     key = Trim(std::string_view(line).substr(0, eq));
     value = Trim(std::string_view(line).substr(eq + 1));
     return !key.empty();
@@ -48,7 +40,7 @@ std::vector<std::string> SectionOfLines(const std::vector<std::string>& lines) {
     std::string current;
     for (const std::string& line : lines) {
         std::string name;
-        if (HeaderName(line, name)) current = name;
+        if (SectionName(line, name)) current = name;
         sections.push_back(current);
     }
     return sections;
@@ -56,7 +48,7 @@ std::vector<std::string> SectionOfLines(const std::vector<std::string>& lines) {
 
 bool IsHeader(const std::string& line) {
     std::string ignored;
-    return HeaderName(line, ignored);
+    return SectionName(line, ignored);
 }
 
 // One pair of double quotes around a path is not part of it.
@@ -245,7 +237,7 @@ void EntryOptions::SetAutoexecLines(const std::vector<std::string>& lines) {
     std::vector<std::pair<std::size_t, std::size_t>> spans;
     std::string name;
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (!HeaderName(lines_[i], name) || !EqualNoCase(name, kAutoexecSection)) continue;
+        if (!SectionName(lines_[i], name) || !EqualNoCase(name, kAutoexecSection)) continue;
         std::size_t end = i + 1;
         while (end < lines_.size() && !IsHeader(lines_[end])) ++end;
         spans.emplace_back(i, end);
@@ -276,7 +268,7 @@ std::vector<ConfigSetting> EntryOptions::Settings() const {
     std::string current;
     std::string key, value;
     for (const std::string& line : lines_) {
-        if (HeaderName(line, current)) continue;
+        if (SectionName(line, current)) continue;
         if (current.empty() || EqualNoCase(current, kOptionsSection) || EqualNoCase(current, kAutoexecSection)) continue;
         if (KeyValue(line, key, value)) settings.push_back({current, key, value});
     }

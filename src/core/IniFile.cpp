@@ -51,16 +51,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// A header is a line whose first non-blank character is "["; its name runs to the first "]"
-// (or to the end of the line when there is none).
-bool SectionName(const std::string& line, std::string& name) {
-    const std::string t = Trim(line);
-    if (t.empty() || t[0] != '[') return false;
-    const std::size_t close = t.find(']', 1);
-    name = Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
-    return true;
-}
-
 bool IsHeader(const std::string& line) {
     std::string ignored;
     return SectionName(line, ignored);
@@ -113,6 +103,17 @@ bool ReadAllBytes(const fs::path& path, std::string& bytes) {
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
 }  // namespace
+
+// A header is a line whose first non-blank character is "["; its name runs to the first "]"
+// (or to the end of the line when there is none).
+bool SectionName(const std::string& line, std::string& name) {
+    const std::string t = Trim(line);
+    if (t.empty() || t[0] != '[') return false;
+    const std::size_t close = t.find(']', 1);
+    name = Trim(std::string_view(t).substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return true;
+}
+
 
 IniFile::IniFile(std::string path) : path_(std::move(path)) { Reload(); }
 

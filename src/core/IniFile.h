@@ -42,3 +42,7 @@ bool SetIniKey(std::vector<std::string>& lines, const std::string& section, cons
 
 // The integer value forms of the settings file; empty when the text is not such an integer.
 std::optional<std::int32_t> ParseIniInteger(const std::string& text);
+
+// True for a section header line ("[name]", blanks around allowed); `name` gets the trimmed name,
+// up to the first "]" or to the end of the line when there is none.
+bool SectionName(const std::string& line, std::string& name);

@@ -13,12 +13,6 @@
 
 namespace {
 
-bool IsAscii(std::string_view bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 #ifndef Q_OS_WIN
 // Windows-1252 from 0x80 to 0x9F; the five bytes it leaves out read as their Latin-1 characters.
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -57,12 +51,18 @@ std::optional<std::string> ToWindows1252(const QString& text) {
 
 }  // namespace
 
+bool IsPlainAscii(std::string_view bytes) {
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 TextEncoding EncodingOf(std::string_view bytes) {
 #ifdef Q_OS_WIN
     (void)bytes;
     return TextEncoding::Utf8;
 #else
-    if (IsAscii(bytes)) return TextEncoding::Utf8;
+    if (IsPlainAscii(bytes)) return TextEncoding::Utf8;
     // Valid exactly when Qt reads it back to the same bytes: nothing was replaced.
     const QByteArray encoded = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8();
     return std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())) == bytes
@@ -75,7 +75,7 @@ QString Local(std::string_view text) {
 #ifdef Q_OS_WIN
     return QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()));
 #else
-    if (IsAscii(text)) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    if (IsPlainAscii(text)) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     QString utf8 = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     const QByteArray back = utf8.toUtf8();
     if (std::string_view(back.constData(), static_cast<std::size_t>(back.size())) == text) return utf8;

@@ -18,6 +18,8 @@ enum class TextEncoding {
 };
 
 TextEncoding EncodingOf(std::string_view bytes);
+// True when every byte is below 0x80.
+bool IsPlainAscii(std::string_view bytes);
 
 // The bytes as a Qt text (every byte counts, a zero byte too).
 QString Local(std::string_view text);

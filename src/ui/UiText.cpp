@@ -14,18 +14,12 @@ namespace {
 constexpr const char* kStoredBytes = "storedBytes";
 constexpr const char* kStoredEncoding = "storedEncoding";
 
-bool isAscii(std::string_view bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 }  // namespace
 
 std::string fieldText(const QString& text) { return Trim(SingleLine(Bytes(text))); }
 
 void showStoredText(QLineEdit* edit, const std::string& bytes, TextEncoding record) {
-    const TextEncoding encoding = isAscii(bytes) ? record : EncodingOf(bytes);
+    const TextEncoding encoding = IsPlainAscii(bytes) ? record : EncodingOf(bytes);
     // Remembered first: whoever follows the field's changes reads the new bytes at once.
     edit->setProperty(kStoredBytes, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
     edit->setProperty(kStoredEncoding, static_cast<int>(encoding));
@@ -57,6 +51,6 @@ ShownTextFilter::ShownTextFilter(const QString& text) : folded_(text.toCaseFolde
 
 bool ShownTextFilter::foundIn(std::string_view bytes) const {
     // Plain ASCII folds to plain ASCII: it holds only a plain ASCII text, compared as bytes.
-    if (isAscii(bytes)) return ascii_ && ContainsUpperNeedle(bytes, asciiUpper_);
+    if (IsPlainAscii(bytes)) return ascii_ && ContainsUpperNeedle(bytes, asciiUpper_);
     return Local(bytes).toCaseFolded().contains(folded_);
 }
