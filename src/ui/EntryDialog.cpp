@@ -143,6 +143,9 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setMinimumSize(px(90), px(25));
+    optionsButton = new QPushButton(QStringLiteral("DOSBox &Options..."), this);
+    optionsButton->setObjectName(QStringLiteral("optionsButton"));
+    optionsButton->setMinimumHeight(px(25));
 
     // Name and group, executable and parameters: two columns.
     auto* top = new QGridLayout;
@@ -172,6 +175,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
     buttons->addStretch(1);
+    buttons->addWidget(optionsButton);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(px(12), px(8), px(20), px(10));
@@ -195,6 +199,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(browseManualButton, descriptionEdit);
     setTabOrder(descriptionEdit, okButton);
     setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, optionsButton);
     nameEdit->setFocus();
 
     // Qt signals a text change only when the text really changes, as the dialog requires.
@@ -208,6 +213,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     connect(browseManualButton, &QPushButton::clicked, this, &EntryDialog::browseManual);
     connect(okButton, &QPushButton::clicked, this, &EntryDialog::checkAndAccept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(optionsButton, &QPushButton::clicked, this, &EntryDialog::optionsRequested);
 }
 
 void EntryDialog::setEditContext(const Catalog* catalog, bool editMode) {

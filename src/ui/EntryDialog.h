@@ -69,11 +69,17 @@ public:
     QLineEdit* descriptionEdit = nullptr;
     QPushButton* okButton = nullptr;
     QPushButton* cancelButton = nullptr;
+    // "DOSBox Options...": last in the Tab order; the command that shows the dialog answers it.
+    QPushButton* optionsButton = nullptr;
 
     // Filters of the three open-file dialogs, in Qt form.
     static QString executableFilter();
     static QString iconFilter();
     static QString manualFilter();
+
+signals:
+    // The user asked for the entry's own DOSBox options.
+    void optionsRequested();
 
 public slots:
     void onNameChanged();

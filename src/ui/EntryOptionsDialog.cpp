@@ -21,9 +21,7 @@
 #include "core/FileLocations.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
-#include "shell/DosboxVersionQuery.h"
 #include "shell/LocalText.h"
-#include "shell/Opener.h"
 #include "ui/DialogService.h"
 #include "ui/FormScale.h"
 #include "ui/UiText.h"
@@ -385,6 +383,10 @@ EntryOptions EntryOptionsDialog::options() const {
 }
 
 void EntryOptionsDialog::accept() {
+    if (deferred_) {  // the caller applies the changes later (applyChangesTo)
+        QDialog::accept();
+        return;
+    }
     // The file as it is now: a change made by hand while the dialog was open stays.
     const StoredOptions stored = ReadEntryOptions(catalogFile_, name_, program_);
     if (stored.state == OptionsState::Unreadable) {
@@ -450,7 +452,7 @@ void EntryOptionsDialog::openOptionsFile() {
         showInformation(this, QStringLiteral("This entry has no options file yet: press OK to save its options first."));
         return;
     }
-    opener().OpenDocument(file);
+    if (opener_ != nullptr) opener_->OpenDocument(file);
 }
 
 void EntryOptionsDialog::openCapturesFolder() {
@@ -460,7 +462,7 @@ void EntryOptionsDialog::openCapturesFolder() {
                                              "with options."));
         return;
     }
-    opener().OpenDocument(folder);
+    if (opener_ != nullptr) opener_->OpenDocument(folder);
 }
 
 void EntryOptionsDialog::showWhichDosbox() {
@@ -470,17 +472,17 @@ void EntryOptionsDialog::showWhichDosbox() {
     if (own.empty()) {
         if (!Trim(settingsDosboxFolder_).empty())
             program = FindDosboxProgram(DosboxFolderPath(settingsDosboxFolder_, NativePathStyle()),
-                                        NativeDosboxProgramName(), &versionQuery());
+                                        NativeDosboxProgramName(), versionQuery_);
         text = program ? QStringLiteral("The DOSBox of Settings: ") + Local(DosboxDescription(*program))
                        : QStringLiteral("The DOSBox of Settings");
     } else {
         const std::string path = OptionsPath(own, optionsFolder(), NativePathStyle());
         if (FolderExists(path)) {
             program = FindDosboxProgram(DosboxFolderPath(path, NativePathStyle()), NativeDosboxProgramName(),
-                                        &versionQuery());
+                                        versionQuery_);
         } else if (FileExists(path)) {
             program = DosboxProgram{path, DosboxVariant::Classic, false, {}};
-            if (const auto output = versionQuery().VersionOutput(path))
+            if (const auto output = versionQuery_ != nullptr ? versionQuery_->VersionOutput(path) : std::nullopt)
                 if (const auto version = ParseDosboxVersion(*output)) {
                     program->variant = version->variant;
                     program->version = version->version;
@@ -520,12 +522,3 @@ void EntryOptionsDialog::fitListsTo(DosboxVariant variant) {
     fillCombo(coreCombo, cores);
 }
 
-DosboxVersionQuery& EntryOptionsDialog::versionQuery() const {
-    static QtDosboxVersionQuery real;
-    return versionQuery_ != nullptr ? *versionQuery_ : real;
-}
-
-DocumentOpener& EntryOptionsDialog::opener() const {
-    static QtDocumentOpener real;
-    return opener_ != nullptr ? *opener_ : real;
-}

@@ -40,9 +40,12 @@ public:
     EntryOptions options() const;
     // Puts what the user changed in the fields into other options; true when anything changed.
     bool applyChanges(EntryOptions& options) const;
+    // OK keeps the changes in the dialog instead of writing them: for an entry that is not in the
+    // catalog yet. The caller then puts them in with applyChanges.
+    void setDeferred(bool deferred) { deferred_ = deferred; }
 
-    // The DOSBox of Settings (its folder), for telling which DOSBox runs the entry; where that is
-    // asked (the real query serves until one is set); where files are opened.
+    // The DOSBox of Settings (its folder), for telling which DOSBox runs the entry; where a DOSBox
+    // is asked for its version (none: not asked) and where files are opened (none: not opened).
     void setSettingsDosboxFolder(const std::string& folder) { settingsDosboxFolder_ = folder; }
     void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
     void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
@@ -92,8 +95,6 @@ public slots:
 private:
     void addImages(QListWidget* list, const QString& filter);
     std::string optionsFolder() const;
-    DosboxVersionQuery& versionQuery() const;
-    DocumentOpener& opener() const;
 
     std::string catalogFile_;
     std::string name_;
@@ -101,6 +102,7 @@ private:
     std::string settingsDosboxFolder_;
     DosboxVersionQuery* versionQuery_ = nullptr;
     DocumentOpener* opener_ = nullptr;
+    bool deferred_ = false;
 
     // What the fields were filled with: only a field that differs from it is written.
     EntryOptions shown_;

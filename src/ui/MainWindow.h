@@ -46,6 +46,7 @@ class ToolBarArea;
 class MainActions;
 class ProgramRunner;
 class ProgramImport;
+class EntryOptionsDialog;
 
 class CatalogPreload;
 
@@ -199,6 +200,8 @@ private:
     void closeFindBar();
     void addEntryFor(const ProgramCandidate* found);
     void moveEntryOptions(const CatalogEntry& before, const CatalogEntry& after);
+    // Sets up the DOSBox Options dialog for the entry of that name and program, as stored.
+    void prepareOptionsDialog(EntryOptionsDialog& dialog, const std::string& name, const std::string& program);
     void showImportDialog(std::vector<ProgramCandidate> found);
 
     Catalog catalog_;

@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QLineEdit>
 
+#include <functional>
+#include <memory>
+#include <system_error>
+
 #include "core/DosboxLauncher.h"
 #include "core/EntryOptions.h"
 #include "core/FileLocations.h"
@@ -48,6 +52,51 @@ std::optional<std::size_t> selectedEntry(const MainWindow& window, const ListIte
     return sameName ? sameName : catalog.FindEntry(item.caption);
 }
 
+// The DOSBox options set from Add New Entry's button: the entry is not in the catalog yet, so they
+// are kept until OK and then written under the name and program the entry was added with. Each
+// time the user opens them and presses OK adds one step of changes; the steps are put, in order,
+// into what the options file holds at that moment.
+class PendingEntryOptions {
+public:
+    using Prepare = std::function<void(EntryOptionsDialog&, const std::string&, const std::string&)>;
+    PendingEntryOptions(EntryDialog& entryDialog, Prepare prepare)
+        : entryDialog_(entryDialog), prepare_(std::move(prepare)) {}
+
+    void edit() {
+        const CatalogEntry typed = entryDialog_.entry();
+        auto dialog = std::make_unique<EntryOptionsDialog>(&entryDialog_);
+        prepare_(*dialog, typed.name, typed.pathToExecutable);
+        dialog->setDeferred(true);
+        if (steps_.empty()) {
+            if (!dialog->loadOptions()) return;
+        } else {
+            dialog->setOptions(steps_.back()->options());
+        }
+        if (dialog->exec() == QDialog::Accepted) steps_.push_back(std::move(dialog));
+    }
+
+    // Writes the changes for the entry as added; a failure is said over `owner`.
+    void write(QWidget* owner, const std::string& catalogFile, const CatalogEntry& entry) const {
+        if (steps_.empty()) return;
+        const StoredOptions stored = ReadEntryOptions(catalogFile, entry.name, entry.pathToExecutable);
+        if (stored.state == OptionsState::Unreadable) {
+            showError(owner, Local(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText})));
+            return;
+        }
+        EntryOptions options = stored.options;
+        bool changed = false;
+        for (const auto& step : steps_) changed = step->applyChanges(options) || changed;
+        std::error_code ec;
+        if (changed && !WriteEntryOptions(catalogFile, entry.name, entry.pathToExecutable, options, ec))
+            showError(owner, Local(FormatText(Texts::CannotCreateFile, {OptionsFilePath(stored.folder), ec.message()})));
+    }
+
+private:
+    EntryDialog& entryDialog_;
+    Prepare prepare_;
+    std::vector<std::unique_ptr<EntryOptionsDialog>> steps_;
+};
+
 }  // namespace
 
 // Finds the group of a dialog's group text or appends it with a tab of its own. A text that reads
@@ -89,6 +138,10 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
     }
     editMode_ = false;
     dialog.setEditContext(&catalog_, editMode_);
+    PendingEntryOptions options(dialog, [this](EntryOptionsDialog& d, const std::string& name, const std::string& program) {
+        prepareOptionsDialog(d, name, program);
+    });
+    connect(&dialog, &EntryDialog::optionsRequested, &dialog, [&options] { options.edit(); });
     if (dialog.exec() != QDialog::Accepted) return;
 
     const int group = groupIndexForText(dialog.groupText(), dialog.storedGroupText());
@@ -118,6 +171,7 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
     }
     showGroupTabs();
     saveCatalog();
+    options.write(this, locations_.catalogFile, entry);
 }
 
 void MainWindow::editEntry() {
@@ -135,6 +189,13 @@ void MainWindow::editEntry() {
     dialog.setEntry(entry, catalog_.IsValidGroup(current) ? catalog_.groups[std::size_t(current)] : std::string());
     editMode_ = true;
     dialog.setEditContext(&catalog_, editMode_);
+    // The options of the entry as it is stored; OK in them writes at once, and Edit Entry's OK then
+    // moves them with a new name or program.
+    connect(&dialog, &EntryDialog::optionsRequested, &dialog, [this, &dialog, &entry] {
+        EntryOptionsDialog options(&dialog);
+        prepareOptionsDialog(options, entry.name, entry.pathToExecutable);
+        if (options.loadOptions()) options.exec();
+    });
     if (dialog.exec() != QDialog::Accepted) return;
 
     const int group = groupIndexForText(dialog.groupText(), dialog.storedGroupText());
@@ -182,10 +243,16 @@ void MainWindow::editEntryOptions() {
     const CatalogEntry entry = catalog_.entries[*position];
 
     EntryOptionsDialog dialog(this);
-    dialog.setEntry(locations_.catalogFile, entry.name, entry.pathToExecutable);
-    dialog.setSettingsDosboxFolder(dosboxSettings_.dosboxFolder);
+    prepareOptionsDialog(dialog, entry.name, entry.pathToExecutable);
     if (!dialog.loadOptions()) return;
     dialog.exec();  // OK writes the options
+}
+
+void MainWindow::prepareOptionsDialog(EntryOptionsDialog& dialog, const std::string& name, const std::string& program) {
+    dialog.setEntry(locations_.catalogFile, name, program);
+    dialog.setSettingsDosboxFolder(dosboxSettings_.dosboxFolder);
+    dialog.setVersionQuery(&runner_->versionQuery());
+    dialog.setDocumentOpener(&runner_->opener());
 }
 
 void MainWindow::editSettings() {

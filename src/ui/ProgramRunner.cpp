@@ -19,11 +19,11 @@
 
 namespace {
 
-DosboxLaunchInputs launchInputs(const FileLocations& locations, const DosboxSettings& settings) {
+DosboxLaunchInputs launchInputs(const FileLocations& locations, const DosboxSettings& settings,
+                                DosboxVersionQuery& versionQuery) {
     DosboxLaunchInputs inputs;
     inputs.settings = settings;
     inputs.dataFolder = locations.dataFolder;
-    static QtDosboxVersionQuery versionQuery;
     inputs.versionQuery = &versionQuery;
     inputs.homeFolder = HomeFolderPath();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -55,10 +55,15 @@ DocumentOpener& ProgramRunner::opener() const {
     return opener_ != nullptr ? *opener_ : real;
 }
 
+DosboxVersionQuery& ProgramRunner::versionQuery() const {
+    static QtDosboxVersionQuery real;
+    return versionQuery_ != nullptr ? *versionQuery_ : real;
+}
+
 void ProgramRunner::runEntry(const std::string& name, const std::string& executable, const std::string& parameters) {
     DialogMessageSink errors(owner_);
     try {
-        DosboxLaunchInputs inputs = launchInputs(locations_, settings_);
+        DosboxLaunchInputs inputs = launchInputs(locations_, settings_, versionQuery());
         inputs.catalogFile = locations_.catalogFile;
         inputs.entryName = name;
         RunApplication(inputs, executable, parameters, starter(), runner(), errors);
@@ -71,7 +76,7 @@ void ProgramRunner::runEntry(const std::string& name, const std::string& executa
 void ProgramRunner::runDosbox() {
     DialogMessageSink errors(owner_);
     try {
-        RunDosbox(launchInputs(locations_, settings_), starter(), errors);
+        RunDosbox(launchInputs(locations_, settings_, versionQuery()), starter(), errors);
     } catch (const std::exception& error) {
         showApplicationError(owner_, Local(error.what()));
     }

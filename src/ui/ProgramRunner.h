@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DosboxSettings.h"
+#include "core/DosboxVariant.h"
 #include "core/FileLocations.h"
 #include "core/ProcessInterfaces.h"
 
@@ -20,6 +21,10 @@ public:
     void setDetachedStarter(DetachedStarter* starter) { starter_ = starter; }
     void setConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
     void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
+    void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
+    // The opener of documents and folders, and the DOSBox version query, in use (set or real).
+    DocumentOpener& opener() const;
+    DosboxVersionQuery& versionQuery() const;
 
     // Runs the entry's program with its parameters in DOSBox, with the entry's own options when it
     // has them (found by its name and program); failures are shown, never thrown.
@@ -35,7 +40,6 @@ public:
 private:
     DetachedStarter& starter() const;
     ConsoleRunner& runner() const;
-    DocumentOpener& opener() const;
 
     QWidget* owner_;
     const FileLocations& locations_;
@@ -43,4 +47,5 @@ private:
     DetachedStarter* starter_ = nullptr;
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;
+    DosboxVersionQuery* versionQuery_ = nullptr;
 };

@@ -427,7 +427,7 @@ def entry_dialog_tab_order(kit):
     check(groups[record[6]] == "Extra", f"the group field took {groups[record[6]]!r}")
 
 
-@scenario("taborder", "entry dialog Cancel is last in the Tab order")
+@scenario("taborder", "entry dialog Tab reaches Cancel after OK")
 def entry_dialog_cancel(kit):
     prog = kit.start()
     before = prog.snapshot_catalog()
@@ -1008,6 +1008,60 @@ def options_written_by_hand(kit):
     expect_line_in_run(kit, "SET BYHAND=1", "BETA.EXE")
     text = prog.runs()[0]["conf"]
     check("memsize=8" in text, f"memsize=8 did not reach the run configuration: {text!r}")
+
+
+@scenario("options", "Add New Entry: DOSBox Options after Cancel in the Tab order, written at OK")
+def options_from_add_new_entry(kit):
+    prog = kit.start()
+    kit.display.key("alt+e", "a")
+    dialog = prog.wait_window("Add New Entry")
+    prog.activate(dialog)
+    new_exe = prog.path("NEW.EXE")
+    kit.display.type("Delta")
+    kit.display.key("Tab")
+    kit.display.type("Tools")
+    kit.display.key("Tab")
+    kit.display.type(new_exe)
+    # Path, [...], Parameters, Icon, [...], Manual, [...], Description, OK, Cancel, DOSBox Options.
+    kit.display.key(*["Tab"] * 10, "space")
+    prog.activate(prog.wait_window("DOSBox Options - Delta"))
+    kit.display.key("alt+t")
+    kit.display.type("SET QVNEW=1")
+    kit.display.key("Tab", "Return")
+    prog.wait_window_gone("DOSBox Options - Delta")
+    path = options_file(prog, "Delta", new_exe)
+    check(read_bytes(path) is None, "the options were written before the entry was added")
+    prog.activate(dialog)
+    # Back on DOSBox Options: Shift+Tab twice is OK.
+    kit.display.key("shift+Tab", "shift+Tab", "space")
+    prog.wait_catalog("the new entry", lambda groups, entries: any(e[0] == "Delta" for e in entries))
+    written = wait_for("the options file", lambda: read_bytes(path), 10)
+    check(b"[autoexec]\r\nSET QVNEW=1\r\n" in written, f"{path} holds {written!r}")
+
+
+@scenario("options", "Edit Entry: DOSBox Options write at once, and follow a new name")
+def options_from_edit_entry(kit):
+    prog = kit.start()
+    select_entry(kit, "Beta")
+    kit.display.key("ctrl+e")
+    dialog = prog.wait_window("Edit Entry")
+    prog.activate(dialog)
+    kit.display.key("ctrl+a")
+    kit.display.type("Bravo")
+    # Name, Group, Path, [...], Parameters, Icon, [...], Manual, [...], Description, OK, Cancel, DOSBox Options.
+    kit.display.key(*["Tab"] * 12, "space")
+    prog.activate(prog.wait_window(OPTIONS_TITLE))  # the entry as stored: still Beta
+    kit.display.key("alt+t")
+    kit.display.type("SET QVEDIT=1")
+    kit.display.key("Tab", "Return")
+    prog.wait_window_gone(OPTIONS_TITLE)
+    before = options_file(prog, "Beta", prog.path("BETA.EXE"))
+    check(read_bytes(before) is not None, "OK in the options of an entry in the catalog wrote nothing")
+    prog.activate(dialog)
+    kit.display.key("shift+Tab", "shift+Tab", "space")
+    prog.wait_catalog("the renamed entry", lambda groups, entries: any(e[0] == "Bravo" for e in entries))
+    after = wait_for("the moved options", lambda: read_bytes(options_file(prog, "Bravo", prog.path("BETA.EXE"))), 10)
+    check(b"SET QVEDIT=1" in after, f"the moved options hold {after!r}")
 
 
 # ---- the runner -----------------------------------------------------------------------------------------

@@ -407,7 +407,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dialog.nameEdit);
         const QStringList order = {"groupCombo",     "executableEdit", "browseExecutableButton", "parametersEdit",
                                    "iconEdit", "browseIconButton",       "manualEdit",       "browseManualButton",
-                                   "descriptionEdit", "okButton",              "cancelButton",           "nameEdit"};
+                                   "descriptionEdit", "okButton",              "cancelButton",           "optionsButton",
+                                   "nameEdit"};
         dialog.nameEdit->setText(QStringLiteral("x"));  // OK must be enabled to take the focus
         dialog.groupCombo->setEditText(QStringLiteral("x"));
         dialog.executableEdit->setText(QStringLiteral("x"));

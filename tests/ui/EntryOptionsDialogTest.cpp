@@ -18,6 +18,7 @@
 #include "core/ProcessInterfaces.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
+#include "ui/EntryDialog.h"
 #include "ui/EntryOptionsDialog.h"
 #include "ui/MainWindow.h"
 
@@ -287,6 +288,55 @@ private slots:
             QCOMPARE(readFile(file), std::string("[cpu]\ncycles=max\n"));
         else
             QVERIFY(!std::filesystem::exists(std::filesystem::path(folder.bytes(QStringLiteral("apps.d")))));
+    }
+
+    // From Add New Entry the options wait for its OK: they are written under the name and program
+    // the entry is added with, and a cancelled Add New Entry leaves nothing. Each OK in the options
+    // is a step; a later Cancel in them drops only its own changes.
+    void addNewEntryOptionsWaitForOk_data() {
+        QTest::addColumn<bool>("addOk");
+        QTest::newRow("Add New Entry OK") << true;
+        QTest::newRow("Add New Entry cancelled") << false;
+    }
+    void addNewEntryOptionsWaitForOk() {
+        QFETCH(bool, addOk);
+        TestFolder folder;
+        setUpKeen(folder);
+        folder.makeFile(QStringLiteral("DOOM.EXE"));
+        const std::string program = folder.bytes(QStringLiteral("DOOM.EXE"));
+        const std::string appsFolder = folder.bytes(QStringLiteral("apps.d"));
+        MainWindow window(folder.locations());
+        window.programRunner().setVersionQuery(&noVersion_);
+        bool writtenTooSoon = true;
+        QString shownAgain;
+        whenModalOpens<EntryDialog>(modals_, [&](EntryDialog& entry) {
+            entry.nameEdit->setText(QStringLiteral("Doom"));
+            entry.groupCombo->setEditText(QStringLiteral("Games"));
+            entry.executableEdit->setText(QString::fromStdString(program));
+            whenModalOpens<EntryOptionsDialog>(modals_, [&](EntryOptionsDialog& options) {
+                options.memsizeCombo->setEditText(QStringLiteral("8"));
+                options.okButton->click();
+            });
+            entry.optionsButton->click();
+            writtenTooSoon = std::filesystem::exists(std::filesystem::path(appsFolder));
+            whenModalOpens<EntryOptionsDialog>(modals_, [&](EntryOptionsDialog& options) {
+                shownAgain = comboValue(options.memsizeCombo);
+                options.autoexecEdit->setPlainText(QStringLiteral("SET QV=1"));
+                options.cancelButton->click();
+            });
+            entry.optionsButton->click();
+            (addOk ? entry.okButton : entry.cancelButton)->click();
+        });
+        TRIGGER_ACTION(window, "addEntryAction");
+        QVERIFY(!writtenTooSoon);
+        QCOMPARE(shownAgain, QStringLiteral("8"));
+        if (!addOk) {
+            QVERIFY(!std::filesystem::exists(std::filesystem::path(appsFolder)));
+            return;
+        }
+        const std::string written = readFile(OptionsFilePath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Doom", program)));
+        QVERIFY2(written.find("memsize=8\r\n") != std::string::npos, written.c_str());
+        QVERIFY2(written.find("SET QV=1") == std::string::npos, written.c_str());
     }
 
     void aChangeMadeByHandWhileOpenStays() {
