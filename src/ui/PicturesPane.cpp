@@ -179,7 +179,6 @@ PicturesPane::PicturesPane(QWidget* parent)
     list_->setWrapping(false);
     list_->setMovement(QListView::Static);
     list_->setResizeMode(QListView::Adjust);
-    list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setIconSize(QSize(ThumbnailWidth, ThumbnailHeight));
     list_->setGridSize(QSize(ThumbnailWidth + 12, ThumbnailHeight + 2 * fontMetrics().height() + 8));
@@ -272,6 +271,7 @@ void PicturesPane::takeListing(std::uint64_t generation, const std::vector<Pictu
         auto* item = new QListWidgetItem(name, list_);
         item->setToolTip(Local(picture.path));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        item->setSizeHint(list_->gridSize());  // the same before and after its thumbnail comes
         const QByteArray path(picture.path.data(), static_cast<qsizetype>(picture.path.size()));
         item->setData(PathRole, path);
         if (path == keep) keepRow = list_->count() - 1;
@@ -300,23 +300,30 @@ bool PicturesPane::hasThumbnail(int index) const {
 
 std::vector<std::string> PicturesPane::picturePaths() const { return paths_; }
 
-// The folders whose changes change what the pane shows: the captures folder, the entry's folder
-// and, while the entry has none, the folder of all entries' folders.
+// The folders whose changes change what the pane shows: the captures folder and the entry's
+// folder; while they are missing, the nearest folder above them that exists, where they will be
+// made (apps.d, or the catalog's folder).
 void PicturesPane::watchFolders() {
     if (!watcher_->directories().isEmpty()) watcher_->removePaths(watcher_->directories());
     if (folder_.empty()) return;
+    const char separator = Separator(NativePathStyle());
+    auto parentOf = [separator](std::string folder) {
+        while (!folder.empty() && folder.back() == separator) folder.pop_back();
+        const std::size_t at = folder.find_last_of(separator);
+        return at == std::string::npos ? std::string() : folder.substr(0, at);
+    };
     std::string entryFolder = folder_;
-    while (!entryFolder.empty() && entryFolder.back() == Separator(NativePathStyle())) entryFolder.pop_back();
-    const std::size_t parent = entryFolder.find_last_of(Separator(NativePathStyle()));
-    const std::string root = parent == std::string::npos ? std::string() : entryFolder.substr(0, parent);
-    for (const std::string& folder : {CapturesFolderPath(folder_), entryFolder, root}) {
+    while (!entryFolder.empty() && entryFolder.back() == separator) entryFolder.pop_back();
+    const std::string root = parentOf(entryFolder);
+    const std::string catalogFolder = parentOf(root);
+    for (const std::string& folder : {CapturesFolderPath(folder_), entryFolder, root, catalogFolder}) {
         if (folder.empty()) continue;
         const QByteArray bytes(folder.data(), static_cast<qsizetype>(folder.size()));
         const QString name = QFile::decodeName(bytes);
         // A name Qt cannot give back byte for byte is not watched: it would watch another folder.
         if (QFile::encodeName(name) != bytes || !QFile::exists(name)) continue;
         watcher_->addPath(name);
-        if (folder == entryFolder) break;  // the entry's folder exists: the root tells nothing more
+        if (folder != CapturesFolderPath(folder_)) break;  // the nearest one above is enough
     }
 }
 

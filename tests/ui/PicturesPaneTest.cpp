@@ -319,6 +319,12 @@ private slots:
             window.entryList().selectRow(window.entryList().findListItem("Keen"));
             QVERIFY(waitUntilShown(pane));
             QCOMPARE(pane.picturePaths(), std::vector<std::string>{keen + "captures/keen_000.png"});
+            // The item holds the whole thumbnail and its caption below it.
+            QListWidget* list = pane.pictureList();
+            QApplication::processEvents();
+            const QRect item = list->visualItemRect(list->item(0));
+            QVERIFY2(item.height() >= 40 + list->fontMetrics().height() && list->viewport()->rect().contains(item),
+                     qPrintable(QStringLiteral("item at %1,%2 %3 by %4").arg(item.x()).arg(item.y()).arg(item.width()).arg(item.height())));
             window.entryList().selectRow(window.entryList().findListItem("Doom"));
             QVERIFY(waitUntilShown(pane));
             QVERIFY(pane.emptyLabel()->isVisible());
