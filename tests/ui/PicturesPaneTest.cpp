@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QListWidget>
@@ -225,9 +226,13 @@ private slots:
         const std::string cover = entry + expected.toStdString();
         const std::string content = readFile(cover);
         if (sameBytes) QCOMPARE(QByteArray::fromStdString(content), bytes);
-        QImage written;
-        QVERIFY(written.loadFromData(QByteArray::fromStdString(content)));
-        QCOMPARE(written.size(), QSize(300, 200));
+        // The file is what its name says, and the picture chosen.
+        QByteArray writtenBytes = QByteArray::fromStdString(content);
+        QBuffer writtenBuffer(&writtenBytes);
+        writtenBuffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&writtenBuffer);
+        QCOMPARE(reader.format(), QByteArray(expected == "cover.png" ? "png" : "jpeg"));
+        QCOMPARE(reader.read().size(), QSize(300, 200));
         const std::string other = entry + (expected == "cover.png" ? "cover.jpg" : "cover.png");
         QVERIFY2(!fs::exists(other), "the other cover file was left in place");
         // The pane shows the new cover.
