@@ -1092,6 +1092,23 @@ def pictures_set_cover(kit):
     wait_for_word(kit, "TIGER", pane_region(kit))
 
 
+@scenario("pictures", "a picture dropped on the pane becomes the cover")
+def pictures_drop_cover(kit):
+    prog = kit.start()
+    picked = os.path.join(prog.folder, "front.png")
+    make_picture(picked, "LION")
+    select_entry(kit, "Beta")
+    show_pictures(kit)
+    source, start = start_drag_source(kit, [os.fsencode(picked)])
+    x, y, w, h = pane_region(kit)
+    kit.display.drag(start, (x + w * 3 // 4, y + h // 2), steps=16)
+    outcome = wait_for("the drag to end", lambda: drag_outcome(source), 10)
+    check(outcome == "accepted", f"the drop on the pane was {outcome}")
+    cover = os.path.join(entry_folder(prog, "Beta", prog.path("BETA.EXE")), "cover.png")
+    wait_for("the cover file", lambda: os.path.exists(cover) and read_bytes(cover) == read_bytes(picked), 10)
+    wait_for_word(kit, "LION", pane_region(kit))
+
+
 @scenario("pictures", "off by default: a run without the pane leaves its keys out")
 def pictures_off_by_default(kit):
     kit.start()
