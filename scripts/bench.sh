@@ -16,7 +16,7 @@ passed=0
 failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
-       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup; } >"$out/build.log" 2>&1; then
+       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -104,6 +104,12 @@ catalog_kb=$(value startup BM_StartUp/100000/iterations:3/manual_time catalog_kb
 above=""
 [[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
 check memory_100000 3 "$above" "$catalog_kb"
+
+# The Pictures pane: a change of selection up to the first thumbnail painted, against reading and
+# scaling the same picture file directly.
+run bench_pictures '.' pictures
+check pictures_first 2 "$(value pictures BM_PicturesFirst/manual_time real_time)" \
+    "$(value pictures BM_PictureFloor/manual_time real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0

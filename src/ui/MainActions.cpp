@@ -82,6 +82,9 @@ MainActions::MainActions(QWidget* owner) {
         a->setCheckable(true);
         a->setChecked(true);
     }
+    showPicturesAction = makeAction(owner, "showPicturesAction", "&Pictures",
+                                    "Show or hide the cover and screenshots of the selected entry");
+    showPicturesAction->setCheckable(true);
     openManualAction = makeAction(owner, "openManualAction", "&Open Manual", "Open a user manual for the selected application");
     runDosboxAction = makeAction(owner, "runDosboxAction", "&DOSBox", "Run DOSBox in the default state");
     contentsAction = makeAction(owner, "contentsAction", "&Contents", "Display the table of contents for the program help");
@@ -126,7 +129,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
 
     QMenu* view = bar->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("viewMenu"));
-    view->addActions({showToolBarAction, showStatusBarAction});
+    view->addActions({showToolBarAction, showStatusBarAction, showPicturesAction});
     view->addSeparator();
     view->addActions({largeIconsAction, smallIconsAction, listAction, detailsAction});
     view->addSeparator();

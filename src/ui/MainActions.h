@@ -40,6 +40,7 @@ public:
     QAction* exitAction = nullptr;
     QAction* showToolBarAction = nullptr;
     QAction* showStatusBarAction = nullptr;
+    QAction* showPicturesAction = nullptr;
     QAction* openManualAction = nullptr;
     QAction* runDosboxAction = nullptr;
     QAction* contentsAction = nullptr;

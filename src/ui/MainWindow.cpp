@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -31,6 +32,7 @@
 
 #include "core/CatalogFile.h"
 #include "core/CatalogPreload.h"
+#include "core/EntryOptions.h"
 #include "core/FileIO.h"
 #include "core/IniFile.h"
 #include "core/MessageSink.h"
@@ -44,6 +46,7 @@
 #include "ui/EntryListView.h"
 #include "ui/GroupTabBar.h"
 #include "ui/MainActions.h"
+#include "ui/PicturesPane.h"
 #include "ui/ProgramImport.h"
 #include "ui/ProgramRunner.h"
 #include "ui/ToolBarArea.h"
@@ -57,6 +60,7 @@ const char* const PreferencesSection = "Preferences";
 constexpr int DefaultWidth = 544;
 constexpr int DefaultHeight = 336;
 constexpr int DefaultColumnWidths[EntryColumnCount] = {120, 200, 100, 200, 250};
+constexpr int DefaultPicturesWidth = 200;
 const char* const ColumnWidthKeys[EntryColumnCount] = {"00", "01", "02", "03", "04"};
 // Qt's own limit for a widget's size and position.
 constexpr std::int64_t GeometryLimit = 16777215;
@@ -129,6 +133,7 @@ void MainWindow::createActions() {
     connect(actions_->showToolBarAction, &QAction::triggered, this, &MainWindow::toggleToolBar);
     connect(actions_->showStatusBarAction, &QAction::triggered, this, &MainWindow::toggleStatusBar);
     connect(actions_->hideToolBarAction, &QAction::triggered, this, &MainWindow::hideToolBar);
+    connect(actions_->showPicturesAction, &QAction::triggered, this, &MainWindow::togglePictures);
     connect(actions_->exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
     connect(actions_->filterAction, &QAction::triggered, this, &MainWindow::focusFilter);
     connect(actions_->importFolderAction, &QAction::triggered, this, &MainWindow::importFolder);
@@ -179,9 +184,16 @@ void MainWindow::createWidgets() {
     findBar_->hide();
     layout->addWidget(findBar_);
 
-    client_ = new QStackedWidget(central);
+    // The Pictures pane, when shown, stands beside the tabs and the list; it keeps its width
+    // when the window is resized.
+    picturesSplitter_ = new QSplitter(Qt::Horizontal, central);
+    picturesSplitter_->setObjectName(QStringLiteral("picturesSplitter"));
+    picturesSplitter_->setChildrenCollapsible(false);
+    layout->addWidget(picturesSplitter_, 1);
+
+    client_ = new QStackedWidget(picturesSplitter_);
     client_->setObjectName(QStringLiteral("clientArea"));
-    layout->addWidget(client_, 1);
+    picturesSplitter_->addWidget(client_);
 
     emptyCatalogLabel_ = new QLabel(QString::fromLatin1(Texts::NoEntriesToDisplay), client_);
     emptyCatalogLabel_->setObjectName(QStringLiteral("emptyCatalogLabel"));
@@ -215,6 +227,14 @@ void MainWindow::createWidgets() {
     connect(list_, &EntryListView::selectionChanged, this, &MainWindow::updateSelectionCommands);
     connect(list_, &EntryListView::itemActivated, this, &MainWindow::onEntryActivated);
     connect(list_, &EntryListView::sortColumnClicked, this, &MainWindow::onHeaderClicked);
+
+    pictures_ = new PicturesPane(picturesSplitter_);
+    pictures_->hide();
+    pictures_->installEventFilter(this);
+    picturesSplitter_->addWidget(pictures_);
+    picturesSplitter_->setStretchFactor(0, 1);
+    picturesSplitter_->setStretchFactor(1, 0);
+    picturesWidth_ = DefaultPicturesWidth;
 
     setCentralWidget(central);
 
@@ -346,6 +366,10 @@ void MainWindow::loadWindowPreferences() {
 
     if (!ini.ReadBool(PreferencesSection, "ShowToolbar", true)) actions_->showToolBarAction->trigger();
     if (!ini.ReadBool(PreferencesSection, "ShowStatusBar", true)) actions_->showStatusBarAction->trigger();
+
+    picturesKeys_ = ini.ReadString(PreferencesSection, "PicturesPane", "-") != "-";
+    picturesWidth_ = clampInt(ini.ReadInteger(PreferencesSection, "PicturesWidth", DefaultPicturesWidth), 40, 10000);
+    if (ini.ReadBool(PreferencesSection, "PicturesPane", false)) actions_->showPicturesAction->trigger();
 }
 
 void MainWindow::saveWindowPreferences() {
@@ -366,7 +390,11 @@ void MainWindow::saveWindowPreferences() {
         if (!ini.WriteInteger(PreferencesSection, ColumnWidthKeys[c], header->sectionSize(c))) return;
     if (!ini.WriteInteger(PreferencesSection, "IconsView", list_->viewStyle())) return;
     if (!ini.WriteBool(PreferencesSection, "ShowToolbar", actions_->showToolBarAction->isChecked())) return;
-    ini.WriteBool(PreferencesSection, "ShowStatusBar", actions_->showStatusBarAction->isChecked());
+    if (!ini.WriteBool(PreferencesSection, "ShowStatusBar", actions_->showStatusBarAction->isChecked())) return;
+    // The pane's keys appear once it has been shown: a run without it leaves the file as it was.
+    if (!picturesKeys_) return;
+    if (!ini.WriteBool(PreferencesSection, "PicturesPane", actions_->showPicturesAction->isChecked())) return;
+    ini.WriteInteger(PreferencesSection, "PicturesWidth", picturesWidth_);
 }
 
 QRect MainWindow::restoredGeometry() const {
@@ -417,6 +445,31 @@ void MainWindow::hideToolBar() { actions_->showToolBarAction->trigger(); }
 
 void MainWindow::exitProgram() { close(); }
 
+void MainWindow::togglePictures() {
+    const bool shown = actions_->showPicturesAction->isChecked();
+    if (shown) picturesKeys_ = true;
+    pictures_->setVisible(shown);
+    if (!shown) {
+        pictures_->showEntry({}, {});  // nothing read or watched while hidden
+        return;
+    }
+    pictures_->setPreferredWidth(picturesWidth_);  // the splitter's first layout gives it this width
+    const int total = picturesSplitter_->width() - picturesSplitter_->handleWidth();
+    if (total > picturesWidth_) picturesSplitter_->setSizes({total - picturesWidth_, picturesWidth_});
+    updatePictures();
+}
+
+void MainWindow::updatePictures() {
+    if (pictures_->isHidden()) return;
+    const std::optional<ListItemTexts> item = list_->selectedItemTexts();
+    if (!item) {
+        pictures_->showEntry({}, {});
+        return;
+    }
+    pictures_->showEntry(OptionsFolderFor(locations_.catalogFile, item->caption, item->subItems[0]),
+                         Local(item->caption));
+}
+
 // ---- entry list -----------------------------------------------------------------------------
 
 void MainWindow::fillEntryList(int groupIndex) {
@@ -458,6 +511,7 @@ void MainWindow::updateSelectionCommands() {
     if (match && catalog_.IsValidGroup(catalog_.entries.GroupIndexAt(*match)))
         matchGroupLabel_->setText(QStringLiteral("Group: ") +
                                  Local(catalog_.groups[std::size_t(catalog_.entries.GroupIndexAt(*match))]));
+    updatePictures();
 }
 
 std::optional<std::size_t> MainWindow::selectedEntryPosition() const {
@@ -477,6 +531,8 @@ void MainWindow::onHeaderClicked(int column) { list_->sortByColumn(column); }
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == filterEdit_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride))
         return handleFilterKey(static_cast<QKeyEvent*>(event));
+    if (watched == pictures_ && event->type() == QEvent::Resize && pictures_->isVisible())
+        picturesWidth_ = pictures_->width();  // the user's width, kept when the pane is hidden
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -47,6 +47,8 @@ class MainActions;
 class ProgramRunner;
 class ProgramImport;
 class EntryOptionsDialog;
+class PicturesPane;
+class QSplitter;
 
 class CatalogPreload;
 
@@ -78,6 +80,8 @@ public:
 
     // Runs entries, DOSBox and the desktop's programs; tests set its starters.
     ProgramRunner& programRunner() const { return *runner_; }
+    // The selected entry's cover and screenshots beside the list (View > Pictures).
+    PicturesPane& picturesPane() const { return *pictures_; }
 
     // ---- entry list -------------------------------------------------------------------------
     // The list, its view styles, sort order, icons and items.
@@ -144,6 +148,7 @@ public slots:
     void toggleToolBar();
     void toggleStatusBar();
     void hideToolBar();
+    void togglePictures();
     // Applies the enabling rules of the commands that need a selected item.
     void updateSelectionCommands();
     void onEntryActivated();
@@ -231,5 +236,10 @@ private:
     ShownTextFilter filter_;
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
     ProgramImport* import_ = nullptr;
+    QSplitter* picturesSplitter_ = nullptr;  // the client area and the Pictures pane
+    PicturesPane* pictures_ = nullptr;
+    int picturesWidth_ = 0;
+    bool picturesKeys_ = false;  // the settings file has the pane's keys, or the pane was shown
+    void updatePictures();
 };
 

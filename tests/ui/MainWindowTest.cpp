@@ -155,7 +155,7 @@ void MainWindowTest::menusToolBarAndPopups() {
     QCOMPARE(layouts[0], (QStringList{"importFolderAction", "-", "exitAction"}));
     QCOMPARE(layouts[1], (QStringList{"addEntryAction", "editEntryAction", "deleteEntryAction", "entryOptionsAction", "-", "renameGroupAction",
                                       "deleteGroupAction", "-", "settingsAction"}));
-    QCOMPARE(layouts[2], (QStringList{"showToolBarAction", "showStatusBarAction", "-", "largeIconsAction", "smallIconsAction", "listAction",
+    QCOMPARE(layouts[2], (QStringList{"showToolBarAction", "showStatusBarAction", "showPicturesAction", "-", "largeIconsAction", "smallIconsAction", "listAction",
                                       "detailsAction", "-", "filterAction"}));
     QCOMPARE(layouts[3], (QStringList{"runAction", "openManualAction", "-", "runDosboxAction"}));
     QCOMPARE(layouts[4], (QStringList{"contentsAction", "-", "companyHomePageAction", "programHomePageAction", "-", "aboutAction"}));
