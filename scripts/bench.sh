@@ -16,7 +16,7 @@ passed=0
 failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
-       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup; } >"$out/build.log" 2>&1; then
+       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_import; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -104,6 +104,11 @@ catalog_kb=$(value startup BM_StartUp/100000/iterations:3/manual_time catalog_kb
 above=""
 [[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
 check memory_100000 3 "$above" "$catalog_kb"
+
+# Import Folder over 500 GOG game folders (each read into an entry with its options) against the
+# same scan over 500 plain folders with one .EXE each.
+run bench_import '.' import
+check import_gog_500 15 "$(value import BM_ScanGogFolders real_time)" "$(value import BM_ScanPlainFolders real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0
