@@ -16,7 +16,7 @@ passed=0
 failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
-       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures; } >"$out/build.log" 2>&1; then
+       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -110,6 +110,10 @@ check memory_100000 3 "$above" "$catalog_kb"
 run bench_pictures '.' pictures
 check pictures_first 2 "$(value pictures BM_PicturesFirst/manual_time real_time)" \
     "$(value pictures BM_PictureFloor/manual_time real_time)"
+# Import Folder over 500 GOG game folders (each read into an entry with its options) against the
+# same scan over 500 plain folders with one .EXE each.
+run bench_import '.' import
+check import_gog_500 15 "$(value import BM_ScanGogFolders real_time)" "$(value import BM_ScanPlainFolders real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0

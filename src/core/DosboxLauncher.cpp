@@ -7,6 +7,7 @@
 #include "core/EntryOptions.h"
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
+#include "core/GogGame.h"
 #include "core/Texts.h"
 #include "core/RunConfig.h"
 #include "core/TextUtil.h"
@@ -204,7 +205,9 @@ EntryRunSetup EntryRunSetupFor(const EntryOptions& options, const std::string& o
     setup.oneFloppyImage = variant == DosboxVariant::Classic;
     if (const std::string folder = options.ProgramFolder(); !folder.empty())
         setup.programFolder = OptionsPath(folder, optionsFolder, style);
-    setup.autoexecLines = options.AutoexecLines();
+    // An overlay mount that this DOSBox cannot carry out would stop the lines after it.
+    setup.autoexecLines = UsableStartLines(options.AutoexecLines(), variant != DosboxVariant::Classic);
+    setup.replaceStartLines = options.ReplacesStartLines();
     AddVariantSettings(setup, options.Settings(), CapturesFolderPath(optionsFolder), variant, version);
     return setup;
 }

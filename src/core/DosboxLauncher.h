@@ -82,7 +82,8 @@ void AddVariantSettings(EntryRunSetup& setup, const std::vector<ConfigSetting>& 
                         const std::string& capturesFolder, DosboxVariant variant, const std::string& version);
 
 // What the entry's options add to the run in that DOSBox: paths made absolute, a single existing
-// folder as the CD, the classic DOSBox's one floppy image.
+// folder as the CD, the classic DOSBox's one floppy image, the start lines without the overlay
+// mounts it cannot carry out (UsableStartLines), startlines=replace.
 EntryRunSetup EntryRunSetupFor(const EntryOptions& options, const std::string& optionsFolder, DosboxVariant variant,
                                const std::string& version, PathStyle style);
 

@@ -193,6 +193,8 @@ void EntryOptions::SetEntry(const std::string& name, const std::string& program)
     SetValue(kOptionsSection, "program", program);
 }
 
+bool EntryOptions::ReplacesStartLines() const { return EqualNoCase(Value(kOptionsSection, kStartLinesKey), "replace"); }
+
 std::string EntryOptions::PathValue(const std::string& key) const { return Unquoted(Value(kOptionsSection, key)); }
 
 std::vector<std::string> EntryOptions::ListValue(const std::string& key) const {

@@ -18,6 +18,7 @@ inline constexpr const char* kOptionsFileName = "dosbox.conf";
 inline constexpr const char* kCapturesFolderName = "captures";
 inline constexpr const char* kOptionsSection = "quorvane";
 inline constexpr const char* kAutoexecSection = "autoexec";
+inline constexpr const char* kStartLinesKey = "startlines";
 
 // The first 16 lower-case hexadecimal digits of SHA-256 over the name's bytes, one LF byte and
 // the executable path's bytes, exactly as the catalog stores them.
@@ -77,6 +78,10 @@ public:
     void SetEntry(const std::string& name, const std::string& program);
     void SetDosbox(const std::string& dosbox) { SetValue(kOptionsSection, "dosbox", dosbox); }
     void SetProgramFolder(const std::string& folder) { SetValue(kOptionsSection, "programfolder", folder); }
+    // startlines=replace: the [autoexec] lines are the whole start of the run, in place of the
+    // mounts, the change of folder and the program's line that the run would write.
+    bool ReplacesStartLines() const;
+    void SetReplacesStartLines(bool replace) { SetValue(kOptionsSection, kStartLinesKey, replace ? "replace" : ""); }
     void SetCdImages(const std::vector<std::string>& images) { SetListValue("cd", images); }
     void SetFloppyImages(const std::vector<std::string>& images) { SetListValue("floppy", images); }
 

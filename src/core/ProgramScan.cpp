@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/FileIO.h"
+#include "core/GogGame.h"
 
 namespace fs = std::filesystem;
 
@@ -82,6 +83,7 @@ struct FolderListing {
     std::vector<std::string> icons;     // file names
     std::string manual;                 // file name, or empty
     std::vector<fs::path> subfolders;   // in name order, links to folders left out
+    std::vector<std::string> gogInfos;  // goggame-<digits>.info files, in name order
 };
 
 // The name of a folder entry as the catalog and the window can hold it; nothing for a name that
@@ -118,6 +120,8 @@ FolderListing ListFolder(const fs::path& folder) {
         if (IsDosProgramName(name)) {
             const std::uintmax_t size = entry.file_size(entryError);
             listing.programs.push_back({name, entryError ? 0 : size});
+        } else if (IsGogInfoFileName(name)) {
+            listing.gogInfos.push_back(name);
         } else if (UpperExtension(name) == "ICO") {
             listing.icons.push_back(name);
         } else if (const int rank = ManualRank(name); rank >= 0) {
@@ -130,6 +134,7 @@ FolderListing ListFolder(const fs::path& folder) {
     std::sort(listing.programs.begin(), listing.programs.end(),
               [](const ProgramFile& a, const ProgramFile& b) { return a.name < b.name; });
     std::sort(listing.subfolders.begin(), listing.subfolders.end());
+    std::sort(listing.gogInfos.begin(), listing.gogInfos.end());
     return listing;
 }
 
@@ -161,6 +166,39 @@ ProgramCandidate MakeCandidate(const fs::path& folder, const FolderListing& list
         if (!known.contains(path)) candidate.programs.push_back(std::move(path));
     }
     return candidate;
+}
+
+// The entries of a GOG game folder from the first of its info files that describes a game (a
+// folder may hold the info files of add-ons too); nothing when none does. `infoFile` gets the one
+// used.
+std::vector<ProgramCandidate> GogCandidates(const fs::path& folder, const FolderListing& listing, std::string& infoFile) {
+    for (const std::string& info : listing.gogInfos) {
+        std::vector<ProgramCandidate> found = ReadGogGame(folder.string(), Join(folder, info));
+        if (found.empty()) continue;
+        infoFile = Join(folder, info);
+        // The folder's only icon, else the one GOG puts beside the info file.
+        std::string icon;
+        if (listing.icons.size() == 1) {
+            icon = Join(folder, listing.icons.front());
+        } else {
+            const std::string own = UpperStem(info) + ".ICO";
+            for (const std::string& name : listing.icons)
+                if (Upper(name) == own) icon = Join(folder, name);
+        }
+        for (ProgramCandidate& c : found) {
+            c.icon = icon;
+            if (c.manual.empty() && !listing.manual.empty()) c.manual = Join(folder, listing.manual);
+        }
+        return found;
+    }
+    return {};
+}
+
+// The identity of a file whatever path leads to it (links, "..", a folder given twice).
+std::string SameFileKey(const std::string& path) {
+    std::error_code ec;
+    const fs::path canonical = fs::canonical(path, ec);
+    return ec ? path : canonical.string();
 }
 
 }  // namespace
@@ -222,7 +260,11 @@ ProgramCandidate DescribeProgram(const std::string& executable) {
     if (!file) {  // a text no file can have: the entry as given, without the folder's extras
         const std::size_t slash = executable.find_last_of("/\\");
         const std::string fileName = slash == std::string::npos ? executable : executable.substr(slash + 1);
-        return ProgramCandidate{{}, std::string(Stem(fileName)), executable, {}, {}, {executable}};
+        ProgramCandidate candidate;
+        candidate.name = std::string(Stem(fileName));
+        candidate.executable = executable;
+        candidate.programs = {executable};
+        return candidate;
     }
     const fs::path folder = file->parent_path();
     FolderListing listing = ListFolder(folder);
@@ -250,10 +292,25 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
     }
     std::set<std::string> offered;  // executables given a candidate in this scan
     std::set<std::string> visited;  // folders already walked (the given folders may overlap)
+    std::set<std::string> gogGames;  // info files read, by what they are on the disk
     std::vector<ProgramCandidate> candidates;
     ScanProgress state;
     auto report = [&](bool always) {
         if (progress && (always || state.folders % 32 == 0)) progress(state);
+    };
+    // A GOG game folder is one game: its entries, never its programs one by one (GOG's own
+    // DOSBox among them). Returns false when the folder holds no game.
+    auto addGogGame = [&](const fs::path& folder, const FolderListing& listing) {
+        std::string infoFile;
+        std::vector<ProgramCandidate> found = GogCandidates(folder, listing, infoFile);
+        if (found.empty()) return false;
+        if (!gogGames.insert(SameFileKey(infoFile)).second) return true;
+        for (ProgramCandidate& c : found) {
+            if (knownPaths.contains(c.executable) || !offered.insert(c.executable).second) continue;
+            candidates.push_back(std::move(c));
+            ++state.candidates;
+        }
+        return true;
     };
 
     for (const std::string& given : paths) {
@@ -264,6 +321,12 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
         const fs::path start = CleanFolder(*givenPath);
         if (fs::is_regular_file(start, ec)) {
             const std::string normal = start.string();
+            if (IsGogInfoFileName(start.filename().string())) {  // the game of that folder
+                FolderListing listing = ListFolder(start.parent_path());
+                listing.gogInfos = {start.filename().string()};
+                addGogGame(start.parent_path(), listing);
+                continue;
+            }
             if (!IsDosProgramName(start.filename().string()) || knownPaths.contains(normal) || offered.contains(normal))
                 continue;
             ProgramCandidate candidate = DescribeProgram(normal);
@@ -282,6 +345,10 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
             if (!visited.insert(folder.string()).second) continue;
             const FolderListing listing = ListFolder(folder);
             ++state.folders;
+            if (!listing.gogInfos.empty() && addGogGame(folder, listing)) {
+                report(false);
+                continue;
+            }
             for (auto it = listing.subfolders.rbegin(); it != listing.subfolders.rend(); ++it) pending.push_back(*it);
 
             const std::string folderName = folder.filename().string();

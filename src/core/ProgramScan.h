@@ -23,6 +23,12 @@ struct ProgramCandidate {
     std::string manual;      // a manual of the folder, else empty
     // Every DOS program of the folder that is not in the catalog yet, the chosen one first.
     std::vector<std::string> programs;
+    // What the candidate is: a program found in a folder, or a game (or one of its other tasks)
+    // read from a GOG game folder.
+    enum class Kind { Program, GogGame, GogTask };
+    Kind kind = Kind::Program;
+    bool ticked = true;   // offered ticked in the import dialog
+    std::string options;  // the entry's DOSBox options file to write on import; empty: none
 
     bool operator==(const ProgramCandidate&) const = default;
 };
@@ -58,7 +64,10 @@ struct ScanProgress {
 
 // Walks the given folders and their subfolders (symbolic links to folders are not followed) and
 // gives one candidate per folder that holds a main program, named after the folder; the given
-// program files give a candidate each. A program whose path is in `known` is not offered again;
+// program files give a candidate each. A folder holding a GOG info file (goggame-<digits>.info)
+// that describes a game gives that game's entries (ReadGogGame) and is not walked further; the
+// same info file, reached twice (a link, overlapping folders, the info file given itself), is read
+// once. A program whose path is in `known` is not offered again;
 // a folder whose main program is known gives no candidate. Folders nobody may read are skipped,
 // and so is every folder entry that cannot be read or whose name cannot be held as the program's
 // 8-bit text (on Windows a name outside the code page; elsewhere a name is its bytes, whatever

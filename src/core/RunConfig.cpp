@@ -166,8 +166,48 @@ std::optional<std::string> FolderBelow(const std::string& executablePath, const 
     return below;
 }
 
+namespace {
+
+// True when the line starts the program of that file ("GAME.BAT ...", "@game", "CALL GAME.BAT").
+bool StartsProgram(const std::string& line, const std::string& fileName) {
+    std::string word = Trim(line);
+    while (!word.empty() && word.front() == '@') word.erase(0, 1);
+    word = word.substr(0, word.find_first_of(" \t"));
+    const std::string upperName = UpperAscii(fileName);
+    const std::string upperWord = UpperAscii(word);
+    const std::size_t dot = upperName.rfind('.');
+    return !upperWord.empty() && (upperWord == upperName || (dot != std::string::npos && upperWord == upperName.substr(0, dot)));
+}
+
+// The start lines as they stand; the program's first line gets CALL (a batch file that DOSBox
+// closes after) and the entry's parameters.
+std::vector<std::string> ReplacingBlock(const std::string& executablePath, const std::string& parameters,
+                                        const RunConfigOptions& options) {
+    std::vector<std::string> block{"", "# Begin Quorvane code"};
+    const std::string fileName = ExecutableFileName(executablePath, options.style);
+    bool programSeen = false;
+    for (const std::string& entryLine : options.entry->autoexecLines) {
+        std::string line = SingleLine(entryLine);
+        if (!programSeen && StartsProgram(line, fileName)) {
+            programSeen = true;
+            std::string command = Trim(line);
+            while (!command.empty() && command.front() == '@') command.erase(0, 1);
+            if (options.autoClose && IsBatchFile(fileName)) command = "CALL " + command;
+            if (const std::string trimmed = Trim(parameters); !trimmed.empty()) command += ' ' + trimmed;
+            line = command;
+        }
+        block.push_back(line);
+    }
+    if (options.autoClose) block.emplace_back("exit");
+    block.emplace_back("# End Quorvane code");
+    return block;
+}
+
+}  // namespace
+
 std::vector<std::string> MakeConfigBlock(const std::string& executablePath, const std::string& parameters,
                                          const RunConfigOptions& options) {
+    if (options.entry && options.entry->replaceStartLines) return ReplacingBlock(executablePath, parameters, options);
     const std::string letter(1, options.driveLetter);
     std::string mounted = ExecutableFolder(executablePath, options.style);
     std::optional<std::string> below;

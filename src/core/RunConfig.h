@@ -27,6 +27,10 @@ struct EntryRunSetup {
     bool oneFloppyImage = false;          // the classic DOSBox takes one image per floppy drive
     std::string programFolder;            // mounted as the program's drive; empty: the executable's folder
     std::vector<std::string> autoexecLines;  // run in the program's folder, before the program
+    // The lines are the whole start: they stand in place of the mounts, the change of drive and
+    // folder and the program's line; only the program's own line among them gets what the run
+    // gives it (CALL for a batch file when DOSBox closes after it, the entry's parameters).
+    bool replaceStartLines = false;
     std::vector<ConfigSetting> settings;  // set over the base configuration's values, in order
     // Keys taken out of the base configuration first (a key of another dialect that would
     // override the settings).

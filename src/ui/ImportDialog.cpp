@@ -64,24 +64,26 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
     introLabel->setText(found + QStringLiteral(" Tick the ones to add; double-click a name or a program to change it."));
     introLabel->setWordWrap(true);
 
-    candidatesTable = new QTableWidget(static_cast<int>(candidates_.size()), 3, this);
+    candidatesTable = new QTableWidget(static_cast<int>(candidates_.size()), 4, this);
     candidatesTable->setObjectName(QStringLiteral("candidatesTable"));
-    candidatesTable->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Program"), QStringLiteral("Folder")});
+    candidatesTable->setHorizontalHeaderLabels(
+        {QStringLiteral("Name"), QStringLiteral("Program"), QStringLiteral("Folder"), QStringLiteral("Kind")});
     candidatesTable->verticalHeader()->hide();
     candidatesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     candidatesTable->setSelectionMode(QAbstractItemView::SingleSelection);
     candidatesTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                      QAbstractItemView::SelectedClicked);
     candidatesTable->setItemDelegateForColumn(ProgramColumn, new ProgramDelegate(this));
-    candidatesTable->horizontalHeader()->setStretchLastSection(true);
+    candidatesTable->horizontalHeader()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
     candidatesTable->setColumnWidth(NameColumn, 200);
     candidatesTable->setColumnWidth(ProgramColumn, 130);
+    candidatesTable->setColumnWidth(KindColumn, 90);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         const ProgramCandidate& c = candidates_[i];
         const int row = static_cast<int>(i);
         auto* name = new QTableWidgetItem(Local(c.name));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
-        name->setCheckState(Qt::Checked);
+        name->setCheckState(c.ticked ? Qt::Checked : Qt::Unchecked);
         candidatesTable->setItem(row, NameColumn, name);
         QStringList programs;
         for (const std::string& p : c.programs) programs.append(Local(p));
@@ -94,6 +96,15 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
         auto* folder = new QTableWidgetItem(Local(c.folder));
         folder->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         candidatesTable->setItem(row, FolderColumn, folder);
+        // A GOG game runs with the options read from its folder, not as the plain program.
+        const QString kind = c.kind == ProgramCandidate::Kind::GogGame   ? QStringLiteral("GOG game")
+                             : c.kind == ProgramCandidate::Kind::GogTask ? QStringLiteral("GOG tool")
+                                                                         : QString();
+        auto* kindItem = new QTableWidgetItem(kind);
+        kindItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        if (!kind.isEmpty())
+            kindItem->setToolTip(QStringLiteral("Runs with the DOSBox settings and start lines of its GOG folder"));
+        candidatesTable->setItem(row, KindColumn, kindItem);
     }
     connect(candidatesTable, &QTableWidget::itemChanged, this, &ImportDialog::updateOkButton);
 

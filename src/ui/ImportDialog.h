@@ -25,7 +25,7 @@ class ImportDialog final : public QDialog {
 
 public:
     // Column indexes of candidatesTable.
-    enum Column { NameColumn, ProgramColumn, FolderColumn };
+    enum Column { NameColumn, ProgramColumn, FolderColumn, KindColumn };
 
     ImportDialog(std::vector<ProgramCandidate> candidates, const QStringList& groups, const QString& group,
                  QWidget* owner = nullptr);

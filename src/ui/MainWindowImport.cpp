@@ -19,6 +19,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/EntryOptions.h"
 #include "core/FileLocations.h"
 #include "core/ProgramScan.h"
 #include "ui/DialogService.h"
@@ -237,6 +238,7 @@ void MainWindow::showImportDialog(std::vector<ProgramCandidate> found) {
 void MainWindow::addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen) {
     if (chosen.empty()) return;
     const int groupIndex = groupIndexForText(groupText, fieldText(groupText));
+    QStringList unwritten;
     for (const ProgramCandidate& c : chosen) {
         CatalogEntry entry;
         entry.name = c.name;
@@ -245,7 +247,16 @@ void MainWindow::addImportedEntries(const QString& groupText, const std::vector<
         entry.userManual = c.manual;
         entry.groupIndex = groupIndex;
         catalog_.AddEntry(entry);
+        // A GOG game brings its DOSBox options, under the name it was given here; options kept
+        // from an earlier entry of the same name and program stay as they are.
+        std::error_code ec;
+        if (!c.options.empty() && !FolderExists(OptionsFolderFor(locations_.catalogFile, c.name, c.executable)) &&
+            !WriteEntryOptions(locations_.catalogFile, c.name, c.executable, EntryOptions::FromBytes(c.options), ec))
+            unwritten.append(Local(OptionsFolderFor(locations_.catalogFile, c.name, c.executable)) + QStringLiteral(": ") +
+                             Local(ec.message()));
     }
+    if (!unwritten.isEmpty())
+        showWarning(this, QStringLiteral("The DOSBox options of these entries could not be saved:\n") + unwritten.join('\n'));
     showGroupTabs();
     // Show where they went (the matches stay while filtering).
     if (!isFiltering() && currentGroupIndex() != groupIndex) setCurrentTabQuietly(groupIndex);

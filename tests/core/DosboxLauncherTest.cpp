@@ -626,3 +626,62 @@ TEST_F(DosboxLauncherOptionsTest, UnreadableOptionsStopTheRun) {
 }
 
 }  // namespace
+
+namespace {
+
+// startlines=replace: the fragment's lines are the whole start; the program's own line among them
+// gets the parameters (and CALL for a batch file when DOSBox closes after it); an overlay mount
+// goes only to a DOSBox that has overlays, and only for a folder that exists.
+class StartLinesReplaceTest : public DosboxLauncherOptionsTest {};
+
+TEST_F(StartLinesReplaceTest, LinesStandInPlaceOfTheRunsOwn) {
+    fs::create_directories(root_ / "saves");
+    const std::string saves = (root_ / "saves").string();
+    const std::string fragment = "[quorvane]\nstartlines=replace\ncd=/isos/ignored.iso\n[autoexec]\n"
+                                 "mount C \"/games/keen\"\n"
+                                 "mount C \"" + saves + "\" -t overlay\n"
+                                 "mount C \"/games/keen/gone\" -t overlay\n"
+                                 "c:\ncd bin\n@keen1 -k\n";
+    const struct {
+        const char* name;
+        const char* program;  // in the DOSBox folder
+        std::optional<std::string> answer;
+        bool autoClose;
+        std::string block;
+    } cases[] = {
+        {"classic: no overlay", "dosbox", "DOSBox version 0.74-3, copyright", true,
+         "mount C \"/games/keen\"\r\nc:\r\ncd bin\r\nkeen1 -k /nosound\r\nexit\r\n"},
+        {"staging: the overlay of an existing folder", "dosbox", "dosbox-staging, version 0.83.0-RC1 ()", false,
+         "mount C \"/games/keen\"\r\nmount C \"" + saves + "\" -t overlay\r\nc:\r\ncd bin\r\nkeen1 -k /nosound\r\n"},
+        {"dosbox-x", "dosbox-x", std::nullopt, true,
+         "mount C \"/games/keen\"\r\nmount C \"" + saves + "\" -t overlay\r\nc:\r\ncd bin\r\nkeen1 -k /nosound\r\nexit\r\n"},
+    };
+    FixedQuery query;
+    inputs_.versionQuery = &query;
+    WriteOptions(fragment);
+    for (const auto& c : cases) {
+        fs::remove_all(root_ / "dosbox");
+        fs::create_directories(root_ / "dosbox");
+        AddDosbox(c.program);
+        AddFolderConfig();
+        query.answer = c.answer;
+        inputs_.settings.autoClose = c.autoClose;
+        ASSERT_TRUE(Run()) << c.name;
+        const std::string config = Slurp(RunConfigFile());
+        EXPECT_NE(config.find("# Begin Quorvane code\r\n" + c.block + "# End Quorvane code\r\n"), std::string::npos)
+            << c.name << "\n" << config;
+    }
+
+    // A batch file that DOSBox closes after is CALLed, so that the exit after it is reached.
+    optionsFolder_ = OptionsFolderFor(inputs_.catalogFile, "Keen", "/games/keen/KEEN1.BAT", PathStyle::Posix);
+    WriteOptions("[quorvane]\nstartlines=replace\n[autoexec]\nmount C \"/games/keen\"\nc:\nKEEN1.BAT\n");
+    inputs_.settings.autoClose = true;
+    ASSERT_TRUE(RunApplication(inputs_, "/games/keen/KEEN1.BAT", "", starter_, runner_, sink_));
+    EXPECT_NE(Slurp(RunConfigFile()).find("# Begin Quorvane code\r\nmount C \"/games/keen\"\r\nc:\r\nCALL KEEN1.BAT\r\n"
+                                          "exit\r\n# End Quorvane code\r\n"),
+              std::string::npos)
+        << Slurp(RunConfigFile());
+    EXPECT_TRUE(sink_.messages.empty());
+}
+
+}  // namespace

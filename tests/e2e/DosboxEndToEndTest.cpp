@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,7 @@
 
 #include "core/DosboxLauncher.h"
 #include "core/EntryOptions.h"
+#include "core/ProgramScan.h"
 #include "core/RunConfig.h"
 #include "shell/Processes.h"
 #include "ProcessState.h"
@@ -584,6 +586,93 @@ TEST_P(EntryOptionsEndToEnd, CdImageMemoryAndStartLines) {
     EXPECT_NE(out.find(c.memoryMark), std::string::npos) << out;
     EXPECT_NE(out.find("VAR=hello"), std::string::npos) << out;
     EXPECT_TRUE(fs::is_directory(OptionsFolderFor(inputs_.catalogFile, inputs_.entryName, batch) + "captures"));
+}
+
+// A game installed by GOG's installer, imported and run with the user's DOSBox: its CD (a cue
+// sheet naming a .gog image) on D:, its memory setting, never GOG's own DOSBox. Its saves folder
+// is laid over C: where DOSBox has overlays (the file the game writes lands there), and left
+// out on DOSBox 0.74.
+TEST_P(EntryOptionsEndToEnd, GogGameRunsWithItsCdAndSettings) {
+    const VariantCase& c = GetParam();
+    fs::path program = c.program;
+    if (program.is_relative()) {
+        const fs::path variants = VariantsFolder();
+        if (variants.empty() || !fs::is_directory(variants))
+            GTEST_SKIP() << "the real DOSBox builds are not there (kept in ../shared/dosbox-variants/ beside the "
+                            "project, or where QV_DOSBOX_VARIANTS names)";
+        program = variants / program;
+    }
+    if (!fs::exists(program)) GTEST_SKIP() << program.string() << " is not there";
+    const QString genisoimage = QStandardPaths::findExecutable("genisoimage");
+    if (genisoimage.isEmpty()) GTEST_SKIP() << "genisoimage is not installed (Debian package genisoimage): no CD image";
+
+    const fs::path game = root_ / "games" / "Gog Quest";
+    fs::create_directories(game / "DOSBOX");
+    fs::create_directories(game / "Quest");
+    fs::create_directories(game / "cloud_saves");
+    fs::create_directories(root_ / "disc");
+    Spit(root_ / "disc" / "DISCFILE.TXT", "on the disc\r\n");
+    QProcess make;
+    make.start(genisoimage, {"-quiet", "-V", "QVDISC", "-o", QString::fromStdString((game / "GAME.GOG").string()),
+                             QString::fromStdString((root_ / "disc").string())});
+    ASSERT_TRUE(make.waitForFinished(kDosboxWaitMs) && make.exitCode() == 0) << make.readAllStandardError().toStdString();
+    Spit(game / "Game.ins", "FILE \"GAME.GOG\" BINARY\r\n  TRACK 01 MODE1/2048\r\n    INDEX 01 00:00:00\r\n");
+    Spit(game / "goggame-1207650001.info",
+         R"({"name": "Gog Quest", "playTasks": [{"isPrimary": true, "category": "game", "type": "FileTask",)"
+         R"( "path": "DOSBOX\\dosbox.exe", "workingDir": "DOSBOX", "arguments":)"
+         R"( "-conf \"..\\dosbox_quest.conf\" -conf \"..\\dosbox_quest_single.conf\" -noconsole -c \"exit\""}]})");
+    Spit(game / "dosbox_quest.conf", "[sdl]\r\nfullscreen=true\r\noutput=ddraw\r\n[dosbox]\r\nmemsize=8\r\n[autoexec]\r\n");
+    Spit(game / "DOSBOX_QUEST_SINGLE.CONF",
+         "[autoexec]\r\n@echo off\r\nmount C \"..\"\r\nmount C \"..\\cloud_saves\" -t overlay\r\n"
+         "imgmount d \"..\\game.ins\" -t iso -fs iso\r\nc:\r\ncd QUEST\r\ngame.bat\r\nexit\r\n");
+    Spit(game / "DOSBOX" / "DOSBox.exe", "MZ");
+    Spit(game / "Quest" / "GAME.BAT", "@ECHO OFF\r\nDIR D:\\ > C:\\OUT.TXT\r\nMEM >> C:\\OUT.TXT\r\n");
+
+    const std::atomic<bool> cancel = false;
+    const std::vector<ProgramCandidate> found = ScanForPrograms({game.string()}, {}, cancel);
+    ASSERT_EQ(found.size(), 1u);
+    const ProgramCandidate& entry = found.front();
+    ASSERT_EQ(entry.executable, (game / "Quest" / "GAME.BAT").string());
+    inputs_.catalogFile = (root_ / "data" / "apps.txt").string();
+    inputs_.entryName = entry.name;
+    EntryOptions options = EntryOptions::FromBytes(entry.options);
+    options.SetDosbox(program.string());
+    std::error_code ec;
+    ASSERT_TRUE(WriteEntryOptions(inputs_.catalogFile, entry.name, entry.executable, options, ec)) << ec.message();
+    ProcessVersionQuery query;
+    inputs_.versionQuery = &query;
+
+    const ScopedEnv config("XDG_CONFIG_HOME", (root_ / "home" / ".config").c_str());
+    std::unique_ptr<XServer> x;
+    std::optional<ScopedEnv> display, video;
+    if (c.needsX) {
+        x = std::make_unique<XServer>();
+        if (x->Display().empty()) GTEST_SKIP() << "no X server could be started (Debian package xvfb)";
+        display.emplace("DISPLAY", x->Display().c_str());
+        video.emplace("SDL_VIDEODRIVER", nullptr);
+    }
+
+    WaitingStarter starter;
+    QtConsoleRunner runner;
+    ASSERT_TRUE(RunApplication(inputs_, entry.executable, "", starter, runner, sink_));
+    EXPECT_TRUE(sink_.messages.empty());
+    EXPECT_TRUE(starter.finished) << "DOSBox did not end by itself";
+    std::vector<std::string> arguments = c.switches;
+    arguments.insert(arguments.end(), {"-conf", inputs_.dataFolder + "dosbox.conf"});
+    EXPECT_EQ(starter.lastArguments, arguments);
+    const bool overlays = std::string(c.name) != "Dosbox074";  // DOSBox 0.74 has no overlay mounts
+    std::string out;
+    for (const fs::path& folder : {game, game / "cloud_saves"})
+        for (const auto& file : fs::directory_iterator(folder))
+            if (QString::fromStdString(file.path().filename().string()).compare("out.txt", Qt::CaseInsensitive) == 0) {
+                EXPECT_EQ(folder == game / "cloud_saves", overlays) << "the game wrote into " << folder.string();
+                out = Slurp(file.path());
+            }
+    EXPECT_NE(out.find("DISCFILE TXT"), std::string::npos) << out;
+    EXPECT_NE(out.find(c.memoryMark), std::string::npos) << out;
+    const std::string runConfig = Slurp(inputs_.dataFolder + "dosbox.conf");
+    EXPECT_EQ(runConfig.find("-t overlay") != std::string::npos, overlays) << runConfig;
+    EXPECT_EQ(runConfig.find("fullscreen=true"), std::string::npos) << runConfig;
 }
 
 INSTANTIATE_TEST_SUITE_P(

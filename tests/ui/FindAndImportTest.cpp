@@ -20,6 +20,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/EntryOptions.h"
 #include "core/ProcessInterfaces.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
@@ -456,6 +457,60 @@ private slots:
         QCOMPARE(catalog.entries[4].name, std::string("Alpha"));
         QCOMPARE(catalog.entries[5].pathToExecutable, folder.bytes(QStringLiteral("pile/Beta/SETUP.EXE")));
         QCOMPARE(listCaptionList(*window), (QStringList{"Alpha", "Beta", "Doom", "Keen"}));
+    }
+
+    // A GOG game folder: one line for the game, marked and ticked, one for its set-up task,
+    // unticked; OK writes the game's options under the name given in the dialog.
+    void dropGogFolderImportsTheGameWithItsOptions() {
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        folder.makeFolder(QStringLiteral("Quest"));
+        folder.makeFolder(QStringLiteral("Quest/DOSBOX"));
+        folder.makeFolder(QStringLiteral("Quest/GAME"));
+        folder.writeRaw(QStringLiteral("Quest/goggame-1207658924.info"),
+                        "{\"name\": \"Gog Quest\", \"playTasks\": ["
+                        " {\"isPrimary\": true, \"category\": \"game\", \"type\": \"FileTask\", \"workingDir\": \"DOSBOX\","
+                        "  \"arguments\": \"-conf \\\"..\\\\quest.conf\\\" -conf \\\"..\\\\quest_single.conf\\\"\"},"
+                        " {\"category\": \"tool\", \"name\": \"Setup\", \"type\": \"FileTask\", \"workingDir\": \"DOSBOX\","
+                        "  \"arguments\": \"-conf \\\"..\\\\quest.conf\\\" -conf \\\"..\\\\quest_setup.conf\\\"\"}]}");
+        folder.writeRaw(QStringLiteral("Quest/quest.conf"), "[dosbox]\r\nmemsize=8\r\n");
+        folder.writeRaw(QStringLiteral("Quest/quest_single.conf"), "[autoexec]\r\nmount c \"..\"\r\nc:\r\ncd game\r\ngame\r\nexit\r\n");
+        folder.writeRaw(QStringLiteral("Quest/quest_setup.conf"), "[autoexec]\r\nmount c \"..\"\r\nc:\r\ncd game\r\nsetup\r\n");
+        folder.makeFile(QStringLiteral("Quest/DOSBOX/DOSBox.exe"));
+        folder.makeFile(QStringLiteral("Quest/GAME/GAME.BAT"));
+        folder.makeFile(QStringLiteral("Quest/GAME/SETUP.EXE"));
+        drop(*window, {folder.path(QStringLiteral("Quest"))});
+        QTRY_VERIFY(openImportDialog(*window));
+        ImportDialog* dialog = openImportDialog(*window);
+        QTableWidget* table = dialog->candidatesTable;
+        QCOMPARE(table->rowCount(), 2);
+        const struct {
+            QString name, program, kind;
+            Qt::CheckState state;
+        } rows[] = {{QStringLiteral("Gog Quest"), QStringLiteral("GAME.BAT"), QStringLiteral("GOG game"), Qt::Checked},
+                    {QStringLiteral("Gog Quest - Setup"), QStringLiteral("SETUP.EXE"), QStringLiteral("GOG tool"),
+                     Qt::Unchecked}};
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(table->item(row, ImportDialog::NameColumn)->text(), rows[row].name);
+            QCOMPARE(table->item(row, ImportDialog::ProgramColumn)->text(), rows[row].program);
+            QCOMPARE(table->item(row, ImportDialog::KindColumn)->text(), rows[row].kind);
+            QCOMPARE(table->item(row, ImportDialog::NameColumn)->checkState(), rows[row].state);
+        }
+        table->item(0, ImportDialog::NameColumn)->setText(QStringLiteral("Quest Deluxe"));
+        TYPE_KEY(dialog, Qt::Key_Return);
+        QTRY_VERIFY(!openImportDialog(*window));
+        const std::string program = folder.bytes(QStringLiteral("Quest/GAME/GAME.BAT"));
+        QCOMPARE(window->catalog().entries.size(), std::size_t(5));
+        QCOMPARE(window->catalog().entries[4].name, std::string("Quest Deluxe"));
+        QCOMPARE(window->catalog().entries[4].pathToExecutable, program);
+        const StoredOptions stored = ReadEntryOptions(folder.locations().catalogFile, "Quest Deluxe", program);
+        QCOMPARE(stored.state, OptionsState::Present);
+        QVERIFY(stored.options.ReplacesStartLines());
+        QCOMPARE(stored.options.Name(), std::string("Quest Deluxe"));
+        QCOMPARE(stored.options.Value("dosbox", "memsize"), std::string("8"));
+        QCOMPARE(stored.options.AutoexecLines(),
+                 (std::vector<std::string>{"mount C \"" + folder.bytes(QStringLiteral("Quest")) + "\"", "c:", "cd game", "game"}));
     }
 
     void importIntoAnEmptyCatalogMakesTheGroup() {
