@@ -1147,10 +1147,13 @@ def watch_full_file_system(kit):
     press(kit, ["ctrl+a", "WAIT:Add New Entry", "TYPE:Delta", "Tab", "TYPE:Tools", "Tab",
                 "TYPE:" + prog.path("NEW.EXE"), "Return", "GONE:Add New Entry"])
     box = prog.wait_window("Error")
+    time.sleep(0.5)  # painted whole
     x, y, w, h = kit.display.geometry(box)
-    text = screen_text(kit.display.read_screen(region=(x, y, w, h)))
-    check(re.search(r"could not be saved", text) and re.search(r"No space left", text),
-          f"the message does not say why: {text[:300]}")
+    # The text beside the icon (the icon throws the reading of the line next to it off); the place
+    # the window manager reports may lie below the top of the box's client area.
+    text = screen_text(kit.display.read_screen(region=(x + 56, y - 40, w - 56, h + 40)))
+    check(re.search(r"could not be saved", text) and re.search(r"No space left on device", text),
+          f"the message does not say why: {text[:300]} (box at {x}, {y}, {w}x{h})")
     prog.activate(box)
     kit.display.key("Return")
     prog.wait_window_gone("Error")

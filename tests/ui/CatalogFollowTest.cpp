@@ -167,6 +167,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QScrollBar* bar = window.entryList().currentView()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 100);
+        // The selected entry stays selected, scrolled out of sight.
+        window.entryList().selectRow(0);
         bar->setValue(100);
 
         catalog.AddEntry(makeEntry("Game 9999", 0, folder.bytes(QStringLiteral("GAME.EXE"))));
@@ -175,6 +177,7 @@ private slots:
         QCOMPARE(window.entryList().listItemCount(), 301);
         QTest::qWait(50);
         QCOMPARE(bar->value(), 100);
+        QCOMPARE(window.entryList().selectedRow(), 0);
     }
 
     // A change that comes while a dialog is open is taken when it closes, before the command
