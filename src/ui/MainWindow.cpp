@@ -488,11 +488,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::settleUnsavedBeforeClose() {
-    while (saveFailed_ && !unsaved_.empty() && !discardUnsaved_) {
+    // A failed save, or a changed file that does not read whole: the changes are in this window only.
+    while ((saveFailed_ || diskNotTaken_) && !unsaved_.empty() && !discardUnsaved_) {
         const QMessageBox::StandardButton answer = dialogs().message(
             this, QMessageBox::Warning, QString::fromLatin1(Texts::CaptionWarning),
-            QStringLiteral("The catalog could not be saved, and the changes made in this window are not in its file.\n\n"
-                           "Retry tries to save it again, Save saves the catalog to another file, Discard closes the "
+            QStringLiteral("Changes made in this window are not in the catalog file yet.\n\n"
+                           "Retry tries to save them again, Save saves the catalog to another file, Discard closes the "
                            "window and loses the changes."),
             QMessageBox::Retry | QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry);
         switch (answer) {

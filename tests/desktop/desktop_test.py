@@ -1096,7 +1096,22 @@ def watch_cut_short(kit):
                 "TYPE:" + prog.path("NEW.EXE"), "Return", "GONE:Add New Entry"])
     time.sleep(3)
     check(prog.read("apps.txt") == cut, f"the cut-short file was written over: {prog.read('apps.txt')!r}")
-    prog.exit_with_alt_x()
+    # Closing asks what to do with the change the file does not hold; Discard closes.
+    prog.activate(prog.window)
+    kit.display.key("alt+x")
+    box = prog.wait_window("Warning")
+    prog.activate(box)
+    time.sleep(0.5)
+    x, y, w, h = kit.display.geometry(box)
+    # The button, below the text that names it too.
+    buttons = [(bx + bw / 2, by + bh / 2) for word, bx, by, bw, bh in kit.display.read_screen(region=(x, y - 40, w, h + 40))
+               if "discard" in word.lower()]
+    check(buttons, "the question on closing offers no Discard")
+    kit.display.click(*max(buttons, key=lambda spot: spot[1]))
+    try:
+        prog.process.wait(20)
+    except subprocess.TimeoutExpired:
+        raise Failure(f"Discard did not end the program; windows: {prog.titles()}")
     check(prog.read("apps.txt") == cut, f"the cut-short file was written over at exit: {prog.read('apps.txt')!r}")
 
 

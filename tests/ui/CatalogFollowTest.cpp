@@ -315,6 +315,12 @@ private slots:
         QVERIFY(window.hasUnsavedChanges());
         QVERIFY(unsavedMarkShown(window));
 
+        // Closing now would ask first: the change is in this window only.
+        window.show();
+        dialogs_.queueMessage(QMessageBox::Cancel);
+        QVERIFY(!window.close());
+        verifyDialogsSettled(dialogs_);
+
         folder.writeRaw(QStringLiteral("apps.txt"), whole);
         QVERIFY(window.checkCatalogFile());
         QVERIFY(!window.hasUnsavedChanges());
