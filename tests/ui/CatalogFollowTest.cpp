@@ -151,6 +151,19 @@ private slots:
         QVERIFY(readBack(folder.bytes(QStringLiteral("apps.txt"))).entries == theirCatalog(folder).entries);
     }
 
+    // An in-place rewrite that keeps the size and the time shows only in the bytes: the watcher's
+    // notification has them compared.
+    void inPlaceRewriteKeepingTheTimeIsNoticed() {
+        TestFolder folder;
+        start(folder);
+        MainWindow window(folder.locations());
+        QByteArray bytes = folder.readRaw(QStringLiteral("apps.txt"));
+        bytes.replace("Doom", "Dune");
+        rewriteInPlaceKeepingTime(folder.bytes(QStringLiteral("apps.txt")), bytes);
+        QTRY_VERIFY_WITH_TIMEOUT(window.catalog().FindEntry("Dune").has_value(), 10000);
+        QCOMPARE(listCaptions(window), (std::vector<std::string>{"Dune", "Keen"}));
+    }
+
     // A long list keeps its scroll position through a reload.
     void reloadKeepsTheScrollPosition() {
         TestFolder folder;
