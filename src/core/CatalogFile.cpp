@@ -135,13 +135,11 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
 
 }  // namespace
 
-CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
-    std::string data;
-    std::error_code ec;
-    bool opened = false;
-    const bool readWhole = ReadFileBytes(path, data, ec, opened);
-    if (!opened) return CatalogReadResult::NotOpened;
+namespace {
 
+// Reads the groups and entries of version-2 bytes into the catalog; `readWhole` tells whether the
+// bytes are the whole file (a read error cut them short otherwise).
+CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& catalog) {
     CatalogReader reader(data);
     reader.ReadText();  // the header; the version check has examined it
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
@@ -161,10 +159,56 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
     return readAll && readWhole ? CatalogReadResult::Complete : CatalogReadResult::Partial;
 }
 
+}  // namespace
+
+CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
+    std::string data;
+    std::error_code ec;
+    bool opened = false;
+    const bool readWhole = ReadFileBytes(path, data, ec, opened);
+    if (!opened) return CatalogReadResult::NotOpened;
+    return ReadCatalogBytes(std::move(data), readWhole, catalog);
+}
+
+CatalogReadResult ReadCatalogAgain(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
+    stamp.reset();
+    const std::optional<FileStamp> before = StampOfFile(path);
+    std::string data;
+    std::error_code ec;
+    bool opened = false;
+    const bool readWhole = ReadFileBytes(path, data, ec, opened);
+    if (!opened) return CatalogReadResult::NotOpened;
+    if (before && StampOfFile(path) == before) stamp = CatalogStamp{*before, DigestOf(data)};
+    // Only a first line that the version check passes as version 2 unchanged is taken.
+    const std::string firstLine = CatalogReader(std::string_view(data).substr(0, data.find('\n'))).ReadText();
+    if (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) != kHeaderPrefix ||
+        ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2)
+        return CatalogReadResult::Partial;
+    return ReadCatalogBytes(std::move(data), readWhole, catalog);
+}
+
 bool WriteCatalog(const std::string& path, const Catalog& catalog) {
     std::error_code ignored;
     return ReplaceFileContent(
         path, [&catalog](const auto& write) { FormatCatalog(catalog.groups, catalog.entries, write); }, ignored);
+}
+
+bool WriteCatalog(const std::string& path, const Catalog& catalog, std::error_code& ec,
+                  std::optional<CatalogStamp>& stamp) {
+    stamp.reset();
+    ContentDigest digest;
+    const bool written = ReplaceFileContent(
+        path,
+        [&catalog, &digest](const auto& write) {
+            FormatCatalog(catalog.groups, catalog.entries, [&write, &digest](std::string_view piece) {
+                digest.Add(piece);
+                return write(piece);
+            });
+        },
+        ec);
+    if (!written) return false;
+    if (const std::optional<FileStamp> file = StampOfFile(path)) stamp = CatalogStamp{*file, digest.Value()};
+    return true;
 }
 
 bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {

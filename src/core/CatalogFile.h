@@ -1,9 +1,12 @@
 // The catalog file "apps.txt": reading and writing version 2, and the upgrade of versions 0 and 1.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <system_error>
 
 #include "core/Catalog.h"
+#include "core/CatalogStamp.h"
 #include "core/MessageSink.h"
 
 enum class CatalogReadResult {
@@ -20,6 +23,16 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog);
 // renamed over it only when the write succeeded; a read-only file is never replaced. Returns
 // whether the file was replaced; never reports anything.
 bool WriteCatalog(const std::string& path, const Catalog& catalog);
+
+// WriteCatalog that tells why a write failed (`ec`, the system's reason) and, when it succeeded,
+// what the file now is (`stamp`: nothing when the file could not be looked at afterwards).
+bool WriteCatalog(const std::string& path, const Catalog& catalog, std::error_code& ec,
+                  std::optional<CatalogStamp>& stamp);
+
+// Reads the file again while the program runs, after another program changed it: as ReadCatalog,
+// except that a first line other than version 2's makes the result Partial (nothing is converted
+// then), and `stamp` tells which file was read (nothing when it changed while it was read).
+CatalogReadResult ReadCatalogAgain(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp);
 
 // Checks the version in the first line: version 2 passes untouched, versions 0 and 1 are
 // converted in place with the conversion message, anything else is refused with its message.

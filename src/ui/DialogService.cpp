@@ -59,6 +59,14 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
+    std::optional<QString> saveFile(QWidget* owner, const QString& initialPath, const QString& filter) override {
+        QFileDialog dialog(owner, QString(), initialPath, filter);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+        return dialog.selectedFiles().constFirst();
+    }
+
     std::optional<QString> chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override {
         QFileDialog dialog(owner, QString(prompt).remove(QLatin1Char('&')), startFolder);
         dialog.setFileMode(QFileDialog::Directory);

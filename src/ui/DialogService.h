@@ -28,6 +28,10 @@ public:
     virtual std::optional<QString> openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                             const QString& defaultSuffix) = 0;
 
+    // A save-file dialog (asks before replacing an existing file); filter as for openFile. Empty
+    // on cancel.
+    virtual std::optional<QString> saveFile(QWidget* owner, const QString& initialPath, const QString& filter) = 0;
+
     // The folder chooser; startFolder empty for none. Empty on cancel.
     virtual std::optional<QString> chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) = 0;
 };

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -31,6 +34,7 @@
 #include <unordered_map>
 
 #include "core/CatalogFile.h"
+#include "core/CatalogMerge.h"
 #include "core/CatalogPreload.h"
 #include "core/EntryOptions.h"
 #include "core/FileIO.h"
@@ -41,6 +45,7 @@
 #include "shell/DosboxVersionQuery.h"
 #include "shell/SystemFolders.h"
 #include "shell/TerminationSignals.h"
+#include "ui/CatalogWatcher.h"
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
@@ -64,6 +69,10 @@ constexpr int DefaultPicturesWidth = 200;
 const char* const ColumnWidthKeys[EntryColumnCount] = {"00", "01", "02", "03", "04"};
 // Qt's own limit for a widget's size and position.
 constexpr std::int64_t GeometryLimit = 16777215;
+// How often the catalog file is looked at where the system sends no notifications, and how often
+// a failed save is tried again.
+constexpr int CatalogPollInterval = 2000;
+constexpr int SaveRetryInterval = 5000;
 
 
 // Wayland gives a window no say over, and no knowledge of, its place on the screen.
@@ -102,6 +111,15 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     createWidgets();
     createMenus();
     startUp();
+
+    retryTimer_ = new QTimer(this);
+    retryTimer_->setObjectName(QStringLiteral("saveRetryTimer"));
+    retryTimer_->setInterval(SaveRetryInterval);
+    connect(retryTimer_, &QTimer::timeout, this, &MainWindow::retrySave);
+    if (!startupRefused_) {
+        watcher_ = new CatalogWatcher(QString::fromLocal8Bit(locations_.catalogFile), CatalogPollInterval, this);
+        connect(watcher_, &CatalogWatcher::fileMayHaveChanged, this, &MainWindow::onCatalogFileMayHaveChanged);
+    }
 }
 
 MainWindow::~MainWindow() {
@@ -247,8 +265,13 @@ void MainWindow::createWidgets() {
     filterCountLabel_ = new QLabel(statusBarWidget_);
     filterCountLabel_->setObjectName(QStringLiteral("filterCountLabel"));
     filterCountLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // its width is fixed (see updateFilterStatus)
+    unsavedLabel_ = new QLabel(QStringLiteral("Changes not saved"), statusBarWidget_);
+    unsavedLabel_->setObjectName(QStringLiteral("unsavedLabel"));
+    unsavedLabel_->setToolTip(QStringLiteral("The catalog file does not hold every change made in this window yet."));
+    statusBarWidget_->addPermanentWidget(unsavedLabel_);
     statusBarWidget_->addPermanentWidget(matchGroupLabel_);
     statusBarWidget_->addPermanentWidget(filterCountLabel_);
+    unsavedLabel_->hide();
     matchGroupLabel_->hide();
     filterCountLabel_->hide();
 }
@@ -286,6 +309,11 @@ void MainWindow::startUp() {
         }
         preload_ = nullptr;
         catalogPartial_ = read != CatalogReadResult::Complete;
+        // What the file was when read, so that a change by another program can be told. A file
+        // that changed since it was read is read anew at the first look.
+        const std::optional<FileStamp> readFile = StampOfFile(locations_.catalogFile);
+        diskStamp_ = StampCatalogFile(locations_.catalogFile);
+        if (!diskStamp_ || diskStamp_->file != readFile) diskStamp_ = CatalogStamp{FileStamp{}, 0};
     }
 
     if (!catalog_.groups.empty()) {
@@ -298,16 +326,239 @@ void MainWindow::startUp() {
 }
 
 // Every change is written when it is made, so that neither a crash nor a killed process loses it.
-// A catalog read only in part is never written.
-void MainWindow::saveCatalog() {
+// A catalog read only in part at start-up is never written.
+void MainWindow::saveCatalog(std::function<void(Catalog&)> replay) {
     catalog_.modified = true;
-    if (!catalogPartial_) WriteCatalog(locations_.catalogFile, catalog_);
+    if (catalogPartial_) return;
+    if (replay) unsaved_.push_back(std::move(replay));
+    writeCatalogNow();
+}
+
+bool MainWindow::writeCatalogNow() {
+    if (catalogPartial_ || discardUnsaved_) return false;
+    // A change of another program that came after the command looked (between two looks of the
+    // watcher) is read first: the file is never written over with a catalog that has not seen it.
+    if (CompareCatalogFile(locations_.catalogFile, diskStamp_, true) == CatalogFileState::Changed) reloadCatalog();
+    if (diskNotTaken_ ||
+        CompareCatalogFile(locations_.catalogFile, diskStamp_, false) == CatalogFileState::Changed) {
+        // Not taken, or changed again while it was read: written once it reads whole.
+        updateUnsavedMark();
+        return false;
+    }
+    std::error_code ec;
+    std::optional<CatalogStamp> written;
+    if (WriteCatalog(locations_.catalogFile, catalog_, ec, written)) {
+        diskStamp_ = written ? *written : CatalogStamp{FileStamp{}, 0};
+        unsaved_.clear();
+        saveFailed_ = false;
+        retryTimer_->stop();
+        updateUnsavedMark();
+        return true;
+    }
+    // A catalog file the user made read-only is left alone without a word, which may be on purpose.
+    if (IsReadOnlyFile(locations_.catalogFile)) return false;
+    if (!retryTimer_->isActive()) retryTimer_->start();
+    const bool reported = saveFailed_;
+    saveFailed_ = true;
+    updateUnsavedMark();
+    if (!reported)
+        showError(this, QStringLiteral("The catalog could not be saved: %1. Your changes are kept in this window and "
+                                       "will be saved when it becomes possible.")
+                            .arg(QString::fromLocal8Bit(ec.message())));
+    return false;
+}
+
+void MainWindow::retrySave() {
+    if (unsaved_.empty() && !saveFailed_) {
+        retryTimer_->stop();
+        return;
+    }
+    // Not while a dialog is open: its command writes when it ends.
+    if (QApplication::activeModalWidget() == nullptr) writeCatalogNow();
+}
+
+void MainWindow::updateUnsavedMark() {
+    // A read-only catalog keeps its changes in silence, as ever.
+    unsavedLabel_->setVisible(saveFailed_ || (diskNotTaken_ && !unsaved_.empty()));
+}
+
+bool MainWindow::checkCatalogFile(bool compareBytes) {
+    if (QApplication::activeModalWidget() != nullptr || checking_) {
+        // Taken when the dialog has closed: by its command before it applies, else at the next look.
+        checkPending_ = true;
+        bytesCheckPending_ = bytesCheckPending_ || compareBytes;
+        return false;
+    }
+    compareBytes = compareBytes || bytesCheckPending_;
+    checkPending_ = false;
+    bytesCheckPending_ = false;
+    const bool reloaded = takeDiskChanges(compareBytes);
+    if (reloaded && !unsaved_.empty()) writeCatalogNow();
+    return reloaded;
+}
+
+void MainWindow::onCatalogFileMayHaveChanged(bool notified) { checkCatalogFile(notified || checkPending_); }
+
+bool MainWindow::takeDiskChanges(bool compareBytes) {
+    if (startupRefused_ || destroyed_) return false;
+    const CatalogFileState state = CompareCatalogFile(locations_.catalogFile, diskStamp_, compareBytes);
+    if (state != CatalogFileState::Changed) return false;
+    // A file already found not to read whole is not read again until it changes once more.
+    if (diskNotTaken_ && !compareBytes && StampOfFile(locations_.catalogFile) == notTakenFile_) return false;
+    return reloadCatalog();
+}
+
+bool MainWindow::reloadCatalog() {
+    const QScopedValueRollback<bool> checking(checking_, true);
+    Catalog fresh;
+    std::optional<CatalogStamp> stamp;
+    const CatalogReadResult read = ReadCatalogAgain(locations_.catalogFile, fresh, stamp);
+    if (read == CatalogReadResult::NotOpened) return false;  // gone again: the next look decides
+    if (read != CatalogReadResult::Complete) {
+        // Cut short or not a catalog (a writer half way, a damaged file): what is shown stays, and
+        // the file is not written over until it reads whole again.
+        const std::optional<FileStamp> file = StampOfFile(locations_.catalogFile);
+        if (!diskNotTaken_ || file != notTakenFile_)
+            statusBarWidget_->showMessage(QStringLiteral("The catalog file was changed on disk but does not read whole; "
+                                                         "it is left as it is until it does."));
+        diskNotTaken_ = true;
+        notTakenFile_ = file;
+        updateUnsavedMark();
+        return false;
+    }
+    if (!stamp) {  // changed while it was read: read again at the next look
+        checkPending_ = true;
+        return false;
+    }
+    diskNotTaken_ = false;
+    notTakenFile_.reset();
+    catalogPartial_ = false;
+    // The changes this window has not saved yet are made again on what the other program wrote.
+    for (const std::function<void(Catalog&)>& replay : unsaved_) replay(fresh);
+    fresh.modified = catalog_.modified;
+    diskStamp_ = stamp;
+    showReloadedCatalog(std::move(fresh));
+    statusBarWidget_->showMessage(QStringLiteral("Catalog reloaded: changed on disk."), 10000);
+    updateUnsavedMark();
+    return true;
+}
+
+void MainWindow::showReloadedCatalog(Catalog&& fresh) {
+    // What the user is looking at: the tab, the entry, the scroll position.
+    const int group = currentGroupIndex();
+    const std::optional<std::string> groupName =
+        catalog_.IsValidGroup(group) ? std::optional<std::string>(catalog_.groups[std::size_t(group)]) : std::nullopt;
+    std::optional<std::pair<std::string, std::string>> selected;
+    const int row = list_->selectedRow();
+    if (row >= 0 && list_->model().entryAt(row) < catalog_.entries.size()) {
+        const CatalogEntryView e = catalog_.entries.View(list_->model().entryAt(row));
+        selected.emplace(std::string(e.name), std::string(e.pathToExecutable));
+    }
+    QAbstractItemView* view = list_->currentView();
+    const int vertical = view->verticalScrollBar()->value();
+    const int horizontal = view->horizontalScrollBar()->value();
+
+    catalog_ = std::move(fresh);
+    int next = 0;
+    if (groupName)
+        if (const std::optional<std::size_t> found = catalog_.FindGroup(*groupName)) next = static_cast<int>(*found);
+    setTabsFromGroups();
+    if (catalog_.groups.empty()) {
+        setGroupTabsVisible(false);
+        actions_->enableGroupCommands(false);
+    } else {
+        showGroupTabs();
+        setCurrentTabQuietly(next);
+    }
+    fillEntryList(currentGroupIndex());
+    if (selected)
+        if (const std::optional<std::size_t> position =
+                FindEntryByNameAndProgram(catalog_, selected->first, selected->second))
+            selectEntryAt(*position);
+    // Once more after the view has laid the new rows out, which it may do only at the next turn.
+    const auto scrollBack = [view, vertical, horizontal] {
+        view->verticalScrollBar()->setValue(vertical);
+        view->horizontalScrollBar()->setValue(horizontal);
+    };
+    scrollBack();
+    QTimer::singleShot(0, view, scrollBack);
+    updateSelectionCommands();
+}
+
+void MainWindow::selectEntryAt(std::size_t position) {
+    for (int r = 0; r < list_->listItemCount(); ++r)
+        if (list_->model().entryAt(r) == position) {
+            list_->selectRow(r);
+            return;
+        }
+}
+
+void MainWindow::reportGone(const QString& what) {
+    showInformation(this, QStringLiteral("%1 was removed from the catalog by another program meanwhile. Nothing was "
+                                         "changed.")
+                              .arg(what));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedBeforeClose()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool MainWindow::settleUnsavedBeforeClose() {
+    // A failed save, or a changed file that does not read whole: the changes are in this window only.
+    while ((saveFailed_ || diskNotTaken_) && !unsaved_.empty() && !discardUnsaved_) {
+        const QMessageBox::StandardButton answer = dialogs().message(
+            this, QMessageBox::Warning, QString::fromLatin1(Texts::CaptionWarning),
+            QStringLiteral("Changes made in this window are not in the catalog file yet.\n\n"
+                           "Retry tries to save them again, Save saves the catalog to another file, Discard closes the "
+                           "window and loses the changes."),
+            QMessageBox::Retry | QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry);
+        switch (answer) {
+        case QMessageBox::Retry:
+            writeCatalogNow();
+            break;
+        case QMessageBox::Save: {
+            const std::optional<QString> file =
+                dialogs().saveFile(this, QString::fromLocal8Bit(locations_.catalogFile), QStringLiteral("Catalog Files (*.txt);;All Files (*)"));
+            if (!file || file->isEmpty()) break;
+            std::error_code ec;
+            std::optional<CatalogStamp> ignored;
+            if (WriteCatalog(PathFromQt(*file), catalog_, ec, ignored)) {
+                discardUnsaved_ = true;  // kept elsewhere: nothing more to write here
+                return true;
+            }
+            showError(this, QStringLiteral("The catalog could not be saved to \"%1\": %2.")
+                                .arg(*file, QString::fromLocal8Bit(ec.message())));
+            break;
+        }
+        case QMessageBox::Discard:
+            discardUnsaved_ = true;
+            return true;
+        default:
+            return false;  // Cancel, Esc: the window stays open
+        }
+    }
+    return true;
 }
 
 void MainWindow::shutDown() {
     if (destroyed_) return;
     destroyed_ = true;
-    if (catalog_.modified && !catalogPartial_) WriteCatalog(locations_.catalogFile, catalog_);
+    // Every change was written when it was made; what a failed save left is tried once more, on
+    // the file as it is now (another program's change is read first), in silence.
+    if (!unsaved_.empty() && !catalogPartial_ && !discardUnsaved_ && !diskNotTaken_) {
+        Catalog fresh;
+        std::optional<CatalogStamp> stamp;
+        if (CompareCatalogFile(locations_.catalogFile, diskStamp_, true) != CatalogFileState::Changed)
+            WriteCatalog(locations_.catalogFile, catalog_);
+        else if (ReadCatalogAgain(locations_.catalogFile, fresh, stamp) == CatalogReadResult::Complete && stamp) {
+            for (const std::function<void(Catalog&)>& replay : unsaved_) replay(fresh);
+            WriteCatalog(locations_.catalogFile, fresh);
+        }
+    }
     catalog_.ReleaseCatalog();
     ClearReadOnlyAttribute(locations_.settingsFile);
     saveWindowPreferences();
@@ -576,18 +827,44 @@ void MainWindow::onGroupTabChanged(int index) {
 void MainWindow::onGroupTabMoved(int from, int to) {
     if (from != groupTabs_->currentIndex() || from == to || !catalog_.IsValidGroup(from) || !catalog_.IsValidGroup(to))
         return;
+    const std::string fromName = catalog_.groups[std::size_t(from)];
+    const std::string toName = catalog_.groups[std::size_t(to)];
+    const auto replay = [fromName, toName](Catalog& c) { MoveGroupOf(c, fromName, toName); };
+    if (takeDiskChanges()) {
+        // Another program changed the catalog meanwhile: the groups are found again by name.
+        if (!MoveGroupOf(catalog_, fromName, toName)) {
+            reportGone(QStringLiteral("The group \"%1\" or \"%2\"").arg(Local(fromName), Local(toName)));
+            return;
+        }
+        setTabsFromGroups();
+        setCurrentTabQuietly(static_cast<int>(catalog_.FindGroup(fromName).value_or(0)));
+        fillEntryList(currentGroupIndex());
+        saveCatalog(replay);
+        return;
+    }
     catalog_.MoveGroup(from, to);
     setTabsFromGroups();
     // The list already shows the moved group's entries.
     setCurrentTabQuietly(to);
-    saveCatalog();
+    saveCatalog(replay);
 }
 
 void MainWindow::deleteGroup() {
-    const int group = currentGroupIndex();
+    int group = currentGroupIndex();
     if (!catalog_.IsValidGroup(group)) return;
+    const std::string name = catalog_.groups[std::size_t(group)];
     const bool hasEntries = !catalog_.EntryPositionsOfGroup(group).empty();
     if (hasEntries && !askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteGroup))) return;
+    if (takeDiskChanges()) {
+        // Another program changed the catalog meanwhile: the group is found again by its name.
+        const std::optional<std::size_t> found = catalog_.FindGroup(name);
+        if (!found) {
+            reportGone(QStringLiteral("The group \"%1\"").arg(Local(name)));
+            return;
+        }
+        group = static_cast<int>(*found);
+        setCurrentTabQuietly(group);
+    }
 
     const int countBefore = static_cast<int>(catalog_.groups.size());
     catalog_.DeleteGroup(group);
@@ -605,7 +882,7 @@ void MainWindow::deleteGroup() {
         setCurrentTabQuietly(next);
         fillEntryList(next);
     }
-    saveCatalog();
+    saveCatalog([name](Catalog& c) { DeleteGroupOf(c, name); });
 }
 
 void MainWindow::renameGroup() {
@@ -616,10 +893,20 @@ void MainWindow::renameGroup() {
         Local(catalog_.groups[static_cast<std::size_t>(group)]), 255);
     if (!name) return;
     // As typed: no trimming, no checks. A name left as shown keeps its bytes.
-    const std::string& original = catalog_.groups[static_cast<std::size_t>(group)];
+    const std::string original = catalog_.groups[static_cast<std::size_t>(group)];
     const std::string text = SingleLine(BytesAfterEdit(*name, original, EncodingOf(original)));
-    catalog_.RenameGroup(group, text);
-    groupTabs_->renameGroup(group, text);
+    int target = group;
+    if (takeDiskChanges()) {
+        // Another program changed the catalog meanwhile: the group is found again by its name.
+        const std::optional<std::size_t> found = catalog_.FindGroup(original);
+        if (!found) {
+            reportGone(QStringLiteral("The group \"%1\"").arg(Local(original)));
+            return;
+        }
+        target = static_cast<int>(*found);
+    }
+    catalog_.RenameGroup(target, text);
+    groupTabs_->renameGroup(target, text);
     updateSelectionCommands();  // the "Group:" of a selected match names the new name
-    saveCatalog();
+    saveCatalog([original, text](Catalog& c) { RenameGroupOf(c, original, text); });
 }

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include <unordered_map>
 
 #include "core/Catalog.h"
+#include "core/CatalogStamp.h"
 #include "core/DosboxSettings.h"
 #include "core/FileLocations.h"
 #include "core/ProcessInterfaces.h"
@@ -51,6 +53,8 @@ class PicturesPane;
 class QSplitter;
 
 class CatalogPreload;
+class CatalogWatcher;
+class QTimer;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -70,6 +74,19 @@ public:
     bool catalogReadPartially() const { return catalogPartial_; }
     // The shut-down sequence; runs at most once.
     void shutDown();
+
+    // ---- the catalog file on disk -----------------------------------------------------------------
+    // True while changes are in this window that the file does not hold yet (a save failed, or
+    // the file on disk did not read whole and is not written over).
+    bool hasUnsavedChanges() const { return !unsaved_.empty(); }
+    // True after a save failed and was reported, until a save succeeds.
+    bool saveFailed() const { return saveFailed_; }
+    // True while the file on disk, changed by another program, does not read whole.
+    bool catalogFileNotTaken() const { return diskNotTaken_; }
+    // Looks at the catalog file and, when another program changed it, shows it anew (what the
+    // watcher does; `compareBytes` also compares the bytes of a file whose stamp is the same).
+    // Deferred while a dialog is open. True when the catalog was read anew.
+    bool checkCatalogFile(bool compareBytes = true);
 
     // ---- program state, read-only -------------------------------------------------------------
     const Catalog& catalog() const { return catalog_; }
@@ -176,6 +193,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createActions();
@@ -191,8 +209,31 @@ private:
     // `storedBytes`.
     int groupIndexForText(const QString& text, const std::string& storedBytes);
     // Marks the catalog changed and writes it at once; called by every command that changes it,
-    // after the list and the tabs show the change.
-    void saveCatalog();
+    // after the list and the tabs show the change. `replay` makes the same change on a catalog
+    // read anew from the file, finding what it changes by name; it is kept until the change is
+    // in the file.
+    void saveCatalog(std::function<void(Catalog&)> replay = {});
+    // Writes the catalog unless the file cannot take it: a change of another program is read
+    // first (with the unsaved changes made on it again), a file that does not read whole is never
+    // written over. A failure is reported once and marked in the status bar until a save succeeds.
+    bool writeCatalogNow();
+    // Reads the file anew when another program changed it since the last read or write; the
+    // commands call it once their dialog has closed, before they change the catalog. True when
+    // the catalog was read anew (positions found before are then stale).
+    bool takeDiskChanges(bool compareBytes = true);
+    bool reloadCatalog();
+    // Shows a catalog read anew: the tab of the same name, the entry of the same name and program,
+    // the filter text and the scroll position stay where they can.
+    void showReloadedCatalog(Catalog&& fresh);
+    void onCatalogFileMayHaveChanged(bool notified);
+    void retrySave();
+    void updateUnsavedMark();
+    // Selects the list item of the record at this catalog position, when it is listed.
+    void selectEntryAt(std::size_t position);
+    // The message of a command whose entry or group another program removed meanwhile.
+    void reportGone(const QString& what);
+    // Asks what to do with unsaved changes when the window closes; true when it may close.
+    bool settleUnsavedBeforeClose();
     // Fills the list with the entries at these catalog positions (one sort at the end).
     void fillRows(const std::vector<std::size_t>& positions);
     // Refills the matches after a change of the catalog, keeping the given record selected.
@@ -241,5 +282,19 @@ private:
     int picturesWidth_ = 0;
     bool picturesKeys_ = false;  // the settings file has the pane's keys, or the pane was shown
     void updatePictures();
+
+    // The catalog file as another program may change it.
+    CatalogWatcher* watcher_ = nullptr;
+    std::optional<CatalogStamp> diskStamp_;  // the file as the last read or write left it
+    std::optional<FileStamp> notTakenFile_;  // a changed file that did not read whole, reported once
+    bool diskNotTaken_ = false;              // that file is never written over
+    bool checkPending_ = false;              // a change came while a dialog was open
+    bool bytesCheckPending_ = false;
+    bool checking_ = false;
+    std::vector<std::function<void(Catalog&)>> unsaved_;  // changes the file does not hold yet, in order
+    bool saveFailed_ = false;
+    bool discardUnsaved_ = false;
+    QTimer* retryTimer_ = nullptr;
+    QLabel* unsavedLabel_ = nullptr;
 };
 

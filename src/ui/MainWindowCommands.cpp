@@ -10,6 +10,7 @@
 #include <memory>
 #include <system_error>
 
+#include "core/CatalogMerge.h"
 #include "core/DosboxLauncher.h"
 #include "core/EntryOptions.h"
 #include "core/FileLocations.h"
@@ -143,6 +144,7 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
     });
     connect(&dialog, &EntryDialog::optionsRequested, &dialog, [&options] { options.edit(); });
     if (dialog.exec() != QDialog::Accepted) return;
+    takeDiskChanges();  // what another program changed meanwhile comes first
 
     const int group = groupIndexForText(dialog.groupText(), dialog.storedGroupText());
     CatalogEntry entry = dialog.entry();
@@ -170,7 +172,7 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
         if (listed) list_->addListItem(itemTexts(entry), list_->loadIcon(entry.pathToIcon), false);
     }
     showGroupTabs();
-    saveCatalog();
+    saveCatalog([entry, groupName = catalog_.groups[std::size_t(group)]](Catalog& c) { PutEntry(c, entry, groupName); });
     options.write(this, locations_.catalogFile, entry);
 }
 
@@ -197,14 +199,32 @@ void MainWindow::editEntry() {
         if (options.loadOptions()) options.exec();
     });
     if (dialog.exec() != QDialog::Accepted) return;
+    // Another program's change comes first; the entry is then found again by its name and program.
+    std::size_t at = *position;
+    const bool reloaded = takeDiskChanges();
+    if (reloaded) {
+        const std::optional<std::size_t> found = FindEntryByNameAndProgram(catalog_, entry.name, entry.pathToExecutable);
+        if (!found) {
+            reportGone(QStringLiteral("The entry \"%1\"").arg(Local(entry.name)));
+            return;
+        }
+        at = *found;
+    }
 
     const int group = groupIndexForText(dialog.groupText(), dialog.storedGroupText());
     CatalogEntry changed = dialog.entry();
     changed.groupIndex = group;
-    catalog_.ChangeEntry(*position, changed);  // no name check: two entries may now share a name
+    catalog_.ChangeEntry(at, changed);  // no name check: two entries may now share a name
     moveEntryOptions(entry, changed);
+    const auto replay = [entry, changed, groupName = catalog_.groups[std::size_t(group)]](Catalog& c) {
+        ChangeEntryOf(c, entry.name, entry.pathToExecutable, changed, groupName);
+    };
     if (isFiltering()) {
-        refreshFilter(*position);
+        refreshFilter(at);
+    } else if (reloaded) {
+        fillEntryList(currentGroupIndex());
+        selectEntryAt(at);
+        updateSelectionCommands();
     } else if (group == currentGroupIndex()) {
         list_->updateListItem(list_->selectedRow(), itemTexts(changed), list_->loadIcon(changed.pathToIcon), false);
         updateSelectionCommands();  // Open Manual follows the new manual path at once
@@ -213,25 +233,45 @@ void MainWindow::editEntry() {
         list_->selectRow(-1);
         updateSelectionCommands();
     }
-    saveCatalog();
+    saveCatalog(replay);
 }
 
 void MainWindow::deleteEntry() {
     const std::optional<ListItemTexts> selected = list_->selectedItemTexts();
     if (!selected) return;
     const std::optional<std::size_t> match = selectedEntryPosition();
+    const std::optional<std::size_t> target = isFiltering() ? match : selectedEntry(*this, *selected);
+    const std::optional<CatalogEntry> entry =
+        target ? std::optional<CatalogEntry>(catalog_.entries[*target]) : std::nullopt;
     if (!askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteEntry))) return;
+    std::function<void(Catalog&)> replay;
+    if (entry)
+        replay = [name = entry->name, program = entry->pathToExecutable](Catalog& c) { DeleteEntryOf(c, name, program); };
+    if (entry && takeDiskChanges()) {
+        // Another program changed the catalog meanwhile: the entry is found again by name and program.
+        const std::optional<std::size_t> found = FindEntryByNameAndProgram(catalog_, entry->name, entry->pathToExecutable);
+        if (!found) {
+            reportGone(QStringLiteral("The entry \"%1\"").arg(Local(entry->name)));
+            return;
+        }
+        catalog_.DeleteEntry(*found);
+        fillEntryList(currentGroupIndex());
+        list_->selectRow(-1);
+        updateSelectionCommands();
+        saveCatalog(replay);
+        return;
+    }
     if (isFiltering()) {
         if (match) catalog_.DeleteEntry(*match);
         refreshFilter();
-        saveCatalog();
+        saveCatalog(replay);
         return;
     }
-    if (const auto position = selectedEntry(*this, *selected)) catalog_.DeleteEntry(*position);
+    if (target) catalog_.DeleteEntry(*target);
     list_->deleteListItem(list_->selectedRow());
     list_->selectRow(-1);
     updateSelectionCommands();
-    saveCatalog();
+    saveCatalog(replay);
 }
 
 void MainWindow::editEntryOptions() {

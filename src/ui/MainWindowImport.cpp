@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "core/EntryOptions.h"
+#include "core/CatalogMerge.h"
 #include "core/FileLocations.h"
 #include "core/ProgramScan.h"
 #include "ui/DialogService.h"
@@ -237,8 +238,11 @@ void MainWindow::showImportDialog(std::vector<ProgramCandidate> found) {
 
 void MainWindow::addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen) {
     if (chosen.empty()) return;
+    takeDiskChanges();  // what another program changed meanwhile comes first
     const int groupIndex = groupIndexForText(groupText, fieldText(groupText));
     QStringList unwritten;
+    std::vector<CatalogEntry> newEntries;
+    newEntries.reserve(chosen.size());
     for (const ProgramCandidate& c : chosen) {
         CatalogEntry entry;
         entry.name = c.name;
@@ -254,15 +258,18 @@ void MainWindow::addImportedEntries(const QString& groupText, const std::vector<
             !WriteEntryOptions(locations_.catalogFile, c.name, c.executable, EntryOptions::FromBytes(c.options), ec))
             unwritten.append(Local(OptionsFolderFor(locations_.catalogFile, c.name, c.executable)) + QStringLiteral(": ") +
                              Local(ec.message()));
+        newEntries.push_back(std::move(entry));
     }
-    if (!unwritten.isEmpty())
-        showWarning(this, QStringLiteral("The DOSBox options of these entries could not be saved:\n") + unwritten.join('\n'));
     showGroupTabs();
     // Show where they went (the matches stay while filtering).
     if (!isFiltering() && currentGroupIndex() != groupIndex) setCurrentTabQuietly(groupIndex);
     fillEntryList(currentGroupIndex());
-    saveCatalog();  // one write for all of them
+    // One write for all of them.
+    const std::string groupName = catalog_.groups[std::size_t(groupIndex)];
+    saveCatalog([newEntries = std::move(newEntries), groupName](Catalog& c) { AddEntriesTo(c, newEntries, groupName); });
+    if (!unwritten.isEmpty())
+        showWarning(this, QStringLiteral("The DOSBox options of these entries could not be saved:\n") + unwritten.join('\n'));
     const QString added = chosen.size() == 1 ? QStringLiteral("1 program added to the group \"%1\".")
                                              : QStringLiteral("%1 programs added to the group \"%2\".").arg(chosen.size());
-    statusBarWidget_->showMessage(added.arg(Local(catalog_.groups[static_cast<std::size_t>(groupIndex)])), 5000);
+    statusBarWidget_->showMessage(added.arg(Local(groupName)), 5000);
 }

@@ -330,7 +330,7 @@ class Program:
     """The built program started in a fresh folder that holds its Quorvane.ini and apps.txt."""
 
     def __init__(self, display, binary, name, groups=None, entries=None, prefs=None, programs=(), extra_env=None,
-                 files=()):
+                 files=(), before_start=None):
         self.display = display
         self.name = name
         self.folder = tempfile.mkdtemp(prefix="qv-desktop-")
@@ -379,6 +379,10 @@ class Program:
                         XDG_RUNTIME_DIR=runtime, PATH=bin_folder + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
                         QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", BROWSER=os.path.join(bin_folder, "xdg-open"))
         self.env.update(extra_env or {})
+        self.home = home
+        # Set-up that needs the folders but must come before the program starts.
+        if before_start is not None:
+            before_start(self)
         self.output = open(self.output_log, "w")
         self.process = subprocess.Popen([binary], cwd=self.folder, env=self.env, stdout=self.output,
                                         stderr=subprocess.STDOUT)

@@ -27,6 +27,7 @@ void FakeDialogs::clear() {
     inputs_.clear();
     files_.clear();
     folders_.clear();
+    saveFiles_.clear();
     unanswered_ = 0;
 }
 
@@ -113,6 +114,21 @@ std::optional<QString> FakeDialogs::chooseFolder(QWidget* owner, const QString& 
     }
     std::optional<QString> answer = takeFront(folders_);
     return answer;
+}
+
+std::optional<QString> FakeDialogs::saveFile(QWidget* owner, const QString& initialPath, const QString& filter) {
+    DialogCall call;
+    call.kind = DialogCall::SaveFile;
+    call.owner = owner;
+    call.hadOwner = owner != nullptr;
+    call.initial = initialPath;
+    call.filter = filter;
+    calls.append(call);
+    if (saveFiles_.empty()) {
+        unexpected(call);
+        return std::nullopt;
+    }
+    return takeFront(saveFiles_);
 }
 
 void verifyDialogsSettled(FakeDialogs& dialogs, const char* where) {

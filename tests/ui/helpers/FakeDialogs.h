@@ -13,7 +13,7 @@
 #include "ui/DialogService.h"
 
 struct DialogCall {
-    enum Kind { Message, InputText, OpenFile, ChooseFolder };
+    enum Kind { Message, InputText, OpenFile, ChooseFolder, SaveFile };
     Kind kind = Message;
     QPointer<QWidget> owner;
     bool hadOwner = false;
@@ -40,11 +40,12 @@ public:
     void queueInput(std::optional<QString> answer) { inputs_.push_back(std::move(answer)); }
     void queueOpenFile(std::optional<QString> answer) { files_.push_back(std::move(answer)); }
     void queueChooseFolder(std::optional<QString> answer) { folders_.push_back(std::move(answer)); }
+    void queueSaveFile(std::optional<QString> answer) { saveFiles_.push_back(std::move(answer)); }
 
     QList<DialogCall> calls;
     // Queued answers nobody asked for.
     int unused() const {
-        return static_cast<int>(messages_.size() + inputs_.size() + files_.size() + folders_.size());
+        return static_cast<int>(messages_.size() + inputs_.size() + files_.size() + folders_.size() + saveFiles_.size());
     }
     int unanswered() const { return unanswered_; }
     void clear();
@@ -57,6 +58,7 @@ public:
     std::optional<QString> openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                     const QString& defaultSuffix) override;
     std::optional<QString> chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) override;
+    std::optional<QString> saveFile(QWidget* owner, const QString& initialPath, const QString& filter) override;
 
 private:
     void unexpected(const DialogCall& call);
@@ -65,6 +67,7 @@ private:
     std::deque<std::optional<QString>> inputs_;
     std::deque<std::optional<QString>> files_;
     std::deque<std::optional<QString>> folders_;
+    std::deque<std::optional<QString>> saveFiles_;
     int unanswered_ = 0;
 };
 

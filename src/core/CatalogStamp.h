@@ -1,0 +1,55 @@
+// What the catalog file was when the program last read or wrote it, and whether the file at its
+// path is still that file. Other programs (file sync, an editor, a script) may change the catalog
+// while the window is open; the program follows the file and never writes over a change it has not
+// read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/FileIO.h"
+
+// A digest of a file's bytes, fed in pieces: the same bytes give the same value however they are
+// cut. It tells one version of a file from another; it is no guard against tampering.
+class ContentDigest {
+public:
+    void Add(std::string_view bytes);
+    std::uint64_t Value() const;
+
+private:
+    void Mix(std::uint64_t word);
+
+    std::uint64_t state_ = 0x243F6A8885A308D3ULL;
+    std::uint64_t length_ = 0;
+    unsigned char tail_[8] = {};
+    std::size_t tailSize_ = 0;
+};
+
+std::uint64_t DigestOf(std::string_view bytes);
+
+// The file as a read or a write of the program left it: which file, its size and time, and its bytes.
+struct CatalogStamp {
+    FileStamp file;
+    std::uint64_t digest = 0;
+    bool operator==(const CatalogStamp&) const = default;
+};
+
+enum class CatalogFileState {
+    Unchanged,  // the file the stamp describes (or still no file, when there was none)
+    Changed,    // another file, another size or time, or other bytes
+    Missing,    // there was a file and there is none now (removed, or its folder gone)
+};
+
+// Compares the file at the path with what the program last knew of it. The file's stamp (device,
+// inode, size, modification time) decides first; when it agrees and `compareBytes` is set, the
+// bytes are read and their digest decides, since a sync tool may rewrite a file in place and set
+// its time back. A file whose bytes cannot be read while its stamp agrees counts as unchanged.
+CatalogFileState CompareCatalogFile(const std::string& path, const std::optional<CatalogStamp>& known,
+                                    bool compareBytes);
+
+// The stamp of the file as it is now, read whole; nothing when there is no regular file there,
+// it cannot be read, or it changed while it was read.
+std::optional<CatalogStamp> StampCatalogFile(const std::string& path);
