@@ -215,8 +215,8 @@ void EntryListView::sortByColumn(int column) {
 
 // ---- list items -----------------------------------------------------------------------------------
 
-void EntryListView::setRows(std::vector<EntryListModel::StoredRow> rows) {
-    model_->resetStoredRows(std::move(rows));
+void EntryListView::setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions) {
+    model_->resetCatalogRows(records, positions);
     sortItems();
     updateSmallItemWidth();
 }
