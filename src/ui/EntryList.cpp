@@ -263,16 +263,52 @@ void EntryListModel::setRow(int row, const EntryListRow& value) {
     emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
 }
 
+namespace {
+
+// A row's sort key: eight bytes of its text after the beginning all the texts share, with a to z
+// as A to Z and zeros after the end, as one number whose order is the texts' order whenever two
+// numbers differ; only rows with equal numbers compare their texts.
+struct SortKey {
+    std::uint64_t head = 0;
+    int row = 0;
+};
+
+std::uint64_t keyHead(std::string_view text) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        unsigned u = i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+        if (u >= 'a' && u <= 'z') u -= 32;
+        head = (head << 8) | u;
+    }
+    return head;
+}
+
+}  // namespace
+
 void EntryListModel::sortRows(int column, bool descending) {
     if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return;
-    std::vector<std::string_view> keys(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = textAt(static_cast<int>(i), column);
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
-        const int compared = CompareListText(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+    std::vector<std::string_view> texts(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) texts[i] = textAt(static_cast<int>(i), column);
+    // The beginning all texts share (equal bytes are equal after the mapping too) says nothing.
+    std::size_t shared = texts[0].size();
+    for (const std::string_view text : texts) {
+        const std::size_t common = std::min(shared, text.size());
+        shared = static_cast<std::size_t>(std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(common),
+                                                        texts[0].begin()).first - text.begin());
+        if (shared == 0) break;
+    }
+    std::vector<SortKey> keys(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        texts[i].remove_prefix(shared);
+        keys[i] = {keyHead(texts[i]), static_cast<int>(i)};
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&texts, descending](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head) return descending ? a.head > b.head : a.head < b.head;
+        const int compared = CompareListText(texts[static_cast<std::size_t>(a.row)], texts[static_cast<std::size_t>(b.row)]);
         return descending ? compared > 0 : compared < 0;
     });
+    std::vector<int> order(rows_.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].row;
     if (std::is_sorted(order.begin(), order.end())) return;  // every row stays where it is
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
