@@ -1,5 +1,5 @@
 // Paging through the entry list from the top to the bottom (Page Down until the last item is
-// current, each step painted) in each view style, over a 100,000-entry group and over a
+// current, each step painted; in the list style Right where Page Down stays at a column's foot) in each view style, over a 100,000-entry group and over a
 // 1,000-entry group: the long list should cost no more per step than the short one.
 #include <benchmark/benchmark.h>
 
@@ -65,13 +65,17 @@ void BM_PageThrough(benchmark::State& state) {
         settle();
         state.ResumeTiming();
         int current = 0;
+        bool stuck = false;
         for (;;) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+            // The list style's columns go from left to right: at the foot of a column, Page Down
+            // stays there and Right goes on to the next column.
+            QKeyEvent press(QEvent::KeyPress, stuck ? Qt::Key_Right : Qt::Key_PageDown, Qt::NoModifier);
             QApplication::sendEvent(view, &press);
             QApplication::processEvents();  // the scroll and the paint of the step
             ++steps;
             const int now = view->currentIndex().row();
-            if (now == current || now >= count - 1) break;
+            if (now >= count - 1 || (now == current && stuck)) break;
+            stuck = now == current;
             current = now;
         }
     }
