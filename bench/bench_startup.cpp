@@ -7,38 +7,18 @@
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "BenchCatalog.h"
 #include "BenchMain.h"
+#include "BenchStartUp.h"
 #include "core/CatalogFile.h"
 
 namespace {
-
-std::string programPath() {
-    if (const char* given = std::getenv("QV_BENCH_PROGRAM")) return given;
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorvane").string();
-}
-
-long residentKilobytes(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
 
 // One working folder per catalog size, kept for the whole run.
 struct Folder {
@@ -63,52 +43,9 @@ Folder& folderFor(int entries) {
     return *folder;
 }
 
-struct StartUp {
-    double seconds = -1;
-    long residentKb = 0;
-};
-
-StartUp startOnce(const std::string& program, const std::string& folder) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return {};
-    const auto started = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(pipeEnds[0]);
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        const int quiet = open("/dev/null", O_WRONLY);
-        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
-        if (chdir(folder.c_str()) != 0) _exit(127);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("QUORVANE_REPORT_EXPOSE", "1", 1);
-        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    StartUp result;
-    if (pid > 0) {
-        std::FILE* out = fdopen(pipeEnds[0], "r");
-        char line[256];
-        while (std::fgets(line, sizeof line, out)) {
-            if (std::string(line).rfind("exposed", 0) == 0) {
-                result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-                result.residentKb = residentKilobytes(pid);
-                break;
-            }
-        }
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        std::fclose(out);
-    } else {
-        close(pipeEnds[0]);
-    }
-    return result;
-}
-
 void BM_StartUp(benchmark::State& state) {
     Folder& folder = folderFor(static_cast<int>(state.range(0)));
-    const std::string program = programPath();
+    const std::string program = benchProgramPath();
     long resident = 0;
     for (auto _ : state) {
         const StartUp run = startOnce(program, folder.path);

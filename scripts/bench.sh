@@ -16,7 +16,8 @@ passed=0
 failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
-       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import; } >"$out/build.log" 2>&1; then
+       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
+           bench_startup_large bench_scroll; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -64,6 +65,8 @@ run bench_fill 'BM_FillEntryList' fill
 run bench_filter 'BM_FillGroup/shown:0' filter_fill
 run bench_filter 'BM_FilterOneMoreCharacter/case:[12]/shown:0' filter
 run bench_startup '.' startup
+run bench_startup_large '.' large
+run bench_scroll '.' scroll
 
 for n in 10000 100000; do
     check "read_catalog_$n" 2 "$(value read "BM_ReadCatalog/$n" cpu_time)" \
@@ -104,6 +107,32 @@ catalog_kb=$(value startup BM_StartUp/100000/iterations:3/manual_time catalog_kb
 above=""
 [[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
 check memory_100000 3 "$above" "$catalog_kb"
+
+# Large lists and many groups (bench_startup_large), each case against its floor in the same run.
+case_time() { value large "BM_StartUpCase/case:$1/iterations:3/manual_time" "${2:-real_time}"; }
+check startup_100000_one_group 1.5 "$(case_time 2)" "$(case_time 0)"
+rss_empty=$(case_time 0 rss_kb)
+rss_full=$(case_time 2 rss_kb)
+above=""
+[[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
+check memory_100000_one_group 1.5 "$above" "$(case_time 2 catalog_kb)"
+check startup_empty_vs_qt 1.2 "$(case_time 0)" "$(case_time 1)"
+check startup_1000_groups 1.3 "$(case_time 4)" "$(case_time 3)"
+check startup_5000_groups 5 "$(case_time 5)" "$(case_time 4)"
+check startup_distinct_icons 1.2 "$(case_time 6)" "$(case_time 7)"
+
+# Paging from the top to the bottom of 100,000 entries in each view style, against the same
+# paging over 1,000 entries times 100 (as many steps): the sum over the four styles.
+scroll_sum() {
+    local sum="" style t
+    for style in 0 1 2 3; do
+        t=$(value scroll "BM_PageThrough/style:$style/entries:$1" cpu_time)
+        [[ -z $t ]] && return
+        sum=$(awk -v s="${sum:-0}" -v t="$t" -v f="$2" 'BEGIN { print s + t * f }')
+    done
+    echo "$sum"
+}
+check scroll_100000 1.5 "$(scroll_sum 100000 1)" "$(scroll_sum 1000 100)"
 
 # The Pictures pane: a change of selection up to the first thumbnail painted, against reading and
 # scaling the same picture file directly.

@@ -24,14 +24,28 @@ CatalogEntries::CatalogEntries(std::initializer_list<CatalogEntry> entries) { *t
 
 CatalogEntries& CatalogEntries::operator=(std::initializer_list<CatalogEntry> entries) {
     Release();
-    records_.reserve(entries.size());
+    Own().records.reserve(entries.size());
     for (const CatalogEntry& entry : entries) push_back(entry);
     return *this;
 }
 
+const CatalogEntries::Data& CatalogEntries::Shared() const {
+    static const Data none;
+    return data_ ? *data_ : none;
+}
+
+CatalogEntries::Data& CatalogEntries::Own() {
+    if (!data_)
+        data_ = std::make_shared<Data>();
+    else if (data_.use_count() > 1)
+        data_ = std::make_shared<Data>(*data_);
+    return *data_;
+}
+
 CatalogEntryView CatalogEntries::View(std::size_t position) const {
-    const PackedRecord& record = records_[position];
-    const std::string_view texts = std::string_view(text_).substr(record.start, RecordBytes(record));
+    const Data& data = Shared();
+    const PackedRecord& record = data.records[position];
+    const std::string_view texts = std::string_view(data.text).substr(record.start, RecordBytes(record));
     const auto field = [&](std::size_t f) {
         const std::uint32_t from = f == 0 ? 0 : record.ends[f - 1];
         return texts.substr(from, record.ends[f] - from);
@@ -39,7 +53,7 @@ CatalogEntryView CatalogEntries::View(std::size_t position) const {
     return CatalogEntryView{field(0), field(1), field(2), field(3), field(4), field(5), record.groupIndex};
 }
 
-CatalogEntries::PackedRecord CatalogEntries::AppendTexts(const CatalogEntry& entry) {
+CatalogEntries::PackedRecord CatalogEntries::AppendTexts(Data& data, const CatalogEntry& entry) {
     const std::string* texts[FieldCount] = {&entry.name,       &entry.pathToExecutable, &entry.parameters,
                                             &entry.pathToIcon, &entry.userManual,       &entry.description};
     std::size_t total = 0;
@@ -47,80 +61,82 @@ CatalogEntries::PackedRecord CatalogEntries::AppendTexts(const CatalogEntry& ent
     if (total > std::numeric_limits<std::uint32_t>::max()) throw std::length_error("catalog record too long");
 
     PackedRecord record;
-    record.start = text_.size();
+    record.start = data.text.size();
     record.groupIndex = entry.groupIndex;
     std::uint32_t end = 0;
     for (std::size_t f = 0; f < FieldCount; ++f) {
-        if (!mayHoldLineBreaks_ && texts[f]->find_first_of("\r\n") != std::string::npos) mayHoldLineBreaks_ = true;
-        text_.append(*texts[f]);
+        if (!data.mayHoldLineBreaks && texts[f]->find_first_of("\r\n") != std::string::npos) data.mayHoldLineBreaks = true;
+        data.text.append(*texts[f]);
         end += static_cast<std::uint32_t>(texts[f]->size());
         record.ends[f] = end;
     }
     return record;
 }
 
-void CatalogEntries::push_back(const CatalogEntry& entry) { records_.push_back(AppendTexts(entry)); }
+void CatalogEntries::push_back(const CatalogEntry& entry) {
+    Data& data = Own();
+    data.records.push_back(AppendTexts(data, entry));
+}
 
 void CatalogEntries::Replace(std::size_t position, const CatalogEntry& entry) {
-    unusedBytes_ += RecordBytes(records_[position]);
-    records_[position] = AppendTexts(entry);
-    CompactWhenMostlyUnused();
+    Data& data = Own();
+    data.unusedBytes += RecordBytes(data.records[position]);
+    data.records[position] = AppendTexts(data, entry);
+    CompactWhenMostlyUnused(data);
 }
 
 void CatalogEntries::Erase(std::size_t position) {
-    unusedBytes_ += RecordBytes(records_[position]);
-    records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(position));
-    CompactWhenMostlyUnused();
+    Data& data = Own();
+    data.unusedBytes += RecordBytes(data.records[position]);
+    data.records.erase(data.records.begin() + static_cast<std::ptrdiff_t>(position));
+    CompactWhenMostlyUnused(data);
 }
 
 void CatalogEntries::RemoveGroup(std::int32_t groupIndex) {
-    auto out = records_.begin();
-    for (auto it = records_.begin(); it != records_.end(); ++it) {
+    Data& data = Own();
+    auto out = data.records.begin();
+    for (auto it = data.records.begin(); it != data.records.end(); ++it) {
         if (it->groupIndex == groupIndex) {
-            unusedBytes_ += RecordBytes(*it);
+            data.unusedBytes += RecordBytes(*it);
             continue;
         }
         if (it->groupIndex > groupIndex) --it->groupIndex;
         *out++ = *it;
     }
-    records_.erase(out, records_.end());
-    CompactWhenMostlyUnused();
+    data.records.erase(out, data.records.end());
+    CompactWhenMostlyUnused(data);
 }
 
-void CatalogEntries::Release() {
-    std::string().swap(text_);
-    std::vector<PackedRecord>().swap(records_);
-    unusedBytes_ = 0;
-    mayHoldLineBreaks_ = false;
-}
+void CatalogEntries::Release() { data_.reset(); }
 
 void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&& records) {
     assert(text.find_first_of("\r\n") == std::string::npos);
-    if (records_.empty() && text_.empty()) {
-        text_ = std::move(text);
-        records_ = std::move(records);
+    Data& data = Own();
+    if (data.records.empty() && data.text.empty()) {
+        data.text = std::move(text);
+        data.records = std::move(records);
         return;
     }
-    const std::size_t base = text_.size();
-    text_.append(text);
-    records_.reserve(records_.size() + records.size());
+    const std::size_t base = data.text.size();
+    data.text.append(text);
+    data.records.reserve(data.records.size() + records.size());
     for (PackedRecord record : records) {
         record.start += base;
-        records_.push_back(record);
+        data.records.push_back(record);
     }
 }
 
-void CatalogEntries::CompactWhenMostlyUnused() {
-    if (unusedBytes_ < 4096 || unusedBytes_ * 2 < text_.size()) return;
+void CatalogEntries::CompactWhenMostlyUnused(Data& data) {
+    if (data.unusedBytes < 4096 || data.unusedBytes * 2 < data.text.size()) return;
     std::string kept;
-    kept.reserve(text_.size() - unusedBytes_);
-    for (PackedRecord& record : records_) {
+    kept.reserve(data.text.size() - data.unusedBytes);
+    for (PackedRecord& record : data.records) {
         const std::size_t start = kept.size();
-        kept.append(text_, record.start, RecordBytes(record));
+        kept.append(data.text, record.start, RecordBytes(record));
         record.start = start;
     }
-    text_ = std::move(kept);
-    unusedBytes_ = 0;
+    data.text = std::move(kept);
+    data.unusedBytes = 0;
 }
 
 bool CatalogEntries::operator==(const CatalogEntries& other) const {

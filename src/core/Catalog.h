@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,7 +45,9 @@ struct CatalogEntryView {
 // The records of a catalog in catalog order. The six texts of every record live in one shared
 // buffer, so that a catalog of 100,000 records takes a few allocations and little more memory than
 // its file. Indexing gives a copy of a record, which stays valid whatever happens next; View gives
-// the texts in place, for loops over many records that change nothing.
+// the texts in place, for loops over many records that change nothing. A copy of the records shares
+// them with the original until either changes (then the one changed takes its own), so that a copy
+// kept beside the catalog, such as the list's, costs nothing while they agree.
 class CatalogEntries {
 public:
     static constexpr std::size_t FieldCount = 6;
@@ -90,24 +93,32 @@ public:
 
     // Container-style names (size, begin, push_back ...) so that loops and tests read as with a
     // vector of entries.
-    std::size_t size() const { return records_.size(); }
-    bool empty() const { return records_.empty(); }
+    std::size_t size() const { return Shared().records.size(); }
+    bool empty() const { return Shared().records.empty(); }
     const CatalogEntry operator[](std::size_t position) const { return View(position).ToEntry(); }
     const CatalogEntry back() const { return (*this)[size() - 1]; }
     const_iterator begin() const { return {this, 0}; }
     const_iterator end() const { return {this, size()}; }
 
     CatalogEntryView View(std::size_t position) const;
+    // One text of a record in place (field 0 to 5: name, path to executable, parameters, path to
+    // icon, user manual, description).
+    std::string_view Text(std::size_t position, std::size_t field) const {
+        const Data& data = Shared();
+        const PackedRecord& record = data.records[position];
+        const std::uint32_t from = field == 0 ? 0 : record.ends[field - 1];
+        return std::string_view(data.text).substr(record.start + from, record.ends[field] - from);
+    }
     // False while no record was ever given a text holding a CR or LF; the file writer then need
     // not look for them.
-    bool MayHoldLineBreaks() const { return mayHoldLineBreaks_; }
-    std::int32_t GroupIndexAt(std::size_t position) const { return records_[position].groupIndex; }
+    bool MayHoldLineBreaks() const { return Shared().mayHoldLineBreaks; }
+    std::int32_t GroupIndexAt(std::size_t position) const { return Shared().records[position].groupIndex; }
 
-    void reserve(std::size_t count) { records_.reserve(count); }
+    void reserve(std::size_t count) { Own().records.reserve(count); }
     void push_back(const CatalogEntry& entry);
     void Replace(std::size_t position, const CatalogEntry& entry);
     void Erase(std::size_t position);
-    void SetGroupIndex(std::size_t position, std::int32_t groupIndex) { records_[position].groupIndex = groupIndex; }
+    void SetGroupIndex(std::size_t position, std::int32_t groupIndex) { Own().records[position].groupIndex = groupIndex; }
     // Removes every record of the group and moves the records of later groups down by one, in
     // one pass; the others keep their order.
     void RemoveGroup(std::int32_t groupIndex);
@@ -122,16 +133,23 @@ public:
     bool operator==(const std::vector<CatalogEntry>& other) const;
 
 private:
-    std::size_t RecordBytes(const PackedRecord& record) const { return record.ends[FieldCount - 1]; }
-    PackedRecord AppendTexts(const CatalogEntry& entry);
+    struct Data {
+        std::string text;
+        std::vector<PackedRecord> records;
+        std::size_t unusedBytes = 0;
+        bool mayHoldLineBreaks = false;
+    };
+
+    static std::size_t RecordBytes(const PackedRecord& record) { return record.ends[FieldCount - 1]; }
+    const Data& Shared() const;
+    // The records to change: their own copy first when they are shared.
+    Data& Own();
+    PackedRecord AppendTexts(Data& data, const CatalogEntry& entry);
     // Rewrites the buffer with only the texts that records still use, once the unused ones make
     // up more than half of it.
-    void CompactWhenMostlyUnused();
+    static void CompactWhenMostlyUnused(Data& data);
 
-    std::string text_;
-    std::vector<PackedRecord> records_;
-    std::size_t unusedBytes_ = 0;
-    bool mayHoldLineBreaks_ = false;
+    std::shared_ptr<Data> data_;  // null when empty (and after a move)
 };
 
 // groups[i] is the group with index i and the caption of tab i. entries is in catalog order

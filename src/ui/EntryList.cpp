@@ -34,8 +34,22 @@ QPixmap renderResource(const QString& path, int size, qreal ratio) {
 
 // ---- model ------------------------------------------------------------------------------------
 
-EntryListModel::EntryListModel(const EntryIconStore& icons, QObject* parent)
-    : QAbstractTableModel(parent), icons_(icons) {}
+namespace {
+// The record field each column shows: name, path, parameters, user manual, description.
+constexpr std::size_t FieldOfColumn[EntryColumnCount] = {0, 1, 2, 4, 5};
+constexpr std::size_t IconField = 3;
+}  // namespace
+
+EntryListModel::EntryListModel(EntryIconStore& icons, QObject* parent)
+    : QAbstractTableModel(parent), icons_(icons) {
+    iconReader_.setMaxThreadCount(1);
+}
+
+EntryListModel::~EntryListModel() {
+    // The reads post their results to this model: none may still be running once it is gone.
+    iconReader_.clear();
+    iconReader_.waitForDone();
+}
 
 int EntryListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
@@ -43,55 +57,71 @@ int EntryListModel::rowCount(const QModelIndex& parent) const {
 
 int EntryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : EntryColumnCount; }
 
-namespace {
-std::array<std::string_view, EntryColumnCount> textsOf(const EntryListRow& row) {
-    std::array<std::string_view, EntryColumnCount> texts;
-    for (std::size_t c = 0; c < texts.size(); ++c) texts[c] = row.texts[c];
-    return texts;
+std::string_view EntryListModel::OwnedTexts::text(int column) const {
+    const std::size_t start = column > 0 ? ends[static_cast<std::size_t>(column - 1)] : 0;
+    return std::string_view(texts).substr(start, ends[static_cast<std::size_t>(column)] - start);
 }
 
-EntryListModel::StoredRow stored(const EntryListRow& row) {
-    EntryListModel::StoredRow kept(textsOf(row), row.image, row.ghosted, row.ghostPending);
-    kept.entry = row.entry;
-    return kept;
+std::string_view EntryListModel::textAt(int row, int column) const {
+    const Row& item = rows_[static_cast<std::size_t>(row)];
+    if (item.flags & Owned) return owned_[item.ref].text(column);
+    return source_.Text(item.ref, FieldOfColumn[column]);
 }
-}  // namespace
 
-EntryListModel::StoredRow::StoredRow(const std::array<std::string_view, EntryColumnCount>& texts, int image,
-                                     bool ghosted, bool ghostPending)
-    : image(image), ghosted(ghosted), ghostPending(ghostPending) {
+std::size_t EntryListModel::entryAt(int row) const {
+    const Row& item = rows_[static_cast<std::size_t>(row)];
+    return item.flags & Owned ? owned_[item.ref].entry : item.ref;
+}
+
+EntryListModel::Row EntryListModel::owned(const EntryListRow& row) {
+    OwnedTexts kept;
     std::size_t size = 0;
-    for (std::string_view t : texts) size += t.size();
-    texts_.reserve(size);
-    for (std::size_t c = 0; c < texts.size(); ++c) {
-        texts_.append(texts[c]);
-        ends_[c] = texts_.size();
+    for (const std::string& t : row.texts) size += t.size();
+    kept.texts.reserve(size);
+    for (std::size_t c = 0; c < row.texts.size(); ++c) {
+        kept.texts.append(row.texts[c]);
+        kept.ends[c] = static_cast<std::uint32_t>(kept.texts.size());
     }
+    kept.entry = row.entry;
+    owned_.push_back(std::move(kept));
+    Row result;
+    result.ref = static_cast<std::uint32_t>(owned_.size() - 1);
+    result.image = row.image;
+    result.flags = Owned | (row.ghosted ? Ghosted : 0) | (row.ghostPending ? GhostPending : 0);
+    return result;
 }
 
 EntryListRow EntryListModel::rowAt(int row) const {
-    const StoredRow& item = rows_[static_cast<std::size_t>(row)];
+    const Row& item = rows_[static_cast<std::size_t>(row)];
     EntryListRow result;
-    for (int c = 0; c < EntryColumnCount; ++c) result.texts[static_cast<std::size_t>(c)] = item.text(c);
-    result.image = item.image;
-    result.ghosted = item.ghosted;
-    result.ghostPending = item.ghostPending;
-    result.entry = item.entry;
+    for (int c = 0; c < EntryColumnCount; ++c) result.texts[static_cast<std::size_t>(c)] = textAt(row, c);
+    result.image = imageAt(row);
+    result.ghosted = (item.flags & Ghosted) != 0;
+    result.ghostPending = (item.flags & GhostPending) != 0;
+    result.entry = entryAt(row);
     return result;
 }
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= EntryColumnCount) return {};
-    const StoredRow& row = rows_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case Qt::DisplayRole: {
-        return Local(row.text(index.column()));
+    case Qt::DisplayRole:
+        return Local(textAt(index.row(), index.column()));
+    case Qt::DecorationRole: {
+        if (index.column() != 0) return {};
+        Row& row = rows_[static_cast<std::size_t>(index.row())];
+        if (row.flags & IconPending) {
+            settleIcon(row);
+            if (row.flags & IconPending) {
+                // shown with NOICON until its file is read
+                waitingLow_ = std::min(waitingLow_, index.row());
+                waitingHigh_ = std::max(waitingHigh_, index.row());
+            }
+        }
+        return icons_.icon(row.image, isGhosted(index.row()));
     }
-    case Qt::DecorationRole:
-        if (index.column() == 0) return icons_.icon(row.image, isGhosted(index.row()));
-        return {};
     case ImageIndexRole:
-        return row.image;
+        return imageAt(index.row());
     case GhostedRole:
         return isGhosted(index.row());
     default:
@@ -99,13 +129,75 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     }
 }
 
-bool EntryListModel::isGhosted(int row) const {
-    StoredRow& item = rows_[static_cast<std::size_t>(row)];
-    if (item.ghostPending) {
-        item.ghosted = !FileExists(std::string(item.text(1)));
-        item.ghostPending = false;
+// Settles the icon of a row of the records when that needs no decoding; otherwise has its file
+// read on the worker (once) and leaves the row pending with NOICON.
+void EntryListModel::settleIcon(Row& row) const {
+    const std::string_view path = source_.Text(row.ref, IconField);
+    int image = 0;
+    if (!path.empty()) {
+        const auto seen = pathImages_.find(path);
+        if (seen != pathImages_.end()) {
+            image = seen->second;
+        } else {
+            std::string file(path);
+            const std::optional<int> known = icons_.known(file);
+            if (!known) {
+                if (reading_.insert(file).second) {
+                    auto* self = const_cast<EntryListModel*>(this);
+                    iconReader_.start([self, file] {
+                        IconImages images = readIconImages(file);
+                        QMetaObject::invokeMethod(
+                            self, [self, file, images = std::move(images)] { self->iconRead(file, images); },
+                            Qt::QueuedConnection);
+                    });
+                }
+                return;
+            }
+            image = *known;
+            pathImages_.emplace(std::move(file), image);
+        }
     }
-    return item.ghosted;
+    row.image = image;
+    row.flags &= static_cast<std::uint8_t>(~IconPending);
+}
+
+void EntryListModel::iconRead(const std::string& path, const IconImages& images) {
+    reading_.erase(path);
+    pathImages_[path] = icons_.adopt(path, images);
+    if (waitingHigh_ >= 0 && waitingLow_ < rowCount()) {
+        const int high = std::min(waitingHigh_, rowCount() - 1);
+        emit dataChanged(index(waitingLow_, 0), index(high, 0), {Qt::DecorationRole});
+    }
+    if (reading_.empty()) {
+        waitingLow_ = INT_MAX;
+        waitingHigh_ = -1;
+    }
+}
+
+void EntryListModel::waitForIconReads() { iconReader_.waitForDone(); }
+
+int EntryListModel::imageAt(int row) const {
+    Row& item = rows_[static_cast<std::size_t>(row)];
+    if (item.flags & IconPending) {
+        settleIcon(item);
+        if (item.flags & IconPending) {
+            // asked for outright: read here and now
+            const std::string path(source_.Text(item.ref, IconField));
+            item.image = icons_.load(path);
+            pathImages_[path] = item.image;
+            item.flags &= static_cast<std::uint8_t>(~IconPending);
+        }
+    }
+    return item.image;
+}
+
+bool EntryListModel::isGhosted(int row) const {
+    Row& item = rows_[static_cast<std::size_t>(row)];
+    if (item.flags & GhostPending) {
+        const bool missing = !FileExists(std::string(textAt(row, 1)));
+        item.flags = static_cast<std::uint8_t>((item.flags & ~(GhostPending | Ghosted)) | (missing ? Ghosted : 0));
+    }
+    return (item.flags & Ghosted) != 0;
 }
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -119,53 +211,116 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void EntryListModel::resetStoredRows(std::vector<StoredRow> rows) {
+void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions) {
     beginResetModel();
+    source_ = records;
+    owned_.clear();
+    pathImages_.clear();
+    waitingLow_ = INT_MAX;
+    waitingHigh_ = -1;
+    std::vector<Row> rows(positions.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        rows[i].ref = static_cast<std::uint32_t>(positions[i]);
+        rows[i].flags = GhostPending | IconPending;
+    }
     rows_ = std::move(rows);
     endResetModel();
 }
 
 void EntryListModel::resetRows(const std::vector<EntryListRow>& rows) {
-    std::vector<StoredRow> kept;
+    beginResetModel();
+    source_ = CatalogEntries();
+    owned_.clear();
+    pathImages_.clear();
+    std::vector<Row> kept;
     kept.reserve(rows.size());
-    for (const EntryListRow& row : rows) kept.push_back(stored(row));
-    resetStoredRows(std::move(kept));
+    for (const EntryListRow& row : rows) kept.push_back(owned(row));
+    rows_ = std::move(kept);
+    endResetModel();
 }
 
 void EntryListModel::appendRow(const EntryListRow& row) {
     const int at = rowCount();
     beginInsertRows(QModelIndex(), at, at);
-    rows_.push_back(stored(row));
+    rows_.push_back(owned(row));
     endInsertRows();
 }
 
 void EntryListModel::setRow(int row, const EntryListRow& value) {
     if (row < 0 || row >= rowCount()) return;
-    rows_[static_cast<std::size_t>(row)] = stored(value);
+    Row& item = rows_[static_cast<std::size_t>(row)];
+    if (item.flags & Owned) {
+        // the texts a row was given before are not needed again: they make room for these
+        const std::uint32_t ref = item.ref;
+        Row changed = owned(value);
+        owned_[ref] = std::move(owned_.back());
+        owned_.pop_back();
+        changed.ref = ref;
+        item = changed;
+    } else {
+        item = owned(value);
+    }
     emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
 }
 
+namespace {
+
+// A row's sort key: eight bytes of its text after the beginning all the texts share, with a to z
+// as A to Z and zeros after the end, as one number whose order is the texts' order whenever two
+// numbers differ; only rows with equal numbers compare their texts.
+struct SortKey {
+    std::uint64_t head = 0;
+    int row = 0;
+};
+
+std::uint64_t keyHead(std::string_view text) {
+    std::uint64_t head = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        unsigned u = i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
+        if (u >= 'a' && u <= 'z') u -= 32;
+        head = (head << 8) | u;
+    }
+    return head;
+}
+
+}  // namespace
+
 void EntryListModel::sortRows(int column, bool descending) {
     if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return;
-    std::vector<std::string_view> keys(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) keys[i] = rows_[i].text(column);
-    std::vector<int> order(rows_.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
-        const int compared = CompareListText(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]);
+    std::vector<std::string_view> texts(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) texts[i] = textAt(static_cast<int>(i), column);
+    // The beginning all texts share (equal bytes are equal after the mapping too) says nothing.
+    std::size_t shared = texts[0].size();
+    for (const std::string_view text : texts) {
+        const std::size_t common = std::min(shared, text.size());
+        shared = static_cast<std::size_t>(std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(common),
+                                                        texts[0].begin()).first - text.begin());
+        if (shared == 0) break;
+    }
+    std::vector<SortKey> keys(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        texts[i].remove_prefix(shared);
+        keys[i] = {keyHead(texts[i]), static_cast<int>(i)};
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&texts, descending](const SortKey& a, const SortKey& b) {
+        if (a.head != b.head) return descending ? a.head > b.head : a.head < b.head;
+        const int compared = CompareListText(texts[static_cast<std::size_t>(a.row)], texts[static_cast<std::size_t>(b.row)]);
         return descending ? compared > 0 : compared < 0;
     });
+    std::vector<int> order(rows_.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].row;
     if (std::is_sorted(order.begin(), order.end())) return;  // every row stays where it is
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<StoredRow> sorted;
-    sorted.reserve(rows_.size());
+    std::vector<Row> sorted(rows_.size());
     std::vector<int> newRow(rows_.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted.push_back(std::move(rows_[static_cast<std::size_t>(order[i])]));
+        sorted[i] = rows_[static_cast<std::size_t>(order[i])];
         newRow[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
     }
     rows_ = std::move(sorted);
+    waitingLow_ = 0;  // rows waiting for an icon may be anywhere now
+    waitingHigh_ = reading_.empty() ? -1 : rowCount() - 1;
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());
@@ -240,31 +395,49 @@ void EntryIconStore::addNoIcon() {
     if (icons_.empty()) icons_.push_back({noIcon_, {}});
 }
 
-int EntryIconStore::load(const std::string& path) {
+IconImages readIconImages(const std::string& path) {
+    IconImages result;
+    result.stamp = StampOfFile(path);
+    if (!result.stamp) return result;
+    const std::vector<QImage> images = readIcoImages(path);
+    result.large = pickIconImage(images, 32);
+    result.small = pickIconImage(images, 16);
+    // high-DPI screens get a sharper image when the file has one
+    const bool hasLarger = std::any_of(images.begin(), images.end(),
+                                       [](const QImage& i) { return std::max(i.width(), i.height()) >= 64; });
+    if (hasLarger) result.larger = pickIconImage(images, 64);
+    return result;
+}
+
+std::optional<int> EntryIconStore::known(const std::string& path) const {
     if (path.empty() || icons_.empty()) return 0;
     const std::optional<FileStamp> stamp = StampOfFile(path);
     if (!stamp) return 0;
-
     const auto cached = cache_.find(path);
     if (cached != cache_.end() && cached->second.stamp == *stamp) return cached->second.index;
+    return std::nullopt;
+}
 
+int EntryIconStore::adopt(const std::string& path, const IconImages& images) {
+    if (path.empty() || icons_.empty() || !images.stamp) return 0;
+    const auto cached = cache_.find(path);
+    if (cached != cache_.end() && cached->second.stamp == *images.stamp) return cached->second.index;
     int index = 0;
-    const std::vector<QImage> images = readIcoImages(path);
-    const QImage large = pickIconImage(images, 32);
-    const QImage small = pickIconImage(images, 16);
-    if (!large.isNull() && !small.isNull()) {
+    if (!images.large.isNull() && !images.small.isNull()) {
         QIcon icon;
-        icon.addPixmap(QPixmap::fromImage(small));
-        icon.addPixmap(QPixmap::fromImage(large));
-        // high-DPI screens get a sharper image when the file has one
-        const bool hasLarger = std::any_of(images.begin(), images.end(),
-                                           [](const QImage& i) { return std::max(i.width(), i.height()) >= 64; });
-        if (hasLarger) icon.addPixmap(QPixmap::fromImage(pickIconImage(images, 64)));
+        icon.addPixmap(QPixmap::fromImage(images.small));
+        icon.addPixmap(QPixmap::fromImage(images.large));
+        if (!images.larger.isNull()) icon.addPixmap(QPixmap::fromImage(images.larger));
         icons_.push_back({icon, {}});
         index = count() - 1;
     }
-    cache_[path] = {*stamp, index};
+    cache_[path] = {*images.stamp, index};
     return index;
+}
+
+int EntryIconStore::load(const std::string& path) {
+    if (const std::optional<int> index = known(path)) return *index;
+    return adopt(path, readIconImages(path));
 }
 
 QIcon EntryIconStore::icon(int index, bool ghosted) const {

@@ -4,15 +4,20 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
+#include "core/Catalog.h"
 #include "core/FileIO.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
+#include <QThreadPool>
 #include <array>
+#include <climits>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +37,16 @@ struct EntryListRow {
 
 class EntryIconStore;
 
+// What an icon file gives the list: its images at 16, 32 and (when it has one that large) 64
+// pixels, read on any thread; no images when there is no readable icon file at the path.
+struct IconImages {
+    std::optional<FileStamp> stamp;
+    QImage small;
+    QImage large;
+    QImage larger;
+};
+IconImages readIconImages(const std::string& path);
+
 class EntryListModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -39,7 +54,8 @@ public:
     static constexpr int ImageIndexRole = Qt::UserRole + 1;
     static constexpr int GhostedRole = Qt::UserRole + 2;
 
-    EntryListModel(const EntryIconStore& icons, QObject* parent = nullptr);
+    EntryListModel(EntryIconStore& icons, QObject* parent = nullptr);
+    ~EntryListModel() override;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -47,36 +63,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // A row as the model keeps it: the five texts in one buffer, one allocation a row.
-    class StoredRow {
-    public:
-        StoredRow() = default;
-        StoredRow(const std::array<std::string_view, EntryColumnCount>& texts, int image, bool ghosted,
-                  bool ghostPending);
-        std::string_view text(int column) const {
-            const std::size_t start = column > 0 ? ends_[static_cast<std::size_t>(column - 1)] : 0;
-            return std::string_view(texts_).substr(start, ends_[static_cast<std::size_t>(column)] - start);
-        }
-
-        int image = 0;
-        bool ghosted = false;
-        bool ghostPending = false;
-        std::size_t entry = SIZE_MAX;  // catalog position of the record as of the last fill
-
-    private:
-        std::string texts_;
-        std::array<std::size_t, EntryColumnCount> ends_{};
-    };
-
     EntryListRow rowAt(int row) const;
-    std::string_view textAt(int row, int column) const {
-        return rows_[static_cast<std::size_t>(row)].text(column);
-    }
-    int imageAt(int row) const { return rows_[static_cast<std::size_t>(row)].image; }
-    std::size_t entryAt(int row) const { return rows_[static_cast<std::size_t>(row)].entry; }
+    std::string_view textAt(int row, int column) const;
+    // The row's image index; a row of the records whose icon is still pending reads it now.
+    int imageAt(int row) const;
+    std::size_t entryAt(int row) const;
     // The row's ghosted state, decided now when it was still pending.
     bool isGhosted(int row) const;
-    void resetStoredRows(std::vector<StoredRow> rows);
+    // One row for each of these records, in this order. The rows read their texts from a copy of
+    // the records that shares their memory (a row costs a few bytes); whether a row is ghosted
+    // and which icon it shows are settled when the row is first shown. An icon file not read
+    // before is read then on a worker thread, NOICON showing until it is there.
+    void resetCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions);
     void resetRows(const std::vector<EntryListRow>& rows);
     void appendRow(const EntryListRow& row);
     void setRow(int row, const EntryListRow& value);
@@ -84,10 +82,44 @@ public:
     // Puts the rows in the order of one column's texts, stably: rows with equal texts keep their
     // order. Sorts only when told to; selections and other kept indexes follow their rows.
     void sortRows(int column, bool descending);
+    // Waits until no icon file is being read any more (the results arrive as events).
+    void waitForIconReads();
 
 private:
-    const EntryIconStore& icons_;
-    mutable std::vector<StoredRow> rows_;  // mutable: pending ghosted states are settled on reading
+    enum RowFlag : std::uint8_t { Owned = 1, Ghosted = 2, GhostPending = 4, IconPending = 8 };
+    // A row: a record of source_ (ref is its position) or, when Owned, texts given to the model
+    // (ref indexes owned_).
+    struct Row {
+        std::uint32_t ref = 0;
+        std::int32_t image = 0;
+        std::uint8_t flags = 0;
+    };
+    // Texts given to the model: the five side by side, with the catalog position they stand for.
+    struct OwnedTexts {
+        std::string texts;
+        std::array<std::uint32_t, EntryColumnCount> ends{};
+        std::size_t entry = SIZE_MAX;
+        std::string_view text(int column) const;
+    };
+    struct TransparentHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    Row owned(const EntryListRow& row);
+    void settleIcon(Row& row) const;
+    void iconRead(const std::string& path, const IconImages& images);
+
+    EntryIconStore& icons_;
+    CatalogEntries source_;
+    mutable std::vector<Row> rows_;  // mutable: pending states are settled on reading
+    std::vector<OwnedTexts> owned_;
+    // The image of each icon path looked at since the last reset (the file looked at once a fill).
+    mutable std::unordered_map<std::string, int, TransparentHash, std::equal_to<>> pathImages_;
+    mutable std::unordered_set<std::string> reading_;  // icon files being read on the worker
+    mutable int waitingLow_ = INT_MAX;  // the rows shown with NOICON while their icon was read
+    mutable int waitingHigh_ = -1;
+    mutable QThreadPool iconReader_;
 };
 
 // Index 0 is NOICON once AddNoIcon ran; later images are only appended, so an index keeps
@@ -98,6 +130,11 @@ public:
     EntryIconStore();
     void addNoIcon();
     int load(const std::string& path);
+    // The index of an icon path when that needs no decoding: the file decoded before and
+    // unchanged since, or 0 for no file (or no NOICON yet); nothing when it must be read.
+    std::optional<int> known(const std::string& path) const;
+    // Takes the images read from an icon path (see readIconImages) and returns their index.
+    int adopt(const std::string& path, const IconImages& images);
     int count() const { return static_cast<int>(icons_.size()); }
     // The icon of an index (NOICON for an unknown index); ghosted ones are the dimmed look.
     QIcon icon(int index, bool ghosted = false) const;

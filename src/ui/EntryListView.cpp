@@ -34,6 +34,29 @@ private:
     QListView* view_;
 };
 
+// The details view lays out all its rows (a record for each) whenever the model changes. While
+// another view style shows the list that waits until the view is shown again, so that a long list
+// shown as icons does not keep a second layout of every row.
+class DetailsView final : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+    void doItemsLayout() override {
+        if (isHidden()) {
+            layoutPending_ = true;
+            return;
+        }
+        layoutPending_ = false;
+        QTreeView::doItemsLayout();
+    }
+    void setVisible(bool visible) override {
+        QTreeView::setVisible(visible);
+        if (visible && layoutPending_) doItemsLayout();
+    }
+
+private:
+    bool layoutPending_ = false;
+};
+
 EntryListRow makeRow(const ListItemTexts& texts, int imageIndex, bool ghosted) {
     EntryListRow row;
     row.texts[0] = texts.caption;
@@ -62,7 +85,7 @@ EntryListView::EntryListView(QWidget* parent) : QStackedWidget(parent), icons_(n
     iconView_->setLayoutMode(QListView::Batched);
     iconView_->setBatchSize(1000);
 
-    detailsView_ = new QTreeView(this);
+    detailsView_ = new DetailsView(this);
     detailsView_->setObjectName(QStringLiteral("detailsView"));
     detailsView_->setModel(model_);
     detailsView_->setRootIsDecorated(false);
@@ -215,8 +238,8 @@ void EntryListView::sortByColumn(int column) {
 
 // ---- list items -----------------------------------------------------------------------------------
 
-void EntryListView::setRows(std::vector<EntryListModel::StoredRow> rows) {
-    model_->resetStoredRows(std::move(rows));
+void EntryListView::setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions) {
+    model_->resetCatalogRows(records, positions);
     sortItems();
     updateSmallItemWidth();
 }

@@ -80,8 +80,9 @@ public:
     void sortByColumn(int column);
 
     // ---- list items ---------------------------------------------------------------------------
-    // Puts these rows in place of the list's, sorted.
-    void setRows(std::vector<EntryListModel::StoredRow> rows);
+    // Puts rows of these records (see EntryListModel::resetCatalogRows) in place of the list's,
+    // sorted.
+    void setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions);
     int listItemCount() const;
     // Items in the order shown (row 0 is the top item).
     ListItemTexts listItem(int row) const;

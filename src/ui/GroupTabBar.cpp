@@ -6,6 +6,7 @@
 #include <QDragMoveEvent>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cstdlib>
 
 GroupTabBar::GroupTabBar(QWidget* parent) : QTabBar(parent) {
@@ -30,15 +31,21 @@ QString tabCaption(const std::string& name) { return Local(name).replace(QLatin1
 
 void GroupTabBar::setGroups(const std::vector<std::string>& names) {
     const int current = currentIndex();
+    const int wanted = static_cast<int>(names.size());
     quiet_ = true;
-    while (count() > static_cast<int>(names.size())) removeTab(count() - 1);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString caption = tabCaption(names[i]);
-        if (static_cast<int>(i) < count())
-            setTabText(static_cast<int>(i), caption);
-        else
-            addTab(caption);
+    while (count() > wanted) removeTab(count() - 1);
+    for (int i = 0; i < count(); ++i) {
+        const QString caption = tabCaption(names[static_cast<std::size_t>(i)]);
+        if (tabText(i) != caption) setTabText(i, caption);
     }
+    // The tab bar lays out all its tabs again at every insertion, but passes over hidden ones:
+    // new tabs go in hidden and are shown together at the end, one layout for them all.
+    const int first = count();
+    for (int i = first; i < wanted; ++i) {
+        const int at = addTab(tabCaption(names[static_cast<std::size_t>(i)]));
+        if (at > 0) setTabVisible(at, false);
+    }
+    for (int i = std::max(first, 1); i < wanted; ++i) setTabVisible(i, true);
     if (current >= 0 && current < count()) setCurrentIndex(current);
     quiet_ = false;
 }

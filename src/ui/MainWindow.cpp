@@ -733,23 +733,9 @@ void MainWindow::fillEntryList(int groupIndex) {
 }
 
 void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
-
-    // Within one fill an icon path is looked at once, however many entries share it. Whether an
-    // executable exists is looked at only for the rows that are shown (see EntryListRow).
-    std::unordered_map<std::string_view, int> iconOfPath;  // keys point into the catalog, unchanged here
-    std::vector<EntryListModel::StoredRow> rows;
-    rows.reserve(positions.size());
-    for (const std::size_t position : positions) {
-        const CatalogEntryView e = catalog_.entries.View(position);
-        auto icon = iconOfPath.find(e.pathToIcon);
-        if (icon == iconOfPath.end())
-            icon = iconOfPath.emplace(e.pathToIcon, list_->loadIcon(std::string(e.pathToIcon))).first;
-        rows.emplace_back(std::array<std::string_view, EntryColumnCount>{e.name, e.pathToExecutable, e.parameters,
-                                                                         e.userManual, e.description},
-                          icon->second, false, true);
-        rows.back().entry = position;
-    }
-    list_->setRows(std::move(rows));
+    // The rows read the catalog's texts in place; whether an executable exists and which icon a
+    // row shows are looked at only for the rows that are shown (see EntryListModel).
+    list_->setCatalogRows(catalog_.entries, positions);
     updateSelectionCommands();
 }
 

@@ -235,4 +235,36 @@ TEST(CatalogModel, SharedTextsFollowEveryEditLikeAPlainList) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(catalog.entries.View(i).ToEntry(), expected[i]);
 }
 
+// The list keeps a copy of the records that shares their memory: neither side may see the other's
+// changes, and texts read in place from the copy stay valid whatever the catalog does.
+TEST(CatalogModel, ACopyOfTheRecordsKeepsThemWhateverTheOriginalDoes) {
+    struct Case {
+        const char* change;
+        void (*apply)(Catalog&);
+    };
+    const Case cases[] = {
+        {"add", [](Catalog& c) { c.AddEntry(Entry("new", 0)); }},
+        {"change", [](Catalog& c) { c.ChangeEntry(0, Entry("changed", 1)); }},
+        {"delete", [](Catalog& c) { c.DeleteEntry(0); }},
+        {"delete group", [](Catalog& c) { c.DeleteGroup(0); }},
+        {"move group", [](Catalog& c) { c.MoveGroup(0, 1); }},
+        {"release", [](Catalog& c) { c.ReleaseCatalog(); }},
+    };
+    for (const Case& test : cases) {
+        for (const bool changeTheCopy : {false, true}) {
+            Catalog original = MakeCatalog({"A", "B"}, {0, 1, 0});
+            const std::vector<CatalogEntry> before(original.entries.begin(), original.entries.end());
+            Catalog copy = original;
+            Catalog& changed = changeTheCopy ? copy : original;
+            const Catalog& kept = changeTheCopy ? original : copy;
+            const std::string_view firstName = kept.entries.View(0).name;
+            test.apply(changed);
+            EXPECT_TRUE(kept.entries == before) << test.change << (changeTheCopy ? " on the copy" : "");
+            EXPECT_EQ(firstName, "e0") << test.change;
+            EXPECT_EQ(firstName.data(), kept.entries.View(0).name.data()) << test.change;
+            EXPECT_EQ(kept.entries.Text(2, 0), "e2") << test.change;
+        }
+    }
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QCoreApplication>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -49,6 +50,7 @@ private slots:
     void missingDOSBoxFolderIsToldBeforeShowing();
     void fillListsGroupSortedWithIconsAndGhosts();
     void iconsAreDecodedOncePerFile();
+    void iconsAreReadWhenTheirRowsAreShown();
     void iconFileImagesAreAllRead();
     void selectionEnablesCommands();
     void viewStylesByKeysAndMenu();
@@ -302,6 +304,37 @@ void MainWindowTest::fillListsGroupSortedWithIconsAndGhosts() {
     QVERIFY(window.entryList().listItemGhosted(window.entryList().findListItem("good")));
 }
 
+void MainWindowTest::iconsAreReadWhenTheirRowsAreShown() {
+    TestFolder folder;
+    folder.writeSettings();
+    Catalog catalog;
+    catalog.groups = {"A"};
+    const int count = 300;
+    const std::string exe = folder.makeFile("game.exe").toLocal8Bit().toStdString();  // no row ghosted
+    for (int i = 0; i < count; ++i) {
+        const QString icon = folder.makeIcon(QStringLiteral("icon%1.ico").arg(i), Qt::GlobalColor(Qt::black + i % 16));
+        catalog.entries.push_back(makeEntry("e" + std::to_string(1000 + i), 0, exe, "", icon.toStdString()));
+    }
+    folder.writeCatalogFile(catalog);
+    MainWindow window(folder.locations());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QListView* view = child<QListView>(window, "iconView");
+    // The rows shown get their own icons (NOICON until read), the others are not read.
+    QTRY_VERIFY(qvariant_cast<QIcon>(view->model()->index(0, 0).data(Qt::DecorationRole)).cacheKey() !=
+                window.entryList().icon(0).cacheKey());
+    window.entryList().model().waitForIconReads();
+    QCoreApplication::processEvents();
+    const int shown = window.entryList().imageCount();
+    QVERIFY2(shown > 1 && shown < count / 2, qPrintable(QString::number(shown)));
+    view->scrollToBottom();
+    QTRY_VERIFY(qvariant_cast<QIcon>(view->model()->index(count - 1, 0).data(Qt::DecorationRole)).cacheKey() !=
+                window.entryList().icon(0).cacheKey());
+    QVERIFY(window.entryList().imageCount() > shown);
+    // Asked outright, a row's image is read at once.
+    QVERIFY(window.entryList().listItemImage(count / 2) > 0);
+}
+
 void MainWindowTest::iconsAreDecodedOncePerFile() {
     TestFolder folder;
     folder.writeSettings();
@@ -314,9 +347,17 @@ void MainWindowTest::iconsAreDecodedOncePerFile() {
     folder.writeCatalogFile(catalog);
 
     MainWindow window(folder.locations());
+    QCOMPARE(window.entryList().imageCount(), 1);  // icon files are read when their rows are first shown
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.entryList().imageCount(), 3);  // NOICON, red, blue
     const int images = window.entryList().imageCount();
-    QCOMPARE(images, 3);  // NOICON, red, blue
-    for (int i = 0; i < 20; ++i) child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(i % 2 ? 0 : 1);
+    for (int i = 0; i < 20; ++i) {
+        child<GroupTabBar>(window, "groupTabs")->setCurrentIndex(i % 2 ? 0 : 1);
+        QCoreApplication::processEvents();
+    }
+    window.entryList().model().waitForIconReads();
+    QCoreApplication::processEvents();
     QCOMPARE(window.entryList().imageCount(), images);
     // One index names the same icon in both sizes.
     const int index = window.entryList().loadIcon(red);

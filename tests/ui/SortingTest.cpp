@@ -110,6 +110,15 @@ void SortingTest::comparisonRules_data() {
         << QStringList{"_a", "z", "[b", "A"} << QStringList{"A", "z", "[b", "_a"};
     QTest::newRow("non-ASCII after ASCII") << QStringList{QString::fromUtf8("\xc3\xa9t\xc3\xa9"), "zz", "~"}
                                            << QStringList{"zz", "~", QString::fromUtf8("\xc3\xa9t\xc3\xa9")};
+    // The list sorts on the first bytes after the beginning all texts share, then on the rest.
+    QTest::newRow("long shared beginning") << QStringList{"Game folder entry 10", "Game folder entry 9", "Game folder entry 1"}
+                                           << QStringList{"Game folder entry 1", "Game folder entry 10", "Game folder entry 9"};
+    QTest::newRow("difference after eight bytes") << QStringList{"abcdefghij2", "abcdefghij1", "ABCDEFGHIJ0"}
+                                                  << QStringList{"ABCDEFGHIJ0", "abcdefghij1", "abcdefghij2"};
+    QTest::newRow("case alone differs: catalog order") << QStringList{"Beta", "BETA", "alpha", "beta"}
+                                                       << QStringList{"alpha", "Beta", "BETA", "beta"};
+    QTest::newRow("one text is the shared beginning") << QStringList{"Entry 5", "Entry ", "Entry 50", "Entry 4z"}
+                                                      << QStringList{"Entry ", "Entry 4z", "Entry 5", "Entry 50"};
 }
 
 void SortingTest::comparisonRules() {

@@ -1,0 +1,81 @@
+// Starting a program black-box for the start-up benchmarks: the time from starting the process
+// to its main window's first expose (it prints "exposed" then, asked through
+// QUORVANE_REPORT_EXPOSE), and its resident memory at that moment. The program runs on the
+// offscreen platform in a working folder, and is ended once measured.
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The program under test: build-bench/quorvane beside the benchmark, or QV_BENCH_PROGRAM.
+inline std::string benchProgramPath() {
+    if (const char* given = std::getenv("QV_BENCH_PROGRAM")) return given;
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "quorvane").string();
+}
+
+inline long residentKilobytesOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+struct StartUp {
+    double seconds = -1;
+    long residentKb = 0;
+};
+
+// Runs `program` with `arguments` in `folder` until it reports its first expose.
+inline StartUp startOnce(const std::string& program, const std::string& folder,
+                         const std::vector<std::string>& arguments = {}) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(pipeEnds[0]);
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        const int quiet = open("/dev/null", O_WRONLY);
+        if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+        if (chdir(folder.c_str()) != 0) _exit(127);
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        setenv("QUORVANE_REPORT_EXPOSE", "1", 1);
+        setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    StartUp result;
+    if (pid > 0) {
+        std::FILE* out = fdopen(pipeEnds[0], "r");
+        char line[256];
+        while (std::fgets(line, sizeof line, out)) {
+            if (std::string(line).rfind("exposed", 0) == 0) {
+                result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                result.residentKb = residentKilobytesOf(pid);
+                break;
+            }
+        }
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        std::fclose(out);
+    } else {
+        close(pipeEnds[0]);
+    }
+    return result;
+}
