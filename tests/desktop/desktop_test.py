@@ -1237,7 +1237,13 @@ def gog_import_and_run(kit):
     check(find_word(words, "game") is not None and find_word(words, "tool") is not None,
           f"the dialog does not mark the GOG game and its tool: {screen_text(words)[:400]}")
     kit.display.key("Return")  # OK: the ticked game only; its set-up tool comes unticked
-    prog.wait_window_gone("Import Programs")
+    try:
+        prog.wait_window_gone("Import Programs", timeout=5)
+    except Exception:
+        # On a busy machine the key can come before the dialog has the focus inside the program.
+        prog.activate(dialog)
+        kit.display.key("Return")
+        prog.wait_window_gone("Import Programs")
     program = os.path.join(game, "Quest", "GAME.BAT")
     prog.wait_catalog("the GOG game", lambda groups, entries: [e[:2] for e in entries[3:]] == [("Gog Quest", program)])
     options = wait_for("its options file", lambda: read_bytes(options_file(prog, "Gog Quest", program)), 10)
