@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include "core/EntryOptions.h"
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "core/TextCompare.h"
@@ -124,9 +125,18 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
         return imageAt(index.row());
     case GhostedRole:
         return isGhosted(index.row());
+    case HasOptionsRole:
+        return !optionKeys_.empty() &&
+               optionKeys_.count(EntryOptionsKey(textAt(index.row(), 0), textAt(index.row(), 1))) != 0;
     default:
         return {};
     }
+}
+
+void EntryListModel::setOptionKeys(std::set<std::string> keys) {
+    if (keys == optionKeys_) return;
+    optionKeys_ = std::move(keys);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {HasOptionsRole});
 }
 
 // Settles the icon of a row of the records when that needs no decoding; otherwise has its file

@@ -18,6 +18,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ class EntryListModel final : public QAbstractTableModel {
 public:
     static constexpr int ImageIndexRole = Qt::UserRole + 1;
     static constexpr int GhostedRole = Qt::UserRole + 2;
+    // True when the row's entry has its own DOSBox options folder (apps.d/<key>/).
+    static constexpr int HasOptionsRole = Qt::UserRole + 3;
 
     EntryListModel(EntryIconStore& icons, QObject* parent = nullptr);
     ~EntryListModel() override;
@@ -84,6 +87,8 @@ public:
     void sortRows(int column, bool descending);
     // Waits until no icon file is being read any more (the results arrive as events).
     void waitForIconReads();
+    // The keys of the entries that have their own options folder; the rows' marks follow.
+    void setOptionKeys(std::set<std::string> keys);
 
 private:
     enum RowFlag : std::uint8_t { Owned = 1, Ghosted = 2, GhostPending = 4, IconPending = 8 };
@@ -120,6 +125,7 @@ private:
     mutable int waitingLow_ = INT_MAX;  // the rows shown with NOICON while their icon was read
     mutable int waitingHigh_ = -1;
     mutable QThreadPool iconReader_;
+    std::set<std::string> optionKeys_;
 };
 
 // Index 0 is NOICON once AddNoIcon ran; later images are only appended, so an index keeps

@@ -1,5 +1,6 @@
 #include "ui/EntryListView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
@@ -8,6 +9,8 @@
 #include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <QTreeView>
@@ -20,11 +23,36 @@ namespace {
 
 constexpr int DefaultColumnWidths[EntryColumnCount] = {120, 200, 100, 200, 250};
 
+// Every view marks the entries that have their own DOSBox options: a small square at the foot of
+// the icon, in the highlight colour with a light rim.
+class EntryItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        if (index.column() != 0 || !index.data(EntryListModel::HasOptionsRole).toBool()) return;
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+        const QRect icon = style->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, widget);
+        if (!icon.isValid()) return;
+        const int side = std::max(5, icon.height() / 3);
+        const QRect mark(icon.right() - side + 2, icon.bottom() - side + 2, side, side);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(option.palette.color(QPalette::Base));
+        painter->setBrush(option.palette.color(QPalette::Highlight));
+        painter->drawRect(mark.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
 // In the icon views every item is as large as the grid, so all of them share one size (cheap to
 // lay out for long lists) and no caption is cut to the size of the first one.
-class GridItemDelegate final : public QStyledItemDelegate {
+class GridItemDelegate final : public EntryItemDelegate {
 public:
-    GridItemDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+    GridItemDelegate(QListView* view) : EntryItemDelegate(view), view_(view) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize grid = view_->gridSize();
         return grid.isValid() ? grid : QStyledItemDelegate::sizeHint(option, index);
@@ -97,6 +125,7 @@ EntryListView::EntryListView(QWidget* parent) : QStackedWidget(parent), icons_(n
     detailsView_->setSelectionMode(QAbstractItemView::SingleSelection);
     detailsView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     detailsView_->setIconSize(QSize(16, 16));
+    detailsView_->setItemDelegate(new EntryItemDelegate(detailsView_));
     QHeaderView* header = detailsView_->header();
     header->setSectionsClickable(true);
     header->setSectionsMovable(false);

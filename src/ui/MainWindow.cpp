@@ -736,7 +736,12 @@ void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
     // The rows read the catalog's texts in place; whether an executable exists and which icon a
     // row shows are looked at only for the rows that are shown (see EntryListModel).
     list_->setCatalogRows(catalog_.entries, positions);
+    refreshOptionMarks();
     updateSelectionCommands();
+}
+
+void MainWindow::refreshOptionMarks() {
+    list_->model().setOptionKeys(StoredOptionKeys(locations_.catalogFile));
 }
 
 void MainWindow::updateSelectionCommands() {

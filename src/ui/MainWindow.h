@@ -246,6 +246,8 @@ private:
     void closeFindBar();
     void addEntryFor(const ProgramCandidate* found);
     void moveEntryOptions(const CatalogEntry& before, const CatalogEntry& after);
+    // Marks the listed entries that have their own DOSBox options.
+    void refreshOptionMarks();
     // Sets up the DOSBox Options dialog for the entry of that name and program, as stored.
     void prepareOptionsDialog(EntryOptionsDialog& dialog, const std::string& name, const std::string& program);
     void showImportDialog(std::vector<ProgramCandidate> found);

@@ -174,6 +174,7 @@ void MainWindow::addEntryFor(const ProgramCandidate* found) {
     showGroupTabs();
     saveCatalog([entry, groupName = catalog_.groups[std::size_t(group)]](Catalog& c) { PutEntry(c, entry, groupName); });
     options.write(this, locations_.catalogFile, entry);
+    refreshOptionMarks();
 }
 
 void MainWindow::editEntry() {
@@ -197,6 +198,7 @@ void MainWindow::editEntry() {
         EntryOptionsDialog options(&dialog);
         prepareOptionsDialog(options, entry.name, entry.pathToExecutable);
         if (options.loadOptions()) options.exec();
+        refreshOptionMarks();
     });
     if (dialog.exec() != QDialog::Accepted) return;
     // Another program's change comes first; the entry is then found again by its name and program.
@@ -216,6 +218,7 @@ void MainWindow::editEntry() {
     changed.groupIndex = group;
     catalog_.ChangeEntry(at, changed);  // no name check: two entries may now share a name
     moveEntryOptions(entry, changed);
+    refreshOptionMarks();
     const auto replay = [entry, changed, groupName = catalog_.groups[std::size_t(group)]](Catalog& c) {
         ChangeEntryOf(c, entry.name, entry.pathToExecutable, changed, groupName);
     };
@@ -286,6 +289,7 @@ void MainWindow::editEntryOptions() {
     prepareOptionsDialog(dialog, entry.name, entry.pathToExecutable);
     if (!dialog.loadOptions()) return;
     dialog.exec();  // OK writes the options
+    refreshOptionMarks();
 }
 
 void MainWindow::prepareOptionsDialog(EntryOptionsDialog& dialog, const std::string& name, const std::string& program) {

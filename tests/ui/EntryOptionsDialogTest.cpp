@@ -1,6 +1,9 @@
 // The DOSBox Options dialog: what it shows and gives back, what OK and Cancel leave on disk, and
 // the command that opens it from the main window.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QImage>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +23,8 @@
 #include "helpers/MainWindowKit.h"
 #include "ui/EntryDialog.h"
 #include "ui/EntryOptionsDialog.h"
+#include "ui/EntryListView.h"
+#include "ui/EntryList.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -337,6 +342,54 @@ private slots:
         const std::string written = readFile(OptionsFilePath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Doom", program)));
         QVERIFY2(written.find("memsize=8\r\n") != std::string::npos, written.c_str());
         QVERIFY2(written.find("SET QV=1") == std::string::npos, written.c_str());
+    }
+
+    // The list marks the entries that have their own options, in every view style, and the mark
+    // follows the options dialog's OK.
+    void theListMarksEntriesWithOptions() {
+        TestFolder folder;
+        setUpKeen(folder);
+        Catalog catalog;
+        catalog.groups = {"Games"};
+        catalog.entries = {makeEntry("Keen", 0, "/dos/KEEN/KEEN1.EXE", ""), makeEntry("Lemmings", 0, "/dos/LEM/LEM.EXE", "")};
+        folder.writeCatalogFile(catalog);
+        writeFile(keenOptionsFile(folder), "[cpu]\r\ncycles=max\r\n");
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        EntryListModel& model = window.entryList().model();
+        const auto marked = [&](int row) { return model.index(row, 0).data(EntryListModel::HasOptionsRole).toBool(); };
+        const int keen = window.entryList().findListItem("Keen");
+        const int lemmings = window.entryList().findListItem("Lemmings");
+        QVERIFY(marked(keen));
+        QVERIFY(!marked(lemmings));
+        // Painted: the highlight colour shows at the icon of the marked entry only (nothing selected).
+        for (QAction* style : {window.findChild<QAction*>(QStringLiteral("largeIconsAction")),
+                               window.findChild<QAction*>(QStringLiteral("detailsAction"))}) {
+            QVERIFY(style != nullptr);
+            style->trigger();
+            QAbstractItemView* view = window.entryList().currentView();
+            view->clearSelection();
+            QApplication::processEvents();
+            const QColor highlight = view->palette().color(QPalette::Highlight);
+            const auto highlighted = [&](int row) {
+                const QImage image = view->viewport()->grab(view->visualRect(model.index(row, 0))).toImage();
+                int count = 0;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == highlight;
+                return count;
+            };
+            QVERIFY2(highlighted(keen) > 0, qPrintable(style->objectName()));
+            QCOMPARE(highlighted(lemmings), 0);
+        }
+
+        window.entryList().selectRow(lemmings);
+        whenModalOpens<EntryOptionsDialog>(modals_, [&](EntryOptionsDialog& dialog) {
+            dialog.memsizeCombo->setEditText(QStringLiteral("8"));
+            dialog.okButton->click();
+        });
+        TRIGGER_ACTION(window, "entryOptionsAction");
+        QVERIFY(marked(lemmings));
     }
 
     void aChangeMadeByHandWhileOpenStays() {
