@@ -88,7 +88,8 @@ private:
             if (at_ >= text_.size() || text_[at_] != '"' || !String(name) || !Take(':')) return false;
             JsonValue member;
             if (!Value(member, depth + 1)) return false;
-            value.members.emplace_back(std::move(name), std::move(member));
+            value.memberNames.push_back(std::move(name));
+            value.memberValues.push_back(std::move(member));
         } while (Take(','));
         return Take('}');
     }
@@ -402,8 +403,8 @@ std::optional<TaskEntry> ReadDosboxTask(const std::string& gameFolder, const Gog
 
 const JsonValue* JsonValue::Member(std::string_view name) const {
     const JsonValue* found = nullptr;
-    for (const auto& [key, value] : members)
-        if (key == name) found = &value;
+    for (std::size_t i = 0; i < memberNames.size(); ++i)
+        if (memberNames[i] == name) found = &memberValues[i];
     return found;
 }
 

@@ -22,8 +22,11 @@ struct JsonValue {
     Kind kind = Kind::Null;
     bool boolean = false;
     std::string text;  // String: the decoded text; Number: as written
-    std::vector<JsonValue> items;                             // Array
-    std::vector<std::pair<std::string, JsonValue>> members;  // Object, in file order
+    std::vector<JsonValue> items;  // Array
+    // Object: the members' names and values side by side, in file order (a vector of pairs would
+    // need JsonValue complete where it is still being declared).
+    std::vector<std::string> memberNames;
+    std::vector<JsonValue> memberValues;
 
     // The member of that name (the last of them), or nothing; nothing too when this is no object.
     const JsonValue* Member(std::string_view name) const;

@@ -176,7 +176,7 @@ TEST(GogGame, JsonValuesAndErrors) {
     EXPECT_EQ(a->items[1].text, "-2.5e3");
     EXPECT_TRUE(a->items[2].boolean);
     EXPECT_EQ(a->items[4].kind, JsonValue::Kind::Null);
-    EXPECT_EQ(value->members[1].second.text, "q\"b\\s/\xC3\xA9\xF0\x9F\x98\x80\n");
+    EXPECT_EQ(value->memberValues[1].text, "q\"b\\s/\xC3\xA9\xF0\x9F\x98\x80\n");
     EXPECT_EQ(value->StringMember("s"), "last");  // the last of a name, as the info file's readers take it
 
     for (const char* bad : {"", "{", "{\"a\" 1}", "[1,]", "{\"a\":1} x", "\"\\x\"", "\"\\ud83d\"", "\"a\nb\"", "-",
