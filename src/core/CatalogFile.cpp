@@ -170,15 +170,34 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
     return ReadCatalogBytes(std::move(data), readWhole, catalog);
 }
 
-CatalogReadResult ReadCatalogAgain(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
+namespace {
+
+// The file's bytes, with its stamp when it stayed the same file while it was read.
+bool ReadStampedBytes(const std::string& path, std::string& data, bool& readWhole,
+                      std::optional<CatalogStamp>& stamp) {
     stamp.reset();
     const std::optional<FileStamp> before = StampOfFile(path);
-    std::string data;
     std::error_code ec;
     bool opened = false;
-    const bool readWhole = ReadFileBytes(path, data, ec, opened);
-    if (!opened) return CatalogReadResult::NotOpened;
+    readWhole = ReadFileBytes(path, data, ec, opened);
+    if (!opened) return false;
     if (before && StampOfFile(path) == before) stamp = CatalogStamp{*before, DigestOf(data)};
+    return true;
+}
+
+}  // namespace
+
+CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
+    std::string data;
+    bool readWhole = false;
+    if (!ReadStampedBytes(path, data, readWhole, stamp)) return CatalogReadResult::NotOpened;
+    return ReadCatalogBytes(std::move(data), readWhole, catalog);
+}
+
+CatalogReadResult ReadCatalogAgain(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
+    std::string data;
+    bool readWhole = false;
+    if (!ReadStampedBytes(path, data, readWhole, stamp)) return CatalogReadResult::NotOpened;
     // Only a first line that the version check passes as version 2 unchanged is taken.
     const std::string firstLine = CatalogReader(std::string_view(data).substr(0, data.find('\n'))).ReadText();
     if (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) != kHeaderPrefix ||

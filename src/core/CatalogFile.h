@@ -19,6 +19,10 @@ enum class CatalogReadResult {
 // A Partial result means the file must not be overwritten at shut-down.
 CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog);
 
+// ReadCatalog that also tells which file was read (`stamp`: nothing when there was no file or it
+// changed while it was read), from the same bytes: the file is read once.
+CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp);
+
 // Writes the catalog as a complete version-2 file. A new file is written beside the old one and
 // renamed over it only when the write succeeded; a read-only file is never replaced. Returns
 // whether the file was replaced; never reports anything.

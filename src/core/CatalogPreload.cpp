@@ -8,7 +8,7 @@ CatalogPreload::CatalogPreload(std::string path, Reader read) : path_(std::move(
         try {
             const std::optional<FileStamp> before = StampOfFile(path_);
             if (!before) return;
-            result_.read = read_(path_, result_.catalog);
+            result_.read = read_(path_, result_.catalog, result_.stamp);
             // A file written while it was read may have been read half old, half new.
             if (StampOfFile(path_) == before) stamp_ = before;
         } catch (...) {

@@ -15,12 +15,14 @@
 
 class CatalogPreload {
 public:
-    // How the file is read; ReadCatalog unless a test puts something else in its place.
-    using Reader = std::function<CatalogReadResult(const std::string& path, Catalog& catalog)>;
+    // How the file is read, and which file was read; ReadCatalog unless a test puts something
+    // else in its place.
+    using Reader =
+        std::function<CatalogReadResult(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp)>;
 
     // A reading that fails in any way, even by throwing, gives no result: start-up then reads
     // the file itself.
-    explicit CatalogPreload(std::string path, Reader read = ReadCatalog);
+    explicit CatalogPreload(std::string path, Reader read = StampedRead);
     ~CatalogPreload();
     CatalogPreload(const CatalogPreload&) = delete;
     CatalogPreload& operator=(const CatalogPreload&) = delete;
@@ -28,6 +30,7 @@ public:
     struct Result {
         Catalog catalog;
         CatalogReadResult read = CatalogReadResult::NotOpened;
+        std::optional<CatalogStamp> stamp;  // the file read, from the bytes read
     };
     // Waits for the reading to end. What was read, when the file at the path has not changed
     // since (the same file, size and modification time); nothing otherwise. Only the first call
@@ -35,6 +38,10 @@ public:
     std::optional<Result> Take(const std::string& path);
 
 private:
+    static CatalogReadResult StampedRead(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
+        return ReadCatalog(path, catalog, stamp);
+    }
+
     std::string path_;
     Reader read_;
     Result result_;

@@ -301,19 +301,19 @@ void MainWindow::startUp() {
         CatalogReadResult read = CatalogReadResult::NotOpened;
         std::optional<CatalogPreload::Result> preloaded;
         if (preload_) preloaded = preload_->Take(locations_.catalogFile);
+        // What the file was when read, so that a change by another program can be told. A file
+        // that changed while it was read is read anew at the first look.
+        std::optional<CatalogStamp> stamp;
         if (preloaded) {
             catalog_ = std::move(preloaded->catalog);
             read = preloaded->read;
+            stamp = preloaded->stamp;
         } else {
-            read = ReadCatalog(locations_.catalogFile, catalog_);
+            read = ReadCatalog(locations_.catalogFile, catalog_, stamp);
         }
         preload_ = nullptr;
         catalogPartial_ = read != CatalogReadResult::Complete;
-        // What the file was when read, so that a change by another program can be told. A file
-        // that changed since it was read is read anew at the first look.
-        const std::optional<FileStamp> readFile = StampOfFile(locations_.catalogFile);
-        diskStamp_ = StampCatalogFile(locations_.catalogFile);
-        if (!diskStamp_ || diskStamp_->file != readFile) diskStamp_ = CatalogStamp{FileStamp{}, 0};
+        diskStamp_ = stamp ? *stamp : CatalogStamp{FileStamp{}, 0};
     }
 
     if (!catalog_.groups.empty()) {

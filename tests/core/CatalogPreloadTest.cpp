@@ -53,6 +53,7 @@ TEST_P(CatalogPreloadCases, TakesWhatWasReadOnlyFromAnUnchangedFile) {
     EXPECT_EQ(taken->read, ReadCatalog(path, direct));
     EXPECT_EQ(taken->catalog.groups, direct.groups);
     EXPECT_TRUE(taken->catalog.entries == direct.entries);
+    EXPECT_EQ(taken->stamp, StampCatalogFile(path)) << "the stamp of the bytes read";
     EXPECT_FALSE(preload.Take(path).has_value()) << "only the first take gives the catalog";
 }
 
@@ -92,7 +93,7 @@ TEST(CatalogPreload, ReadingThatThrowsGivesNothingToTake) {
         [] { throw 17; },
     };
     for (const std::function<void()>& thrower : throwers) {
-        CatalogPreload preload(path, [&thrower](const std::string&, Catalog& catalog) {
+        CatalogPreload preload(path, [&thrower](const std::string&, Catalog& catalog, std::optional<CatalogStamp>&) {
             catalog.groups.push_back("half read");
             thrower();
             return CatalogReadResult::Complete;
