@@ -1,7 +1,9 @@
 #include "ui/EntryList.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#include <utility>
 
 #include <QBuffer>
 #include <QDateTime>
@@ -293,6 +295,24 @@ std::uint64_t keyHead(std::string_view text) {
     return head;
 }
 
+// Orders the keys by head, rows with equal heads keeping their order: a radix sort, one pass a
+// byte, passes over a byte all keys share skipped. Linear, where a comparison sort of 100,000 rows
+// costs seventeen comparisons a row.
+void sortByHead(std::vector<SortKey>& keys) {
+    std::array<std::array<std::size_t, 256>, 8> counts{};
+    for (const SortKey& k : keys)
+        for (std::size_t b = 0; b < 8; ++b) ++counts[b][(k.head >> (8 * b)) & 0xFF];
+    std::vector<SortKey> other(keys.size());
+    for (std::size_t b = 0; b < 8; ++b) {
+        std::array<std::size_t, 256>& count = counts[b];
+        if (std::find(count.begin(), count.end(), keys.size()) != count.end()) continue;  // one value
+        std::size_t sum = 0;
+        for (std::size_t& c : count) sum += std::exchange(c, sum);
+        for (const SortKey& k : keys) other[count[(k.head >> (8 * b)) & 0xFF]++] = k;
+        keys.swap(other);
+    }
+}
+
 }  // namespace
 
 void EntryListModel::sortRows(int column, bool descending) {
@@ -312,11 +332,21 @@ void EntryListModel::sortRows(int column, bool descending) {
         texts[i].remove_prefix(shared);
         keys[i] = {keyHead(texts[i]), static_cast<int>(i)};
     }
-    std::stable_sort(keys.begin(), keys.end(), [&texts, descending](const SortKey& a, const SortKey& b) {
-        if (a.head != b.head) return descending ? a.head > b.head : a.head < b.head;
-        const int compared = CompareListText(texts[static_cast<std::size_t>(a.row)], texts[static_cast<std::size_t>(b.row)]);
-        return descending ? compared > 0 : compared < 0;
-    });
+    // Descending is ascending over the complemented heads; rows with equal heads then compare
+    // their texts, each run on its own, equal texts keeping their order.
+    if (descending)
+        for (SortKey& k : keys) k.head = ~k.head;
+    sortByHead(keys);
+    for (auto run = keys.begin(); run != keys.end();) {
+        const auto end = std::find_if(run + 1, keys.end(), [head = run->head](const SortKey& k) { return k.head != head; });
+        if (end - run > 1)
+            std::stable_sort(run, end, [&texts, descending](const SortKey& a, const SortKey& b) {
+                const int compared =
+                    CompareListText(texts[static_cast<std::size_t>(a.row)], texts[static_cast<std::size_t>(b.row)]);
+                return descending ? compared > 0 : compared < 0;
+            });
+        run = end;
+    }
     std::vector<int> order(rows_.size());
     for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].row;
     if (std::is_sorted(order.begin(), order.end())) return;  // every row stays where it is
