@@ -99,6 +99,9 @@ void ProgramImport::start(std::vector<std::string> targets, std::set<std::string
         const std::vector<ProgramCandidate> found = job_->takeCandidates();
         job_->deleteLater();
         job_ = nullptr;
+        // Hidden before what follows opens: a window-modal dialog shown while this one is still
+        // up starts out blocked by it, and may never take keys.
+        progress_->hide();
         progress_->deleteLater();
         progress_ = nullptr;
         if (cancelled)

@@ -67,6 +67,24 @@ void drop(MainWindow& window, const QStringList& paths) {
     QVERIFY(dropped.isAccepted());
 }
 
+// Notes whether the scan's progress dialog was still up when the import dialog was shown: a
+// window-modal dialog shown while another is up starts out blocked by it and can miss keys.
+class ImportDialogShowWatch final : public QObject {
+public:
+    bool shown = false;
+    bool progressStillUp = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && qobject_cast<ImportDialog*>(watched)) {
+            shown = true;
+            for (const QProgressDialog* progress : watched->parent()->findChildren<QProgressDialog*>())
+                progressStillUp = progressStillUp || progress->isVisible();
+        }
+        return false;
+    }
+};
+
 ImportDialog* openImportDialog(MainWindow& window) {
     auto* dialog = window.findChild<ImportDialog*>();
     return dialog != nullptr && dialog->isVisible() ? dialog : nullptr;
@@ -549,6 +567,8 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, this, [&] { ticksWhileScanning += window->isScanning() ? 1 : 0; });
         ticker.start(0);
+        ImportDialogShowWatch showWatch;
+        qApp->installEventFilter(&showWatch);
         dialogs_.queueChooseFolder(root);
         TYPE_KEY(window.get(), Qt::Key_I, Qt::ControlModifier);
         QVERIFY(window->isScanning());  // the command returned before the scan ended
@@ -557,6 +577,9 @@ private slots:
         ticker.stop();
         QVERIFY(ticksWhileScanning > 0);
         QVERIFY(!window->scanProgress());
+        qApp->removeEventFilter(&showWatch);
+        QVERIFY(showWatch.shown);
+        QVERIFY2(!showWatch.progressStillUp, "the progress dialog was still shown when the import dialog opened");
 
         ImportDialog* dialog = openImportDialog(*window);
         QCOMPARE(dialog->candidatesTable->rowCount(), 2000);
