@@ -4,6 +4,7 @@
 // offscreen platform in a working folder, and is ended once measured.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -78,4 +79,22 @@ inline StartUp startOnce(const std::string& program, const std::string& folder,
         close(pipeEnds[0]);
     }
     return result;
+}
+
+// Times the program's start-ups as the benchmark's iterations, with its resident memory at the
+// last expose and the catalog file's size as counters.
+inline void timeStartUps(benchmark::State& state, const std::string& program, const std::string& folder,
+                         double catalogBytes, const std::vector<std::string>& arguments = {}) {
+    long resident = 0;
+    for (auto _ : state) {
+        const StartUp run = startOnce(program, folder, arguments);
+        if (run.seconds < 0) {
+            state.SkipWithError("the program reported no expose");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        resident = run.residentKb;
+    }
+    state.counters["rss_kb"] = static_cast<double>(resident);
+    state.counters["catalog_kb"] = catalogBytes / 1024.0;
 }

@@ -45,19 +45,7 @@ Folder& folderFor(int entries) {
 
 void BM_StartUp(benchmark::State& state) {
     Folder& folder = folderFor(static_cast<int>(state.range(0)));
-    const std::string program = benchProgramPath();
-    long resident = 0;
-    for (auto _ : state) {
-        const StartUp run = startOnce(program, folder.path);
-        if (run.seconds < 0) {
-            state.SkipWithError("the program reported no expose");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        resident = run.residentKb;
-    }
-    state.counters["rss_kb"] = static_cast<double>(resident);
-    state.counters["catalog_kb"] = folder.catalogBytes / 1024.0;
+    timeStartUps(state, benchProgramPath(), folder.path, folder.catalogBytes);
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

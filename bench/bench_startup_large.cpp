@@ -102,18 +102,7 @@ void BM_StartUpCase(benchmark::State& state) {
     const std::string program = kind == BareWindow ? self : benchProgramPath();
     const std::vector<std::string> arguments =
         kind == BareWindow ? std::vector<std::string>{"--bare-window"} : std::vector<std::string>{};
-    long resident = 0;
-    for (auto _ : state) {
-        const StartUp run = startOnce(program, folder->path, arguments);
-        if (run.seconds < 0) {
-            state.SkipWithError("the program reported no expose");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        resident = run.residentKb;
-    }
-    state.counters["rss_kb"] = static_cast<double>(resident);
-    state.counters["catalog_kb"] = folder->catalogBytes / 1024.0;
+    timeStartUps(state, program, folder->path, folder->catalogBytes, arguments);
 }
 BENCHMARK(BM_StartUpCase)->ArgName("case")->DenseRange(Empty, SharedIcon)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 

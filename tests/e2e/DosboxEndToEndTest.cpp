@@ -519,23 +519,32 @@ struct VariantCase {
 
 void PrintTo(const VariantCase& c, std::ostream* os) { *os << c.name; }
 
-class EntryOptionsEndToEnd : public DosboxEndToEnd, public ::testing::WithParamInterface<VariantCase> {};
+class EntryOptionsEndToEnd : public DosboxEndToEnd, public ::testing::WithParamInterface<VariantCase> {
+protected:
+    // Finds the case's DOSBox and genisoimage (for the CD images); says why not when one is missing.
+    static std::string MissingTools(const VariantCase& c, fs::path& program, QString& genisoimage) {
+        program = c.program;
+        if (program.is_relative()) {
+            const fs::path variants = VariantsFolder();
+            if (variants.empty() || !fs::is_directory(variants))
+                return "the real DOSBox builds are not there (kept in ../shared/dosbox-variants/ beside the project, or "
+                       "where QV_DOSBOX_VARIANTS names)";
+            program = variants / program;
+        }
+        if (!fs::exists(program)) return program.string() + " is not there";
+        genisoimage = QStandardPaths::findExecutable("genisoimage");
+        if (genisoimage.isEmpty()) return "genisoimage is not installed (Debian package genisoimage): no CD image";
+        return {};
+    }
+};
 
 // An entry whose options bring a CD image, 8 MB of memory and a variable: its batch file lists
 // the disc on D:, writes what MEM says and the variable to a file on its own drive.
 TEST_P(EntryOptionsEndToEnd, CdImageMemoryAndStartLines) {
     const VariantCase& c = GetParam();
-    fs::path program = c.program;
-    if (program.is_relative()) {
-        const fs::path variants = VariantsFolder();
-        if (variants.empty() || !fs::is_directory(variants))
-            GTEST_SKIP() << "the real DOSBox builds are not there (kept in ../shared/dosbox-variants/ beside the "
-                            "project, or where QV_DOSBOX_VARIANTS names)";
-        program = variants / program;
-    }
-    if (!fs::exists(program)) GTEST_SKIP() << program.string() << " is not there";
-    const QString genisoimage = QStandardPaths::findExecutable("genisoimage");
-    if (genisoimage.isEmpty()) GTEST_SKIP() << "genisoimage is not installed (Debian package genisoimage): no CD image";
+    fs::path program;
+    QString genisoimage;
+    if (const std::string missing = MissingTools(c, program, genisoimage); !missing.empty()) GTEST_SKIP() << missing;
 
     // The disc: one file and a volume name.
     fs::create_directories(root_ / "disc");
@@ -594,17 +603,9 @@ TEST_P(EntryOptionsEndToEnd, CdImageMemoryAndStartLines) {
 // out on DOSBox 0.74.
 TEST_P(EntryOptionsEndToEnd, GogGameRunsWithItsCdAndSettings) {
     const VariantCase& c = GetParam();
-    fs::path program = c.program;
-    if (program.is_relative()) {
-        const fs::path variants = VariantsFolder();
-        if (variants.empty() || !fs::is_directory(variants))
-            GTEST_SKIP() << "the real DOSBox builds are not there (kept in ../shared/dosbox-variants/ beside the "
-                            "project, or where QV_DOSBOX_VARIANTS names)";
-        program = variants / program;
-    }
-    if (!fs::exists(program)) GTEST_SKIP() << program.string() << " is not there";
-    const QString genisoimage = QStandardPaths::findExecutable("genisoimage");
-    if (genisoimage.isEmpty()) GTEST_SKIP() << "genisoimage is not installed (Debian package genisoimage): no CD image";
+    fs::path program;
+    QString genisoimage;
+    if (const std::string missing = MissingTools(c, program, genisoimage); !missing.empty()) GTEST_SKIP() << missing;
 
     const fs::path game = root_ / "games" / "Gog Quest";
     fs::create_directories(game / "DOSBOX");

@@ -70,6 +70,17 @@ Catalog startingCatalog(const TestFolder& folder) {
     return catalog;
 }
 
+// The starting catalog written in a folder of its own below the test folder (which the test may
+// take away), with the settings and GAME.EXE in the test folder.
+FileLocations catalogInFolder(TestFolder& folder, const QString& subfolder) {
+    folder.writeSettings();
+    folder.makeFile(QStringLiteral("GAME.EXE"));
+    FileLocations locations = folder.locations();
+    locations.catalogFile = folder.bytes(subfolder + QStringLiteral("/apps.txt"));
+    WriteCatalog(locations.catalogFile, startingCatalog(folder));
+    return locations;
+}
+
 // What the other program wrote: its own group first, an entry of its own in Tools and one in
 // Games, Keen's description changed.
 Catalog theirCatalog(const TestFolder& folder) {
@@ -346,12 +357,9 @@ private slots:
     // retry once the folder is back.
     void failedSaveIsReportedOnceAndRetried() {
         TestFolder folder;
-        folder.writeSettings();
-        folder.makeFile(QStringLiteral("GAME.EXE"));
         const QString data = folder.makeFolder(QStringLiteral("data"));
-        FileLocations locations = folder.locations();
-        locations.catalogFile = folder.bytes(QStringLiteral("data/apps.txt"));
-        QVERIFY(WriteCatalog(locations.catalogFile, startingCatalog(folder)));
+        const FileLocations locations = catalogInFolder(folder, QStringLiteral("data"));
+        QVERIFY(FileExists(locations.catalogFile));
         MainWindow window(locations);
         QVERIFY(QDir(data).removeRecursively());
 
@@ -392,12 +400,9 @@ private slots:
     // Closing with changes a failed save left asks: try again, save to another file, or lose them.
     void closeWithUnsavedChangesAsks() {
         TestFolder folder;
-        folder.writeSettings();
-        folder.makeFile(QStringLiteral("GAME.EXE"));
         const QString data = folder.makeFolder(QStringLiteral("data"));
-        FileLocations locations = folder.locations();
-        locations.catalogFile = folder.bytes(QStringLiteral("data/apps.txt"));
-        QVERIFY(WriteCatalog(locations.catalogFile, startingCatalog(folder)));
+        const FileLocations locations = catalogInFolder(folder, QStringLiteral("data"));
+        QVERIFY(FileExists(locations.catalogFile));
         MainWindow window(locations);
         window.show();
         QVERIFY(QDir(data).removeRecursively());

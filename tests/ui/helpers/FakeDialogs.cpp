@@ -43,10 +43,7 @@ void FakeDialogs::unexpected(const DialogCall& call) {
 QMessageBox::StandardButton FakeDialogs::message(QWidget* owner, QMessageBox::Icon icon, const QString& caption,
                                                  const QString& text, QMessageBox::StandardButtons buttons,
                                                  QMessageBox::StandardButton defaultButton) {
-    DialogCall call;
-    call.kind = DialogCall::Message;
-    call.owner = owner;
-    call.hadOwner = owner != nullptr;
+    DialogCall call = newCall(DialogCall::Message, owner);
     call.caption = caption;
     call.text = text;
     call.icon = icon;
@@ -62,73 +59,56 @@ QMessageBox::StandardButton FakeDialogs::message(QWidget* owner, QMessageBox::Ic
     return answer;
 }
 
-std::optional<QString> FakeDialogs::inputText(QWidget* owner, const QString& caption, const QString& prompt,
-                                              const QString& initial, int maxLength) {
+DialogCall FakeDialogs::newCall(DialogCall::Kind kind, QWidget* owner) {
     DialogCall call;
-    call.kind = DialogCall::InputText;
+    call.kind = kind;
     call.owner = owner;
     call.hadOwner = owner != nullptr;
+    return call;
+}
+
+std::optional<QString> FakeDialogs::answerFrom(std::deque<std::optional<QString>>& queue, const DialogCall& call) {
+    calls.append(call);
+    if (queue.empty()) {
+        unexpected(call);
+        return std::nullopt;
+    }
+    return takeFront(queue);
+}
+
+std::optional<QString> FakeDialogs::inputText(QWidget* owner, const QString& caption, const QString& prompt,
+                                              const QString& initial, int maxLength) {
+    DialogCall call = newCall(DialogCall::InputText, owner);
     call.caption = caption;
     call.text = prompt;
     call.initial = initial;
     call.maxLength = maxLength;
-    calls.append(call);
-    if (inputs_.empty()) {
-        unexpected(call);
-        return std::nullopt;
-    }
-    std::optional<QString> answer = takeFront(inputs_);
+    std::optional<QString> answer = answerFrom(inputs_, call);
     if (answer && maxLength > 0) answer->truncate(maxLength);  // the edit box takes no more
     return answer;
 }
 
 std::optional<QString> FakeDialogs::openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                              const QString& defaultSuffix) {
-    DialogCall call;
-    call.kind = DialogCall::OpenFile;
-    call.owner = owner;
-    call.hadOwner = owner != nullptr;
+    DialogCall call = newCall(DialogCall::OpenFile, owner);
     call.initial = initialPath;
     call.filter = filter;
     call.defaultSuffix = defaultSuffix;
-    calls.append(call);
-    if (files_.empty()) {
-        unexpected(call);
-        return std::nullopt;
-    }
-    std::optional<QString> answer = takeFront(files_);
-    return answer;
+    return answerFrom(files_, call);
 }
 
 std::optional<QString> FakeDialogs::chooseFolder(QWidget* owner, const QString& prompt, const QString& startFolder) {
-    DialogCall call;
-    call.kind = DialogCall::ChooseFolder;
-    call.owner = owner;
-    call.hadOwner = owner != nullptr;
+    DialogCall call = newCall(DialogCall::ChooseFolder, owner);
     call.text = prompt;
     call.initial = startFolder;
-    calls.append(call);
-    if (folders_.empty()) {
-        unexpected(call);
-        return std::nullopt;
-    }
-    std::optional<QString> answer = takeFront(folders_);
-    return answer;
+    return answerFrom(folders_, call);
 }
 
 std::optional<QString> FakeDialogs::saveFile(QWidget* owner, const QString& initialPath, const QString& filter) {
-    DialogCall call;
-    call.kind = DialogCall::SaveFile;
-    call.owner = owner;
-    call.hadOwner = owner != nullptr;
+    DialogCall call = newCall(DialogCall::SaveFile, owner);
     call.initial = initialPath;
     call.filter = filter;
-    calls.append(call);
-    if (saveFiles_.empty()) {
-        unexpected(call);
-        return std::nullopt;
-    }
-    return takeFront(saveFiles_);
+    return answerFrom(saveFiles_, call);
 }
 
 void verifyDialogsSettled(FakeDialogs& dialogs, const char* where) {

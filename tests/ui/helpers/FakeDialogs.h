@@ -62,6 +62,9 @@ public:
 
 private:
     void unexpected(const DialogCall& call);
+    static DialogCall newCall(DialogCall::Kind kind, QWidget* owner);
+    // Records the call and gives the next queued answer; none queued fails the test.
+    std::optional<QString> answerFrom(std::deque<std::optional<QString>>& queue, const DialogCall& call);
 
     std::deque<QMessageBox::StandardButton> messages_;
     std::deque<std::optional<QString>> inputs_;
