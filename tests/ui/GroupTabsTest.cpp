@@ -430,37 +430,43 @@ void GroupTabsTest::thousandsOfGroups() {
         QCOMPARE(bar.currentIndex(), current);
         if (current >= 0) QVERIFY(wholeInStrip(bar, current));
     };
+#define EXPECT_TABS(...)                                \
+    do {                                                \
+        expect(__VA_ARGS__);                            \
+        if (QTest::currentTestFailed()) return;         \
+    } while (false)
 
     std::vector<std::string> groups = names(6000, "", 0);
     bar.setGroups(groups);
-    expect(groups, 0);
+    EXPECT_TABS(groups, 0);
     bar.setCurrentQuietly(4321);
-    expect(groups, 4321);
+    EXPECT_TABS(groups, 4321);
     // Later names changed, fewer tabs, more tabs: the current tab keeps its index while it exists.
     groups = names(6000, "New ", 3000);
     bar.setGroups(groups);
-    expect(groups, 4321);
+    EXPECT_TABS(groups, 4321);
     groups = names(2500, "", 0);
     bar.setGroups(groups);
-    expect(groups, 2499);
+    EXPECT_TABS(groups, 2499);
     groups = names(7000, "x", 6000);
     bar.setGroups(groups);
-    expect(groups, 2499);
+    EXPECT_TABS(groups, 2499);
     bar.appendGroup("Last");
     groups.push_back("Last");
-    expect(groups, 2499);
+    EXPECT_TABS(groups, 2499);
     bar.removeGroup(0);  // before the current tab: the same tab stays current
     groups.erase(groups.begin());
-    expect(groups, 2498);
+    EXPECT_TABS(groups, 2498);
     bar.renameGroup(2498, "R&D");
     groups[2498] = "R&D";
-    expect(groups, 2498);
+    EXPECT_TABS(groups, 2498);
     QCOMPARE(bar.accessibleDescription(), QStringLiteral("R&D"));
     bar.setGroups({});
-    expect({}, -1);
+    EXPECT_TABS({}, -1);
     bar.appendGroup("First");
-    expect({"First"}, 0);
+    EXPECT_TABS({"First"}, 0);
     QCOMPARE(chosen.count(), 0);  // none of it was a user's choice
+#undef EXPECT_TABS
 }
 
 QTEST_MAIN(GroupTabsTest)
