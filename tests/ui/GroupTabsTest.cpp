@@ -1,5 +1,6 @@
 // The group tabs: switching, moving a group by dragging its tab with the mouse, deleting the
 // current group and renaming it; many groups in a narrow strip, keys and the wheel at the ends.
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -117,6 +118,7 @@ private slots:
     void keysAndWheelStopAtTheEnds_data();
     void keysAndWheelStopAtTheEnds();
     void thousandsOfGroups();
+    void accessibleTabs();
 };
 
 void GroupTabsTest::tabChangeRefills() {
@@ -467,6 +469,36 @@ void GroupTabsTest::thousandsOfGroups() {
     EXPECT_TABS({"First"}, 0);
     QCOMPARE(chosen.count(), 0);  // none of it was a user's choice
 #undef EXPECT_TABS
+}
+
+void GroupTabsTest::accessibleTabs() {
+    Catalog c = fourGroups();
+    c.groups[2] = "R&D";
+    open(c);
+    GroupTabBar* bar = child<GroupTabBar>(*window, "groupTabs");
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(strip);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Groups"));
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("A"));
+    QCOMPARE(strip->childCount(), 4);
+    QAccessibleInterface* tab = strip->child(2);
+    QVERIFY(tab && tab->isValid());
+    QCOMPARE(tab->role(), QAccessible::PageTab);
+    QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("R&D"));
+    QCOMPARE(strip->indexOfChild(tab), 2);
+    QCOMPARE(tab->parent(), strip);
+    QCOMPARE(tab->rect(), QRect(bar->mapToGlobal(bar->tabRect(2).topLeft()), bar->tabRect(2).size()));
+    QCOMPARE(strip->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+    QVERIFY(strip->child(0)->state().selected && !tab->state().selected);
+    QVERIFY(!strip->child(4));
+
+    // Pressing a tab is a user's choice of it.
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window->currentGroupIndex(), 2);
+    QCOMPARE(listCaptionList(*window), QStringList{"c1"});
+    QVERIFY(tab->state().selected && !strip->child(0)->state().selected);
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("R&D"));
 }
 
 QTEST_MAIN(GroupTabsTest)
