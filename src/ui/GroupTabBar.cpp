@@ -180,14 +180,14 @@ void GroupTabBar::appendGroup(const std::string& name) {
         current_ = 0;
         currentChangedQuietly();
     }
-    invalidate(false);
+    invalidate(true);
 }
 
 void GroupTabBar::renameGroup(int index, const std::string& name) {
     if (index < 0 || index >= count()) return;
     tabs_[std::size_t(index)] = Tab{name, std::nullopt, -1};
     if (index == current_) currentChangedQuietly();
-    invalidate(false);
+    invalidate(true);  // a longer caption may push the current tab out of sight
 }
 
 void GroupTabBar::removeGroup(int index) {
