@@ -165,20 +165,19 @@ void GroupTabBar::setGroups(const std::vector<std::string>& names) {
     }
     tabs_.reserve(names.size());
     for (std::size_t i = tabs_.size(); i < names.size(); ++i) tabs_.push_back(Tab{names[i], std::nullopt, -1});
-    const int before = current_;
     if (tabs_.empty()) current_ = -1;
     else current_ = std::clamp(current_, 0, count() - 1);
     if (hover_ >= count()) hover_ = -1;
     if (pressed_ >= count()) pressed_ = -1;
     invalidate(true);
-    if (current_ != before) currentChangedQuietly();
+    describeCurrent();
 }
 
 void GroupTabBar::appendGroup(const std::string& name) {
     tabs_.push_back(Tab{name, std::nullopt, -1});
     if (current_ < 0) {
         current_ = 0;
-        currentChangedQuietly();
+        describeCurrent();
     }
     invalidate(true);
 }
@@ -186,7 +185,7 @@ void GroupTabBar::appendGroup(const std::string& name) {
 void GroupTabBar::renameGroup(int index, const std::string& name) {
     if (index < 0 || index >= count()) return;
     tabs_[std::size_t(index)] = Tab{name, std::nullopt, -1};
-    if (index == current_) currentChangedQuietly();
+    if (index == current_) describeCurrent();
     invalidate(true);  // a longer caption may push the current tab out of sight
 }
 
@@ -200,7 +199,7 @@ void GroupTabBar::removeGroup(int index) {
     hover_ = -1;
     pressed_ = -1;
     invalidate(true);
-    currentChangedQuietly();
+    describeCurrent();
 }
 
 void GroupTabBar::setCurrentQuietly(int index) { setCurrent(index, true); }
@@ -211,7 +210,7 @@ void GroupTabBar::setCurrent(int index, bool quiet) {
     if (index < 0 || index >= count() || index == current_) return;
     current_ = index;
     invalidate(true);
-    currentChangedQuietly();
+    describeCurrent();
     if (QAccessible::isActive()) {
         if (hasFocus()) {
             QAccessibleEvent focus(this, QAccessible::Focus);
@@ -225,7 +224,7 @@ void GroupTabBar::setCurrent(int index, bool quiet) {
     if (!quiet) emit groupChosen(index);
 }
 
-void GroupTabBar::currentChangedQuietly() {
+void GroupTabBar::describeCurrent() {
     // What a screen reader says of the strip: the current group.
     setAccessibleDescription(current_ >= 0 ? caption(current_) : QString());
 }

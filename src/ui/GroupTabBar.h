@@ -100,7 +100,7 @@ private:
     void scrollBy(int tabs);
     void moveCurrent(int step);
     void setCurrent(int index, bool quiet);
-    void currentChangedQuietly();
+    void describeCurrent();
     void setHover(int index);
     void endDrag();
 
