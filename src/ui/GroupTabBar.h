@@ -1,14 +1,25 @@
 // The group tabs: one tab a group, captions shown as plain text, changes made by the program kept
 // quiet (only a user's choice of tab is signalled), and a current tab that can be dragged onto another.
+//
+// A strip of our own, painted with the current style as a tab bar is: every change to the tabs
+// costs what it changes, and captions are measured only for the tabs laid out for painting (from
+// the first shown tab until the strip is full), once each. Scrolling keeps the index of the first
+// shown tab, so nothing ever walks all the tabs to find a place.
 #pragma once
 
 #include <QPoint>
-#include <QTabBar>
+#include <QRect>
+#include <QString>
+#include <QWidget>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-class GroupTabBar final : public QTabBar {
+class QStyleOptionTab;
+class QToolButton;
+
+class GroupTabBar final : public QWidget {
     Q_OBJECT
 
 public:
@@ -29,6 +40,20 @@ public:
     // A tab's caption as shown (an ampersand is a plain character there).
     QString groupName(int index) const;
 
+    int count() const { return static_cast<int>(tabs_.size()); }
+    int currentIndex() const { return current_; }
+    // Makes a tab current as a user's choice does (groupChosen follows); an invalid index is ignored.
+    void setCurrentIndex(int index);
+    // A tab's place in the strip; an empty rectangle for a tab scrolled out of sight.
+    QRect tabRect(int index) const;
+    // The tab shown at a point of the strip, -1 for none.
+    int tabAt(const QPoint& pos) const;
+    // The first tab shown at the left end of the strip.
+    int firstShownTab() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     // The current tab was dropped onto the tab `to`.
     void tabDropped(int from, int to);
@@ -36,6 +61,15 @@ signals:
     void groupChosen(int index);
 
 protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,9 +80,46 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    struct Tab {
+        std::string name;                       // the group's name as the catalog holds it
+        mutable std::optional<QString> shown;   // the name as text, made when first needed
+        mutable int width = -1;                 // measured when first laid out
+    };
+
+    const QString& caption(int index) const;
+    int tabWidth(int index) const;
+    int tabHeight() const;
+    void forgetMeasures();
+    void initTabOption(QStyleOptionTab* option, int index) const;
+    QRect scrollButtonRect(bool left) const;
+
+    // The shown tabs and the scroll buttons follow the tabs, the size and the current tab.
+    void invalidate(bool showCurrent);
+    void ensureLayout() const;
+    void layoutTabs();
+    void scrollBy(int tabs);
+    void moveCurrent(int step);
+    void setCurrent(int index, bool quiet);
+    void describeCurrent();
+    void setHover(int index);
     void endDrag();
 
-    bool quiet_ = false;  // set while the program itself changes the tabs
+    std::vector<Tab> tabs_;
+    int current_ = -1;
+    int first_ = 0;  // the first tab shown
+    int hover_ = -1;
+    int pressed_ = -1;
+    QPoint wheelAngle_;
+
+    // Layout, made when first needed after a change.
+    bool layoutDirty_ = true;
+    bool showCurrent_ = false;  // the next layout scrolls the current tab into view
+    std::vector<QRect> shown_;  // the rectangles of the tabs first_, first_ + 1, ... that are drawn
+    int tabsRight_ = 0;         // where the tabs' part of the strip ends (the scroll buttons follow)
+    mutable int tabHeight_ = -1;
+    QToolButton* leftButton_ = nullptr;
+    QToolButton* rightButton_ = nullptr;
+
     bool pending_ = false;
     bool dragging_ = false;
     QPoint pressPos_;

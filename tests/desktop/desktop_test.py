@@ -761,6 +761,60 @@ def tab_drag(kit, dragged, target, order, indexes):
     check(got_indexes == indexes, f"entries' groups became {got_indexes}, expected {indexes}")
 
 
+
+# ---- many groups: the tab strip scrolls -------------------------------------------------------------
+
+MANY_GROUPS = [f"Group{g:02d}" for g in range(1, 41)]  # far more than the default window shows
+
+
+def strip_and_list(kit):
+    """The words of the tab strip and of the list, read at once: (strip words, list words)."""
+    x, y, w, h = main_region(kit)
+    words = screen_words(kit)
+    first = find_word(words, "Group01") or find_word(words, "Group02")
+    top = first[1] if first else y + 40
+    strip = [word for word in words if abs(word[2] + word[4] / 2 - top) < 12]
+    below = [word for word in words if word[2] > top + 20]
+    return strip, below
+
+
+def wait_strip(kit, what, predicate, timeout=20):
+    seen = {}
+
+    def probe():
+        strip, below = strip_and_list(kit)
+        seen["strip"], seen["list"] = screen_text(strip), screen_text(below)
+        return predicate(strip, below)
+    try:
+        wait_for(what, probe, timeout, interval=0.3)
+    except Failure:
+        raise Failure(f"{what}: the strip reads '{seen.get('strip')}', the list '{seen.get('list', '')[:200]}'")
+
+
+def reads(words, text):
+    return find_word(words, text) is not None
+
+
+@scenario("tabs", "many groups: the arrows and Right scroll the strip")
+def many_groups_scroll(kit):
+    kit.start(groups=MANY_GROUPS, entries=[(f"Item{g + 1:02d}", "@ALPHA.EXE", "", "", "", "", g) for g in range(40)])
+    wait_strip(kit, "the first tabs shown, later ones not",
+               lambda strip, below: reads(strip, "Group01") and not reads(strip, "Group10") and reads(below, "Item01"))
+    # The right scroll arrow, at the right end of the strip: three clicks scroll three tabs.
+    x, y, w, h = main_region(kit)
+    strip, _ = strip_and_list(kit)
+    tab_y = next(word[2] + word[4] / 2 for word in strip if word[0].startswith("Group0"))
+    for _ in range(3):
+        kit.display.click(x + w - 12, tab_y)
+    wait_strip(kit, "the strip scrolled by the arrow",
+               lambda strip, below: not reads(strip, "Group01") and reads(strip, "Group10") and reads(below, "Item01"))
+    # The strip reached with the keyboard from the list, then Right until a hidden group is current.
+    kit.display.key("Tab", "Tab")
+    check(not reads(strip_and_list(kit)[0], "Group20"), "Group20 is on screen before it is chosen")
+    kit.display.key(*["Right"] * 19)
+    wait_strip(kit, "Group20 current and in view",
+               lambda strip, below: reads(strip, "Group20") and reads(below, "Item20") and not reads(below, "Item01"))
+
 # ---- Run with the stand-in DOSBox ---------------------------------------------------------------------
 
 @table("run", "Run Application", [

@@ -1,7 +1,11 @@
 // The group tabs: switching, moving a group by dragging its tab with the mouse, deleting the
-// current group and renaming it.
+// current group and renaming it; many groups in a narrow strip, keys and the wheel at the ends.
+#include <QAccessible>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
 
 #include "core/Texts.h"
 #include "helpers/FakeDialogs.h"
@@ -17,6 +21,31 @@ Catalog fourGroups() {
     c.groups = {"A", "B", "C", "D"};
     c.entries = {makeEntry("a1", 0), makeEntry("b1", 1), makeEntry("c1", 2), makeEntry("d1", 3), makeEntry("a2", 0)};
     return c;
+}
+
+// Groups G00 ... G(n-1), each with one entry named after it ("e00" ...).
+Catalog manyGroups(int n) {
+    Catalog c;
+    for (int g = 0; g < n; ++g) {
+        const std::string number = (g < 10 ? "0" : "") + std::to_string(g);
+        c.groups.push_back("G" + number);
+        c.entries.push_back(makeEntry("e" + number, g));
+    }
+    return c;
+}
+
+// A whole tab inside the part of the strip left of the scroll buttons.
+bool wholeInStrip(const GroupTabBar& bar, int index) {
+    const QRect r = bar.tabRect(index);
+    const QToolButton* left = child<QToolButton>(bar, "scrollLeftButton");
+    const int end = left->isVisible() ? left->x() : bar.width();
+    return !r.isEmpty() && r.left() >= 0 && r.right() < end;
+}
+
+void turnWheel(GroupTabBar* bar, int angle) {
+    const QPointF at(bar->tabRect(0).center());
+    QWheelEvent event(at, bar->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &event);
 }
 
 QStringList tabCaptions(const MainWindow& w) {
@@ -85,6 +114,11 @@ private slots:
     void deleteOnlyGroupHidesTabs();
     void rename_data();
     void rename();
+    void overflowScrolls();
+    void keysAndWheelStopAtTheEnds_data();
+    void keysAndWheelStopAtTheEnds();
+    void thousandsOfGroups();
+    void accessibleTabs();
 };
 
 void GroupTabsTest::tabChangeRefills() {
@@ -278,6 +312,193 @@ void GroupTabsTest::rename() {
     QCOMPARE(window->catalog().modified, confirmed);
     QCOMPARE(window->currentGroupIndex(), 1);
     QCOMPARE(listCaptionList(*window), QStringList{"b1"});
+}
+
+void GroupTabsTest::overflowScrolls() {
+    // Few groups fit: no scroll buttons.
+    open(fourGroups());
+    GroupTabBar* bar = child<GroupTabBar>(*window, "groupTabs");
+    QVERIFY(!child<QToolButton>(*bar, "scrollLeftButton")->isVisible() && !child<QToolButton>(*bar, "scrollRightButton")->isVisible());
+    for (int i = 0; i < 4; ++i) QVERIFY(wholeInStrip(*bar, i));
+
+    open(manyGroups(40));
+    window->resize(420, window->height());
+    bar = child<GroupTabBar>(*window, "groupTabs");
+    QToolButton* left = child<QToolButton>(*bar, "scrollLeftButton");
+    QToolButton* right = child<QToolButton>(*bar, "scrollRightButton");
+    QTRY_VERIFY(right->isVisible() && left->isVisible());
+    QVERIFY(!left->isEnabled() && right->isEnabled());
+    QCOMPARE(bar->firstShownTab(), 0);
+    QVERIFY(bar->tabRect(39).isEmpty());
+    QCOMPARE(bar->tabAt(QPoint(left->x() + 2, bar->height() / 2)), -1);  // the buttons are no tab
+
+    // A click on the right button scrolls by one tab and changes nothing else.
+    QSignalSpy chosen(bar, &GroupTabBar::groupChosen);
+    QTest::mouseClick(right, Qt::LeftButton);
+    QCOMPARE(bar->firstShownTab(), 1);
+    QVERIFY(bar->tabRect(0).isEmpty());
+    QCOMPARE(bar->tabAt(bar->tabRect(1).center()), 1);
+    QVERIFY(left->isEnabled());
+    QTest::mouseClick(left, Qt::LeftButton);
+    QCOMPARE(bar->firstShownTab(), 0);
+    QVERIFY(!left->isEnabled());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(window->currentGroupIndex(), 0);
+
+    // Right to the last tab: each current tab is scrolled into view and its list shown.
+    bar->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < 40; ++i) {
+        TYPE_KEY(window.get(), Qt::Key_Right);
+        QCOMPARE(window->currentGroupIndex(), i);
+        QVERIFY2(wholeInStrip(*bar, i), qPrintable(QStringLiteral("tab %1").arg(i)));
+    }
+    QCOMPARE(listCaptionList(*window), QStringList{"e39"});
+    QVERIFY(!right->isEnabled() && left->isEnabled());
+    QVERIFY(bar->firstShownTab() > 0);
+    QVERIFY(bar->tabRect(0).isEmpty());
+    // The last tab ends the strip: no empty part while tabs are hidden on the left.
+    QVERIFY(bar->tabRect(39).right() + bar->tabRect(bar->firstShownTab()).width() >= left->x());
+
+    // A wider window shows more tabs on the left rather than an empty end.
+    window->resize(600, window->height());
+    QTRY_VERIFY(bar->width() > 500);
+    QVERIFY(right->isVisible());
+    QVERIFY(bar->tabRect(39).right() + bar->tabRect(bar->firstShownTab()).width() >= left->x());
+
+    // A tab made current by the program, then a narrower window: still in view.
+    bar->setCurrentQuietly(3);
+    QVERIFY(wholeInStrip(*bar, 3));
+    bar->setCurrentQuietly(25);
+    QVERIFY(wholeInStrip(*bar, 25));
+    window->resize(300, window->height());
+    QTRY_VERIFY(bar->width() <= 300);
+    QVERIFY(wholeInStrip(*bar, 25));
+    // Wide again: everything fits from the first tab on when it can.
+    window->resize(4000, window->height());
+    QTRY_VERIFY(!right->isVisible());
+    QCOMPARE(bar->firstShownTab(), 0);
+    QVERIFY(wholeInStrip(*bar, 0) && wholeInStrip(*bar, 39));
+}
+
+void GroupTabsTest::keysAndWheelStopAtTheEnds_data() {
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("input");  // "left", "right", "wheel up", "wheel down"
+    QTest::addColumn<int>("current");
+    QTest::newRow("Left at the first tab") << 0 << "left" << 0;
+    QTest::newRow("Right at the last tab") << 3 << "right" << 3;
+    QTest::newRow("Left") << 2 << "left" << 1;
+    QTest::newRow("Right") << 2 << "right" << 3;
+    QTest::newRow("wheel up at the first tab") << 0 << "wheel up" << 0;
+    QTest::newRow("wheel down at the last tab") << 3 << "wheel down" << 3;
+    QTest::newRow("wheel up") << 2 << "wheel up" << 1;
+    QTest::newRow("wheel down") << 1 << "wheel down" << 2;
+}
+
+void GroupTabsTest::keysAndWheelStopAtTheEnds() {
+    QFETCH(int, start);
+    QFETCH(QString, input);
+    QFETCH(int, current);
+    open(fourGroups());
+    if (start > 0) clickTab(start);
+    GroupTabBar* bar = child<GroupTabBar>(*window, "groupTabs");
+    bar->setFocus(Qt::TabFocusReason);
+    QSignalSpy chosen(bar, &GroupTabBar::groupChosen);
+    if (input == "left") TYPE_KEY(window.get(), Qt::Key_Left);
+    if (input == "right") TYPE_KEY(window.get(), Qt::Key_Right);
+    if (input.startsWith("wheel")) turnWheel(bar, input == "wheel up" ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep);
+    QCOMPARE(window->currentGroupIndex(), current);
+    QCOMPARE(chosen.count(), current == start ? 0 : 1);
+    const QStringList lists[] = {{"a1", "a2"}, {"b1"}, {"c1"}, {"d1"}};
+    QCOMPARE(listCaptionList(*window), lists[current]);
+    // A screen reader hears the current group.
+    QCOMPARE(bar->accessibleDescription(), QString(QChar('A' + current)));
+}
+
+void GroupTabsTest::thousandsOfGroups() {
+    GroupTabBar bar;
+    bar.resize(500, bar.sizeHint().height());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QSignalSpy chosen(&bar, &GroupTabBar::groupChosen);
+    const auto names = [](int n, const std::string& changed, int changedFrom) {
+        std::vector<std::string> v;
+        for (int i = 0; i < n; ++i) v.push_back((i >= changedFrom ? changed : "") + "Group & " + std::to_string(i));
+        return v;
+    };
+    const auto expect = [&bar](const std::vector<std::string>& v, int current) {
+        QCOMPARE(bar.count(), int(v.size()));
+        for (int i = 0; i < int(v.size()); ++i)
+            if (bar.groupName(i) != QString::fromStdString(v[std::size_t(i)])) QFAIL(qPrintable(QStringLiteral("tab %1: %2").arg(i).arg(bar.groupName(i))));
+        QCOMPARE(bar.currentIndex(), current);
+        if (current >= 0) QVERIFY(wholeInStrip(bar, current));
+    };
+#define EXPECT_TABS(...)                                \
+    do {                                                \
+        expect(__VA_ARGS__);                            \
+        if (QTest::currentTestFailed()) return;         \
+    } while (false)
+
+    std::vector<std::string> groups = names(6000, "", 0);
+    bar.setGroups(groups);
+    EXPECT_TABS(groups, 0);
+    bar.setCurrentQuietly(4321);
+    EXPECT_TABS(groups, 4321);
+    // Later names changed, fewer tabs, more tabs: the current tab keeps its index while it exists.
+    groups = names(6000, "New ", 3000);
+    bar.setGroups(groups);
+    EXPECT_TABS(groups, 4321);
+    groups = names(2500, "", 0);
+    bar.setGroups(groups);
+    EXPECT_TABS(groups, 2499);
+    groups = names(7000, "x", 6000);
+    bar.setGroups(groups);
+    EXPECT_TABS(groups, 2499);
+    bar.appendGroup("Last");
+    groups.push_back("Last");
+    EXPECT_TABS(groups, 2499);
+    bar.removeGroup(0);  // before the current tab: the same tab stays current
+    groups.erase(groups.begin());
+    EXPECT_TABS(groups, 2498);
+    bar.renameGroup(2498, "R&D");
+    groups[2498] = "R&D";
+    EXPECT_TABS(groups, 2498);
+    QCOMPARE(bar.accessibleDescription(), QStringLiteral("R&D"));
+    bar.setGroups({});
+    EXPECT_TABS({}, -1);
+    bar.appendGroup("First");
+    EXPECT_TABS({"First"}, 0);
+    QCOMPARE(chosen.count(), 0);  // none of it was a user's choice
+#undef EXPECT_TABS
+}
+
+void GroupTabsTest::accessibleTabs() {
+    Catalog c = fourGroups();
+    c.groups[2] = "R&D";
+    open(c);
+    GroupTabBar* bar = child<GroupTabBar>(*window, "groupTabs");
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(bar);
+    QVERIFY(strip);
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Groups"));
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("A"));
+    QCOMPARE(strip->childCount(), 4);
+    QAccessibleInterface* tab = strip->child(2);
+    QVERIFY(tab && tab->isValid());
+    QCOMPARE(tab->role(), QAccessible::PageTab);
+    QCOMPARE(tab->text(QAccessible::Name), QStringLiteral("R&D"));
+    QCOMPARE(strip->indexOfChild(tab), 2);
+    QCOMPARE(tab->parent(), strip);
+    QCOMPARE(tab->rect(), QRect(bar->mapToGlobal(bar->tabRect(2).topLeft()), bar->tabRect(2).size()));
+    QCOMPARE(strip->childAt(tab->rect().center().x(), tab->rect().center().y()), tab);
+    QVERIFY(strip->child(0)->state().selected && !tab->state().selected);
+    QVERIFY(!strip->child(4));
+
+    // Pressing a tab is a user's choice of it.
+    tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(window->currentGroupIndex(), 2);
+    QCOMPARE(listCaptionList(*window), QStringList{"c1"});
+    QVERIFY(tab->state().selected && !strip->child(0)->state().selected);
+    QCOMPARE(strip->text(QAccessible::Value), QStringLiteral("R&D"));
 }
 
 QTEST_MAIN(GroupTabsTest)
