@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <fstream>
@@ -108,7 +107,7 @@ BENCHMARK(BM_SortByColumn)->Unit(benchmark::kMillisecond);
 // Switching between the small group and the big one 1,000 times; memory before and after.
 void BM_TabSwitchMemory(benchmark::State& state) {
     Fixture& f = shared();
-    QTabBar* tabs = f.window->findChild<GroupTabBar*>(QStringLiteral("groupTabs"));
+    GroupTabBar* tabs = f.window->findChild<GroupTabBar*>(QStringLiteral("groupTabs"));
     tabs->setCurrentIndex(1);
     tabs->setCurrentIndex(0);
     QApplication::processEvents();

@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
