@@ -29,11 +29,6 @@ CatalogEntries& CatalogEntries::operator=(std::initializer_list<CatalogEntry> en
     return *this;
 }
 
-const CatalogEntries::Data& CatalogEntries::Shared() const {
-    static const Data none;
-    return data_ ? *data_ : none;
-}
-
 CatalogEntries::Data& CatalogEntries::Own() {
     if (!data_)
         data_ = std::make_shared<Data>();

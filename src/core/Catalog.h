@@ -141,7 +141,10 @@ private:
     };
 
     static std::size_t RecordBytes(const PackedRecord& record) { return record.ends[FieldCount - 1]; }
-    const Data& Shared() const;
+    const Data& Shared() const {
+        static const Data none;
+        return data_ ? *data_ : none;
+    }
     // The records to change: their own copy first when they are shared.
     Data& Own();
     PackedRecord AppendTexts(Data& data, const CatalogEntry& entry);

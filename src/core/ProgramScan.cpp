@@ -407,10 +407,24 @@ bool EntryMatchesFilterBy(const CatalogEntryView& entry, const FilterTextTest& h
     return holds(entry.name) || holds(entry.description) || holds(ExecutableFileName(entry));
 }
 
+namespace {
+
+// The record's texts are looked at one by one, the next only when the one before does not hold
+// the filter's text: most matches are found in the name.
+bool RecordMatchesFilterBy(const CatalogEntries& entries, std::size_t i, const FilterTextTest& holds) {
+    constexpr std::size_t name = 0, program = 1, description = 5;
+    if (holds(entries.Text(i, name)) || holds(entries.Text(i, description))) return true;
+    const std::string_view path = entries.Text(i, program);
+    const std::size_t slash = path.find_last_of("/\\");
+    return holds(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+}  // namespace
+
 std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds) {
     std::vector<std::size_t> matches;
     for (std::size_t i = 0; i < catalog.entries.size(); ++i)
-        if (catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) && EntryMatchesFilterBy(catalog.entries.View(i), holds))
+        if (catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) && RecordMatchesFilterBy(catalog.entries, i, holds))
             matches.push_back(i);
     return matches;
 }
@@ -418,9 +432,10 @@ std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTex
 std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds,
                                          const std::vector<std::size_t>& among) {
     std::vector<std::size_t> matches;
+    matches.reserve(among.size());
     for (const std::size_t i : among)
         if (i < catalog.entries.size() && catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) &&
-            EntryMatchesFilterBy(catalog.entries.View(i), holds))
+            RecordMatchesFilterBy(catalog.entries, i, holds))
             matches.push_back(i);
     return matches;
 }

@@ -269,6 +269,8 @@ private:
     QStatusBar* statusBarWidget_ = nullptr;
     QLineEdit* filterEdit_ = nullptr;       // in the tool bar area, or lent to the find bar
     QLabel* filterCountLabel_ = nullptr;    // "N of M entries" while filtering
+    qsizetype filterCountDigits_ = -1;  // the count label was sized for totals of this many digits
+    QFont filterCountFont_;              // in this font
     QLabel* matchGroupLabel_ = nullptr;     // the group of the selected match while filtering
     std::unique_ptr<MainActions> actions_;
     QRect restored_;

@@ -103,10 +103,16 @@ void MainWindow::updateFilterStatus() {
         const QString total = QString::number(catalog_.entries.size());
         // A label of fixed size: a count of another width then changes no layout, and each typed
         // character repaints the label alone instead of the whole window.
-        const QString widest = QStringLiteral("%1 of %1 entries").arg(QString(total.size(), QLatin1Char('0')));
-        const QSize size(filterCountLabel_->fontMetrics().horizontalAdvance(widest) + 2 * filterCountLabel_->margin(),
-                         filterCountLabel_->sizeHint().height());
-        if (filterCountLabel_->size() != size || filterCountLabel_->minimumSize() != size) filterCountLabel_->setFixedSize(size);
+        // Measured again only when the number of digits or the font changes, not at every character.
+        if (filterCountDigits_ != total.size() || filterCountFont_ != filterCountLabel_->font()) {
+            filterCountDigits_ = total.size();
+            filterCountFont_ = filterCountLabel_->font();
+            const QString widest = QStringLiteral("%1 of %1 entries").arg(QString(total.size(), QLatin1Char('0')));
+            const QSize size(filterCountLabel_->fontMetrics().horizontalAdvance(widest) + 2 * filterCountLabel_->margin(),
+                             filterCountLabel_->sizeHint().height());
+            if (filterCountLabel_->size() != size || filterCountLabel_->minimumSize() != size)
+                filterCountLabel_->setFixedSize(size);
+        }
         filterCountLabel_->setText(QStringLiteral("%1 of %2 entries").arg(list_->listItemCount()).arg(total));
     }
     updateSelectionCommands();
