@@ -371,11 +371,12 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
 
 namespace {
 
-std::string_view ExecutableFileName(const CatalogEntryView& entry) {
-    const std::string_view path = entry.pathToExecutable;
+std::string_view ExecutableFileName(std::string_view path) {
     const std::size_t slash = path.find_last_of("/\\");
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
+
+std::string_view ExecutableFileName(const CatalogEntryView& entry) { return ExecutableFileName(entry.pathToExecutable); }
 
 bool MatchesUpper(const CatalogEntryView& entry, std::string_view needle) {
     return ContainsUpper(entry.name, needle) || ContainsUpper(entry.description, needle) ||
@@ -414,9 +415,7 @@ namespace {
 bool RecordMatchesFilterBy(const CatalogEntries& entries, std::size_t i, const FilterTextTest& holds) {
     constexpr std::size_t name = 0, program = 1, description = 5;
     if (holds(entries.Text(i, name)) || holds(entries.Text(i, description))) return true;
-    const std::string_view path = entries.Text(i, program);
-    const std::size_t slash = path.find_last_of("/\\");
-    return holds(slash == std::string_view::npos ? path : path.substr(slash + 1));
+    return holds(ExecutableFileName(entries.Text(i, program)));
 }
 
 }  // namespace
