@@ -89,6 +89,11 @@ struct Folder {
         WriteCatalog(file, catalog);
         catalogBytes = static_cast<double>(std::filesystem::file_size(file));
         std::ofstream(path + "/Quorvane.ini", std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << path << "\r\n";
+        // For profiling a case by hand: the folder is kept, and named on standard error.
+        if (qEnvironmentVariableIsSet("QV_BENCH_KEEP_FOLDERS")) {
+            dir.setAutoRemove(false);
+            std::fprintf(stderr, "case %d: %s\n", kind, path.c_str());
+        }
     }
 };
 

@@ -1,8 +1,10 @@
 #include "core/CatalogFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <functional>
+#include <memory>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -12,10 +14,18 @@
 #include <vector>
 
 #include "core/CatalogReader.h"
+#include "core/CatalogStamp.h"
 #include "core/FileIO.h"
 #include "core/HugePages.h"
+#include "core/SideBySide.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
+
+#ifndef _WIN32
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,40 +42,235 @@ std::string errorText(const std::error_code& ec) {
     return ec.message();
 }
 
-// Reads the group names and the records that follow the group count. The records' texts are
-// packed into the front of `data`, which the reader reads (packing never overtakes reading), and
-// `packedSize` is how much of it they fill. False when an integer field is invalid; the record
-// being read is then dropped and those before it are kept.
-bool ReadGroupsAndEntries(CatalogReader& reader, std::string& data, std::int32_t groupCount, Layout layout,
-                          std::vector<std::string>& groups, std::vector<CatalogEntries::PackedRecord>& records,
-                          std::size_t& packedSize) {
-    // A count beyond the lines present would otherwise add empty names by the billion; names past
-    // the end of the file are not taken.
-    for (std::int32_t i = 0; i < groupCount && !reader.AtEnd(); ++i) groups.push_back(reader.ReadText());
+// Which of the six texts a layout holds, in file order; the others stay empty.
+struct LayoutFields {
+    bool present[CatalogEntries::FieldCount];
+    explicit LayoutFields(Layout layout)
+        : present{true, true, layout != Layout::Version0, true, layout == Layout::Version2, true} {}
+};
 
-    // Which of the six texts the layout holds, in file order; the others stay empty.
-    const bool present[CatalogEntries::FieldCount] = {
-        true, true, layout != Layout::Version0, true, layout == Layout::Version2, true};
-    char* const packed = data.data();
+// One record's lines as they stand in the bytes read, before its texts are moved.
+struct RecordLines {
+    std::string_view texts[CatalogEntries::FieldCount];
+    std::int32_t groupIndex = 0;
+};
+
+// Reads one record's lines at the reader's position. False when its integer field is invalid.
+bool ReadRecordLines(CatalogReader& reader, const LayoutFields& fields, RecordLines& lines) {
+    for (std::size_t f = 0; f < CatalogEntries::FieldCount; ++f)
+        if (fields.present[f]) lines.texts[f] = reader.TakeTextLine();
+    const std::optional<std::int32_t> groupIndex = reader.ReadInteger();
+    if (!groupIndex) return false;
+    lines.groupIndex = *groupIndex;
+    return true;
+}
+
+// Moves a record's texts to `packed` from `written` on (which it advances): anywhere at or before
+// where its lines stand. False when its texts are too long to measure.
+bool PackRecord(const RecordLines& lines, char* packed, std::size_t& written, CatalogEntries::PackedRecord& record) {
+    record.start = written;
+    record.groupIndex = lines.groupIndex;
+    std::size_t end = written;
+    for (std::size_t f = 0; f < CatalogEntries::FieldCount; ++f) {
+        end += CatalogReader::MoveText(lines.texts[f], packed + end);
+        // A record's texts are measured in 32 bits; no real record comes near that.
+        if (end - written > UINT32_MAX) return false;
+        record.ends[f] = static_cast<std::uint32_t>(end - written);
+    }
+    written = end;
+    return true;
+}
+
+// Reads one record at the reader's position, its texts moved to `packed` from `written` on.
+// False when its integer field is invalid or its texts too long to measure.
+bool ReadRecord(CatalogReader& reader, const LayoutFields& fields, char* packed, std::size_t& written,
+                CatalogEntries::PackedRecord& record) {
+    RecordLines lines;
+    return ReadRecordLines(reader, fields, lines) && PackRecord(lines, packed, written, record);
+}
+
+// Reads the group names that follow the group count. A count beyond the lines present would
+// otherwise add empty names by the billion; names past the end of the file are not taken.
+void ReadGroups(CatalogReader& reader, std::int32_t groupCount, std::vector<std::string>& groups) {
+    for (std::int32_t i = 0; i < groupCount && !reader.AtEnd(); ++i) groups.push_back(reader.ReadText());
+}
+
+// Reads the records to the end of the data. The records' texts are packed into `packed`: a buffer
+// of its own, or the front of the data the reader reads (packing never overtakes reading);
+// `packedSize` is how much of it they fill. False when an integer field is invalid; the record being read is then dropped
+// and those before it are kept.
+bool ReadRecords(CatalogReader& reader, char* packed, Layout layout,
+                 std::vector<CatalogEntries::PackedRecord>& records, std::size_t& packedSize) {
+    const LayoutFields fields(layout);
     std::size_t written = 0;
     while (!reader.AtEnd()) {
         CatalogEntries::PackedRecord record;
-        record.start = written;
-        std::size_t end = written;
-        for (std::size_t f = 0; f < CatalogEntries::FieldCount; ++f) {
-            if (present[f]) end += reader.MoveTextTo(packed + end);
-            // A record's texts are measured in 32 bits; no real record comes near that.
-            if (end - written > UINT32_MAX) return false;
-            record.ends[f] = static_cast<std::uint32_t>(end - written);
-        }
-        const std::optional<std::int32_t> groupIndex = reader.ReadInteger();
-        if (!groupIndex) return false;
-        record.groupIndex = *groupIndex;
+        if (!ReadRecord(reader, fields, packed, written, record)) return false;
         records.push_back(record);
-        written = end;
         packedSize = written;
     }
     return true;
+}
+
+bool ReadGroupsAndEntries(CatalogReader& reader, std::string& data, std::int32_t groupCount, Layout layout,
+                          std::vector<std::string>& groups, std::vector<CatalogEntries::PackedRecord>& records,
+                          std::size_t& packedSize) {
+    ReadGroups(reader, groupCount, groups);
+    return ReadRecords(reader, data.data(), layout, records, packedSize);
+}
+
+// The line feeds among `size` bytes, eight bytes at a time.
+std::size_t CountLineFeeds(const char* bytes, std::size_t size) {
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t low7 = 0x7F7F7F7F7F7F7F7FULL;
+    std::size_t count = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        const std::uint64_t x = word ^ (ones * '\n');  // a zero byte where a line feed was
+        // The top bit of each byte that is zero, and of no other.
+        const std::uint64_t zero = ~(((x & low7) + low7) | x | low7);
+        count += static_cast<std::size_t>(std::popcount(zero));
+    }
+    for (; i < size; ++i) count += bytes[i] == '\n';
+    return count;
+}
+
+// The first line start at or after `at`, `lines` lines on.
+std::size_t SkipLines(std::string_view data, std::size_t at, std::size_t lines) {
+    for (; lines > 0 && at < data.size(); --lines) {
+        const std::size_t lineFeed = data.find('\n', at);
+        at = lineFeed == std::string_view::npos ? data.size() : lineFeed + 1;
+    }
+    return at;
+}
+
+// What one thread read of a stretch of the records.
+struct StretchRead {
+    std::size_t textSize = 0;     // the bytes its records' texts fill in its part of the texts
+    std::size_t recordCount = 0;  // the records read into its part of the records
+    std::size_t stoppedAt = 0;    // where it stopped early: the start of a record it left to read
+    bool stoppedEarly = false;    // it reached a record that ran past the stretch's end
+    bool invalid = false;         // an invalid integer field ended it
+};
+
+// Large catalogs: reads the records that follow the groups (from `start` on) on several threads
+// into `text` (which holds at least as many bytes as follow `start`) and `records`, with the same result as ReadRecords, and the digest of the bytes
+// beside when asked. The records are cut into stretches by their lines: a regular record is seven
+// lines, so each stretch begins at the first line after its cut whose number, counted from
+// `start`, is a multiple of seven. Each thread reads its stretch as ReadRecords would; the bytes
+// read are left as they are, and the texts go to the stretch's own part of `text`, at the offset
+// its bytes have from `start` (the gaps between the parts hold no record's text). A stretch that
+// starts where the one before ended exactly begins at a true record. One whose last record runs
+// past its end (blank lines before an integer put its lines out of step, say) stops before that
+// record; the stretches after it are dropped and the rest is read here, one record after another.
+// Empty when the bytes are too few to be worth the threads.
+std::optional<bool> ReadRecordsSideBySide(std::string_view bytes, std::size_t start, std::string& text,
+                                          std::vector<CatalogEntries::PackedRecord>& records,
+                                          std::uint64_t* digest) {
+    const std::size_t size = bytes.size();
+    const std::size_t threads = ThreadsFor(size - start, std::size_t{1} << 20);
+    if (threads < 2) return std::nullopt;
+
+    std::vector<std::size_t> cuts(threads + 1, size);
+    cuts[0] = start;
+    for (std::size_t j = 1; j < threads; ++j)
+        cuts[j] = std::max(cuts[j - 1], SkipLines(bytes, start + (size - start) / threads * j - 1, 1));
+    std::vector<std::size_t> lineFeeds(threads);
+    RunSideBySide(threads, [&](std::size_t j) { lineFeeds[j] = CountLineFeeds(bytes.data() + cuts[j], cuts[j + 1] - cuts[j]); });
+    // Each stretch's first line, and room in `records` for one record in seven of its lines (the
+    // last may end with a record of fewer).
+    std::vector<std::size_t> firsts(threads + 1, size);
+    std::vector<std::size_t> recordAt(threads + 1, 0);
+    firsts[0] = start;
+    std::size_t lines = 0;
+    for (std::size_t j = 1; j <= threads; ++j) {
+        lines += lineFeeds[j - 1];
+        const std::size_t skipped = (7 - lines % 7) % 7;
+        if (j < threads) firsts[j] = std::max(firsts[j - 1], SkipLines(bytes, cuts[j], skipped));
+        recordAt[j] = (j < threads ? lines + skipped : lines) / 7 + j;
+    }
+
+    records.reserve(recordAt[threads]);
+    PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
+    records.resize(recordAt[threads]);
+
+    const LayoutFields fields(Layout::Version2);
+    std::vector<StretchRead> stretches(threads);
+    RunSideBySide(threads + (digest ? 1 : 0), [&](std::size_t j) {
+        if (j == threads) {
+            *digest = DigestOf(bytes);
+            return;
+        }
+        StretchRead& stretch = stretches[j];
+        CatalogReader reader(bytes.substr(firsts[j]));
+        const std::size_t end = firsts[j + 1] - firsts[j];
+        const std::size_t room = recordAt[j + 1] - recordAt[j];
+        char* const packed = text.data() + (firsts[j] - start);
+        std::size_t written = 0;
+        while (!reader.AtEnd() && reader.Position() < end) {
+            const std::size_t recordStart = reader.Position();
+            RecordLines recordLines;
+            if (!ReadRecordLines(reader, fields, recordLines)) {
+                stretch.invalid = true;
+                break;
+            }
+            // A record past the end would put its texts in the next stretch's part.
+            if (reader.Position() > end || stretch.recordCount == room) {
+                stretch.stoppedEarly = true;
+                stretch.stoppedAt = firsts[j] + recordStart;
+                break;
+            }
+            CatalogEntries::PackedRecord& record = records[recordAt[j] + stretch.recordCount];
+            if (!PackRecord(recordLines, packed, written, record)) {
+                stretch.invalid = true;
+                break;
+            }
+            record.start += firsts[j] - start;
+            ++stretch.recordCount;
+        }
+        stretch.textSize = written;
+    });
+
+    // The stretches up to the first that stopped early or at an invalid field, their records
+    // moved together where one held fewer than its room.
+    std::size_t kept = 0;
+    std::size_t textEnd = 0;
+    bool readAll = true;
+    std::optional<std::size_t> readOnFrom;
+    for (std::size_t j = 0; j < threads; ++j) {
+        const StretchRead& stretch = stretches[j];
+        if (kept != recordAt[j])
+            std::memmove(records.data() + kept, records.data() + recordAt[j],
+                         stretch.recordCount * sizeof(CatalogEntries::PackedRecord));
+        kept += stretch.recordCount;
+        if (stretch.recordCount > 0) textEnd = firsts[j] - start + stretch.textSize;
+        if (stretch.invalid) {
+            readAll = false;
+            break;
+        }
+        if (stretch.stoppedEarly) {
+            readOnFrom = stretch.stoppedAt;
+            textEnd = firsts[j] - start + stretch.textSize;
+            break;
+        }
+    }
+    records.resize(kept);
+    if (readOnFrom) {
+        // The rest, one record after another, its texts after the last stretch's.
+        CatalogReader reader(bytes.substr(*readOnFrom));
+        while (!reader.AtEnd()) {
+            CatalogEntries::PackedRecord record;
+            if (!ReadRecord(reader, fields, text.data(), textEnd, record)) {
+                readAll = false;
+                break;
+            }
+            records.push_back(record);
+        }
+    }
+    text.resize(textEnd);
+    return readAll;
 }
 
 // The version-2 file of the groups and records, handed to `write` in pieces of about 256 KB: a
@@ -138,19 +343,26 @@ std::optional<std::string> ReadFirstLine(const std::string& path) {
 namespace {
 
 // Reads the groups and entries of version-2 bytes into the catalog; `readWhole` tells whether the
-// bytes are the whole file (a read error cut them short otherwise).
-CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& catalog) {
+// bytes are the whole file (a read error cut them short otherwise). With `digest`, the digest of
+// the bytes is taken too, before they are packed.
+CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& catalog,
+                                   std::uint64_t* digest = nullptr) {
     CatalogReader reader(data);
     reader.ReadText();  // the header; the version check has examined it
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
-    if (!groupCount) return CatalogReadResult::Partial;
+    if (!groupCount) {
+        if (digest) *digest = DigestOf(data);
+        return CatalogReadResult::Partial;
+    }
+    if (digest) *digest = DigestOf(data);
+    ReadGroups(reader, *groupCount, catalog.groups);
     // Seven lines a record: reserving them at once spares the copies of a growing vector.
     std::vector<CatalogEntries::PackedRecord> records;
-    records.reserve(static_cast<std::size_t>(std::count(data.begin(), data.end(), '\n')) / 7 + 1);
+    const std::string_view rest = std::string_view(data).substr(reader.Position());
+    records.reserve(CountLineFeeds(rest.data(), rest.size()) / 7 + 1);
     PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
     std::size_t packedSize = 0;
-    const bool readAll = ReadGroupsAndEntries(reader, data, *groupCount, Layout::Version2, catalog.groups, records,
-                                              packedSize);
+    const bool readAll = ReadRecords(reader, data.data(), Layout::Version2, records, packedSize);
     // A read error cut the data short: the record being read then is dropped, what came before
     // it is kept, and the file must not be replaced.
     if (readAll && !readWhole && !records.empty()) records.pop_back();
@@ -159,9 +371,95 @@ CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& 
     return readAll && readWhole ? CatalogReadResult::Complete : CatalogReadResult::Partial;
 }
 
+// A catalog file of several megabytes, read and parsed on several threads: the file's bytes read
+// in pieces side by side into memory not touched before (so that even its first touch is shared
+// out), while another thread makes the buffer the texts are packed into; then the records (and
+// the digest) side by side. Empty, with the catalog untouched, where this does not apply or the
+// file changed while it was read: the regular read then reads it.
+std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catalog& catalog,
+                                                  std::optional<CatalogStamp>& stamp, bool checkVersion) {
+#ifdef _WIN32
+    (void)path, (void)catalog, (void)stamp, (void)checkVersion;
+    return std::nullopt;
+#else
+    constexpr std::size_t kLargeFile = std::size_t{4} << 20;
+    const std::optional<FileStamp> before = StampOfFile(path);
+    if (!before || before->size < kLargeFile || before->size > SIZE_MAX / 2) return std::nullopt;
+    const auto size = static_cast<std::size_t>(before->size);
+    const std::size_t threads = ThreadsFor(size, std::size_t{1} << 20);
+    if (threads < 2) return std::nullopt;
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    std::unique_ptr<char[]> raw;
+    std::string text;
+    std::vector<char> pieceRead(threads, 0);
+    try {
+        raw.reset(new char[size]);
+        RunSideBySide(threads + 1, [&](std::size_t j) {
+            if (j == threads) {
+                // Large pages first, before the memory is first touched.
+                text.reserve(size);
+                PreferHugePages(text.data(), text.capacity());
+                text.resize(size);
+                return;
+            }
+            const std::size_t from = size / threads * j;
+            const std::size_t to = j + 1 == threads ? size : size / threads * (j + 1);
+            std::size_t at = from;
+            while (at < to) {
+                const ssize_t got = ::pread(file, raw.get() + at, to - at, static_cast<off_t>(at));
+                if (got < 0 && errno == EINTR) continue;
+                if (got <= 0) break;
+                at += static_cast<std::size_t>(got);
+            }
+            pieceRead[j] = at == to;
+        });
+    } catch (const std::exception&) {  // too large to hold here: the regular read decides
+        ::close(file);
+        return std::nullopt;
+    }
+    char beyond = 0;
+    const bool grew = ::pread(file, &beyond, 1, static_cast<off_t>(size)) != 0;
+    ::close(file);
+    if (grew || std::find(pieceRead.begin(), pieceRead.end(), 0) != pieceRead.end() || StampOfFile(path) != before)
+        return std::nullopt;
+
+    const std::string_view bytes(raw.get(), size);
+    stamp.reset();
+    CatalogReader reader(bytes);
+    const std::string firstLine = reader.ReadText();
+    if (checkVersion && (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) != kHeaderPrefix ||
+                         ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2)) {
+        stamp = CatalogStamp{*before, DigestOf(bytes)};
+        return CatalogReadResult::Partial;
+    }
+    const std::optional<std::int32_t> groupCount = reader.ReadInteger();
+    if (!groupCount) {
+        stamp = CatalogStamp{*before, DigestOf(bytes)};
+        return CatalogReadResult::Partial;
+    }
+    ReadGroups(reader, *groupCount, catalog.groups);
+    std::vector<CatalogEntries::PackedRecord> records;
+    std::uint64_t digest = 0;
+    std::optional<bool> readAll = ReadRecordsSideBySide(bytes, reader.Position(), text, records, &digest);
+    if (!readAll) {  // the groups took most of the file: what is left is read here
+        digest = DigestOf(bytes);
+        std::size_t packedSize = 0;
+        readAll = ReadRecords(reader, text.data(), Layout::Version2, records, packedSize);
+        text.resize(packedSize);
+    }
+    raw.reset();
+    catalog.entries.AppendPacked(std::move(text), std::move(records));
+    stamp = CatalogStamp{*before, digest};
+    return *readAll ? CatalogReadResult::Complete : CatalogReadResult::Partial;
+#endif
+}
+
 }  // namespace
 
 CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
+    std::optional<CatalogStamp> stamp;
+    if (const std::optional<CatalogReadResult> large = ReadLargeCatalog(path, catalog, stamp, false)) return *large;
     std::string data;
     std::error_code ec;
     bool opened = false;
@@ -172,38 +470,52 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
 
 namespace {
 
-// The file's bytes, with its stamp when it stayed the same file while it was read.
-bool ReadStampedBytes(const std::string& path, std::string& data, bool& readWhole,
-                      std::optional<CatalogStamp>& stamp) {
-    stamp.reset();
+// The file's bytes, and which file it was when it stayed the same file while it was read.
+bool ReadUnchangedBytes(const std::string& path, std::string& data, bool& readWhole,
+                        std::optional<FileStamp>& unchanged) {
+    unchanged.reset();
     const std::optional<FileStamp> before = StampOfFile(path);
     std::error_code ec;
     bool opened = false;
     readWhole = ReadFileBytes(path, data, ec, opened);
     if (!opened) return false;
-    if (before && StampOfFile(path) == before) stamp = CatalogStamp{*before, DigestOf(data)};
+    if (before && StampOfFile(path) == before) unchanged = before;
     return true;
 }
 
 }  // namespace
 
 CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
+    stamp.reset();
+    if (const std::optional<CatalogReadResult> large = ReadLargeCatalog(path, catalog, stamp, false)) return *large;
     std::string data;
     bool readWhole = false;
-    if (!ReadStampedBytes(path, data, readWhole, stamp)) return CatalogReadResult::NotOpened;
-    return ReadCatalogBytes(std::move(data), readWhole, catalog);
+    std::optional<FileStamp> file;
+    if (!ReadUnchangedBytes(path, data, readWhole, file)) return CatalogReadResult::NotOpened;
+    std::uint64_t digest = 0;
+    const CatalogReadResult read = ReadCatalogBytes(std::move(data), readWhole, catalog, file ? &digest : nullptr);
+    if (file) stamp = CatalogStamp{*file, digest};
+    return read;
 }
 
 CatalogReadResult ReadCatalogAgain(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
+    stamp.reset();
+    if (const std::optional<CatalogReadResult> large = ReadLargeCatalog(path, catalog, stamp, true)) return *large;
     std::string data;
     bool readWhole = false;
-    if (!ReadStampedBytes(path, data, readWhole, stamp)) return CatalogReadResult::NotOpened;
+    std::optional<FileStamp> file;
+    if (!ReadUnchangedBytes(path, data, readWhole, file)) return CatalogReadResult::NotOpened;
     // Only a first line that the version check passes as version 2 unchanged is taken.
     const std::string firstLine = CatalogReader(std::string_view(data).substr(0, data.find('\n'))).ReadText();
     if (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) != kHeaderPrefix ||
-        ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2)
+        ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2) {
+        if (file) stamp = CatalogStamp{*file, DigestOf(data)};
         return CatalogReadResult::Partial;
-    return ReadCatalogBytes(std::move(data), readWhole, catalog);
+    }
+    std::uint64_t digest = 0;
+    const CatalogReadResult read = ReadCatalogBytes(std::move(data), readWhole, catalog, file ? &digest : nullptr);
+    if (file) stamp = CatalogStamp{*file, digest};
+    return read;
 }
 
 bool WriteCatalog(const std::string& path, const Catalog& catalog) {

@@ -27,9 +27,12 @@ std::string CatalogReader::ReadText() {
     return text;
 }
 
-std::size_t CatalogReader::MoveTextTo(char* out) {
-    if (AtEnd()) return 0;
-    const std::string_view line = TakeLine();
+std::string_view CatalogReader::TakeTextLine() {
+    if (AtEnd()) return {};
+    return TakeLine();
+}
+
+std::size_t CatalogReader::MoveText(std::string_view line, char* out) {
     if (line.find('\r') == std::string_view::npos) {
         std::memmove(out, line.data(), line.size());
         return line.size();

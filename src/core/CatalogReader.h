@@ -19,10 +19,13 @@ public:
     // the data the text is empty.
     std::string ReadText();
 
-    // The same characters as ReadText, moved to `out` instead of copied into a new text: `out`
-    // may point into the data being read, anywhere at or before the current position, which lets
-    // a reader pack the texts of a whole file into its own buffer. Returns how many were written.
-    std::size_t MoveTextTo(char* out);
+    // The line that ReadText would give, left where it is, CRs and all but for the one before
+    // the LF; MoveText puts its characters elsewhere.
+    std::string_view TakeTextLine();
+    // The characters of a line TakeTextLine gave, with every CR left out, moved to `out`: `out`
+    // may point into the data being read, anywhere at or before the line, which lets a reader pack
+    // the texts of a whole file into its own buffer. Returns how many were written.
+    static std::size_t MoveText(std::string_view line, char* out);
 
     // Skips every character of code 32 or less (whole blank lines too), takes at most 32 following
     // characters above 32 as the number and moves past the end of that line. Reaching the end while

@@ -16,9 +16,17 @@ std::uint64_t LoadWord(const unsigned char* bytes) {
 
 }  // namespace
 
-void ContentDigest::Mix(std::uint64_t word) {
-    state_ = (state_ ^ word) * kMultiplier;
-    state_ ^= state_ >> 29;
+namespace {
+
+std::uint64_t Mixed(std::uint64_t state, std::uint64_t word) {
+    state = (state ^ word) * kMultiplier;
+    return state ^ (state >> 29);
+}
+
+}  // namespace
+
+void ContentDigest::MixGroup(const unsigned char* group) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) lanes_[lane] = Mixed(lanes_[lane], LoadWord(group + 8 * lane));
 }
 
 void ContentDigest::Add(std::string_view bytes) {
@@ -32,21 +40,22 @@ void ContentDigest::Add(std::string_view bytes) {
         data += take;
         left -= take;
         if (tailSize_ < sizeof tail_) return;
-        Mix(LoadWord(tail_));
+        MixGroup(tail_);
         tailSize_ = 0;
     }
-    for (; left >= 8; data += 8, left -= 8) Mix(LoadWord(data));
+    for (; left >= kGroup; data += kGroup, left -= kGroup) MixGroup(data);
     std::memcpy(tail_, data, left);
     tailSize_ = left;
 }
 
 std::uint64_t ContentDigest::Value() const {
     ContentDigest last = *this;
-    unsigned char padded[8] = {};
+    unsigned char padded[kGroup] = {};
     std::memcpy(padded, tail_, tailSize_);
-    last.Mix(LoadWord(padded));
-    last.Mix(length_);
-    std::uint64_t z = last.state_;
+    last.MixGroup(padded);
+    std::uint64_t z = last.lanes_[0];
+    for (std::size_t lane = 1; lane < kLanes; ++lane) z = Mixed(z, last.lanes_[lane]);
+    z = Mixed(z, length_);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);

@@ -20,11 +20,16 @@ public:
     std::uint64_t Value() const;
 
 private:
-    void Mix(std::uint64_t word);
+    // Four lanes, each fed every fourth word of the bytes: the lanes' chains of multiplies run
+    // side by side, several times faster than one chain over every word.
+    static constexpr std::size_t kLanes = 4;
+    static constexpr std::size_t kGroup = kLanes * 8;
+    void MixGroup(const unsigned char* group);
 
-    std::uint64_t state_ = 0x243F6A8885A308D3ULL;
+    std::uint64_t lanes_[kLanes] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
+                                    0x082EFA98EC4E6C89ULL};
     std::uint64_t length_ = 0;
-    unsigned char tail_[8] = {};
+    unsigned char tail_[kGroup] = {};
     std::size_t tailSize_ = 0;
 };
 

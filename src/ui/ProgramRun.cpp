@@ -3,8 +3,10 @@
 #include "ui/ProgramRun.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/CatalogPreload.h"
 #include "core/FileIO.h"
@@ -14,6 +16,36 @@
 #include "ui/MainWindow.h"
 #include "ui/ProgramEnd.h"
 #include "ui/SingleInstance.h"
+
+namespace {
+
+// A window not exposed at once (on another desktop, or covered) listens after this all the same,
+// well inside the time a later start waits for an owner.
+constexpr int UnexposedWindowListenMs = 1000;
+
+// Starts listening for later starts of the catalog once the window's first expose has been
+// handled, and with it the first paint, so that listening is off the way to it.
+class ListenAfterFirstPaint final : public QObject {
+public:
+    ListenAfterFirstPaint(QWidget& window, SingleInstance& instance) : instance_(instance) {
+        window.windowHandle()->installEventFilter(this);
+        QTimer::singleShot(UnexposedWindowListenMs, &instance, &SingleInstance::startListening);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, &instance_, &SingleInstance::startListening);  // after the paint
+        }
+        return false;
+    }
+
+private:
+    SingleInstance& instance_;
+};
+
+}  // namespace
 
 int runQuorvane(QApplication& app) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
@@ -44,7 +76,8 @@ int runQuorvane(QApplication& app) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, endRun);
 #endif
 
-    // One window per catalog: a second start hands over to the first and ends.
+    // One window per catalog: a second start hands over to the first and ends. The owner listens
+    // for it once its window is up.
     SingleInstance instance(QString::fromLocal8Bit(locations.catalogFile));
     if (!instance.acquire()) {
         instance.askOwnerToShow();
@@ -60,6 +93,8 @@ int runQuorvane(QApplication& app) {
         QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] { bringToFront(&window); });
         if (!window.startupRefused() && !endRequested) {
             window.show();
+            // Later starts wait for the owner to listen (SingleInstance::askOwnerToShow).
+            const ListenAfterFirstPaint listening(window, instance);
             exitCode = app.exec();
         }
         running = nullptr;

@@ -1,7 +1,8 @@
-// One window per catalog file. The first start for a catalog holds a lock file beside it and
-// listens on a local socket named after the catalog's canonical path; a later start for the same
-// catalog asks that owner to bring its window to the front and ends. A lock left by an owner that
-// crashed is taken over. Where no lock file can be made at all, a start whose socket finds an
+// One window per catalog file. The first start for a catalog holds a lock file beside it and,
+// once its window is up, listens on a local socket named after the catalog's canonical path; a
+// later start for the same catalog asks that owner to bring its window to the front and ends. The
+// lock goes with its owner however it ends: that of an owner that crashed or was killed is free
+// for the next start at once. Where no lock file can be made at all, a start whose socket finds an
 // owner listening hands over to it just the same; only when none answers does it run alone.
 #pragma once
 
@@ -10,7 +11,6 @@
 #include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -22,12 +22,17 @@ public:
     SingleInstance(const QString& catalogFile, const QString& lockFolder, QObject* parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the catalog for this process and starts listening. False when another running
-    // process holds it, or, where no lock can be made at all, when another process listens for
-    // it; with neither the program is not kept from starting.
+    // Takes the catalog for this process. False when another running process holds it, or, where
+    // no lock can be made at all, when another process listens for it; with neither the program
+    // is not kept from starting. Without a lock it listens at once (the socket is then the only
+    // sign of this owner); with it, listening waits for startListening().
     bool acquire();
-    // Asks the owner to show its window; true when it confirmed. Waits a few seconds at most for
-    // an owner that is still starting.
+    // Listens for later starts of the catalog, once acquire() took it and the window is up, off
+    // the way to the first paint; those starts wait for it meanwhile. Does nothing where
+    // acquire() already listens, nor when called again.
+    void startListening();
+    // Asks the owner to show its window; true when it confirmed. Waits about ten seconds at most
+    // for an owner that is still starting (one that holds the lock but does not listen yet).
     bool askOwnerToShow();
 
     // The socket name for a catalog: a hash of the user's home and the catalog's canonical path.
@@ -42,13 +47,18 @@ private slots:
     void acceptConnection();
 
 private:
+    class LockFile;
+
     bool tryLock(const QString& lockPath, bool& lockable);
+    // Listens under the catalog's socket name; false when another process answers there (the
+    // name is left to it). The server is kept either way, so that listening is tried once.
+    bool listen();
     // True when a process accepts a connection on this catalog's socket.
     bool ownerListening() const;
 
     QString catalogFile_;
     QString lockFolder_;
     QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<LockFile> lock_;
     QLocalServer* server_ = nullptr;
 };

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "CatalogTestSupport.h"
 #include "core/CatalogFile.h"
+#include "core/CatalogStamp.h"
 
 namespace {
 
@@ -199,3 +202,153 @@ TEST_F(CatalogFileTest, ReplacementKeepsPermissionsAndLinks) {
 }
 
 }  // namespace
+
+// Catalogs of several megabytes are read on several threads, cut into stretches by their lines;
+// they must read exactly as small ones do, whatever lies where the cuts fall.
+struct LargeCatalog {
+    std::string bytes = "Quorvane-2\r\n2\r\nGames\r\nTools\r\n";
+    std::vector<CatalogEntry> entries;  // what reading them gives
+    CatalogReadResult result = CatalogReadResult::Complete;
+};
+
+// What an entry's lines are given in the file instead of its regular ones.
+struct Twist {
+    std::string beforeNumber;  // lines before its GroupIndex line, skipped with the number's blanks
+    std::string numberLine;    // its GroupIndex line; empty: the regular one
+    std::string nameLine;      // its name line; empty: the regular one
+    std::string readName;      // the name read from nameLine
+    bool badNumber = false;    // the number is invalid: the entry and all after it are not read
+};
+
+struct LargeCase {
+    const char* label;
+    std::function<std::optional<Twist>(std::size_t entry)> twist;
+    std::size_t cutAtEnd = 0;  // bytes cut off the file's end
+};
+
+void PrintTo(const LargeCase& c, std::ostream* os) { *os << c.label; }
+
+constexpr std::size_t kLargeCount = 40000;  // about 5 MB
+
+LargeCatalog MakeLargeCatalog(const LargeCase& c) {
+    LargeCatalog large;
+    bool stopped = false;
+    for (std::size_t i = 0; i < kLargeCount; ++i) {
+        const std::string n = std::to_string(i);
+        CatalogEntry e{"Entry " + n, "C:\\GAMES\\G" + n + "\\GAME.EXE", "-p" + n, "C:\\ICONS\\" + n + ".ICO",
+                       i % 3 ? "" : "C:\\MANUALS\\" + n + ".TXT", "Description of entry " + n, std::int32_t(i % 2)};
+        const std::optional<Twist> twist = c.twist ? c.twist(i) : std::nullopt;
+        std::string nameLine = e.name;
+        std::string numberLine = std::to_string(e.groupIndex);
+        if (twist) {
+            if (!twist->nameLine.empty()) {
+                nameLine = twist->nameLine;
+                e.name = twist->readName;
+            }
+            if (!twist->numberLine.empty()) numberLine = twist->numberLine;
+        }
+        large.bytes += nameLine + "\r\n" + e.pathToExecutable + "\r\n" + e.parameters + "\r\n" + e.pathToIcon +
+                       "\r\n" + e.userManual + "\r\n" + e.description + "\r\n" +
+                       (twist ? twist->beforeNumber : std::string()) + numberLine + "\r\n";
+        if (twist && twist->badNumber) stopped = true;
+        if (stopped) {
+            large.result = CatalogReadResult::Partial;
+        } else {
+            large.entries.push_back(e);
+        }
+    }
+    large.bytes.resize(large.bytes.size() - c.cutAtEnd);
+    return large;
+}
+
+class LargeCatalogRead : public testing::TestWithParam<LargeCase> {
+protected:
+    TempFolder folder;
+};
+
+TEST_P(LargeCatalogRead, ReadsAsASmallCatalogDoes) {
+    LargeCatalog large = MakeLargeCatalog(GetParam());
+    if (GetParam().cutAtEnd > 0) {
+        // The last entry ends inside its description (its line end and number line are cut, 5
+        // bytes): the number is then 0.
+        CatalogEntry& last = large.entries.back();
+        last.description.resize(last.description.size() - (GetParam().cutAtEnd - 5));
+        last.groupIndex = 0;
+    }
+    const std::string path = folder.File("apps.txt");
+    WriteBytes(path, large.bytes);
+
+    Catalog catalog;
+    std::optional<CatalogStamp> stamp;
+    ASSERT_EQ(ReadCatalog(path, catalog, stamp), large.result);
+    EXPECT_EQ(catalog.groups, (std::vector<std::string>{"Games", "Tools"}));
+    ASSERT_EQ(catalog.entries.size(), large.entries.size());
+    for (std::size_t i = 0; i < large.entries.size(); ++i)
+        ASSERT_EQ(catalog.entries.View(i), large.entries[i]) << "entry " << i;
+    // The digest taken beside the read is the one of the file's bytes.
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(stamp->digest, DigestOf(large.bytes));
+
+    // Read again after another program's change: the same.
+    Catalog again;
+    std::optional<CatalogStamp> againStamp;
+    EXPECT_EQ(ReadCatalogAgain(path, again, againStamp), large.result);
+    EXPECT_TRUE(again.entries == catalog.entries);
+    EXPECT_EQ(againStamp, stamp);
+}
+
+// Every `every`-th entry (from the first) is twisted.
+std::function<std::optional<Twist>(std::size_t)> Every(std::size_t every, std::function<Twist(std::size_t)> twist) {
+    return [every, twist](std::size_t i) -> std::optional<Twist> {
+        if (i % every != every - 1) return std::nullopt;
+        return twist(i);
+    };
+}
+
+Twist BlankLines(std::size_t count) {
+    Twist t;
+    for (std::size_t i = 0; i < count; ++i) t.beforeNumber += i % 2 ? " \t\r\n" : "\r\n";
+    return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LargeCatalogRead,
+    testing::Values(
+        LargeCase{"Regular", nullptr},
+        // One to eight blank lines before a number put the lines after them out of the steps of
+        // seven; seven keep them in step.
+        LargeCase{"BlankLinesBeforeNumbers", Every(997, [](std::size_t i) { return BlankLines(1 + i % 8); })},
+        LargeCase{"OneBlankLineBeforeOneNumber", [](std::size_t i) -> std::optional<Twist> {
+                      if (i != kLargeCount / 3) return std::nullopt;
+                      return BlankLines(1);
+                  }},
+        LargeCase{"SevenBlankLinesKeepTheSteps", Every(1500, [](std::size_t) { return BlankLines(7); })},
+        LargeCase{"AnEntryOfThreeMegabytes", [](std::size_t i) -> std::optional<Twist> {
+                      if (i != kLargeCount / 4) return std::nullopt;
+                      Twist t;
+                      t.nameLine = t.readName = std::string(3 << 20, 'x');
+                      return t;
+                  }},
+        LargeCase{"StrayCarriageReturns", Every(101, [](std::size_t) {
+                      Twist t;
+                      t.nameLine = "Na\rme\r\r";
+                      t.readName = "Name";
+                      return t;
+                  })},
+        LargeCase{"BadNumberLate", [](std::size_t i) -> std::optional<Twist> {
+                      if (i != kLargeCount * 9 / 10) return std::nullopt;
+                      Twist t;
+                      t.numberLine = "3x";
+                      t.badNumber = true;
+                      return t;
+                  }},
+        LargeCase{"BadNumberAfterBlankLines", [](std::size_t i) -> std::optional<Twist> {
+                      if (i == kLargeCount * 3 / 10) return BlankLines(2);
+                      if (i != kLargeCount * 6 / 10) return std::nullopt;
+                      Twist t;
+                      t.numberLine = "-";
+                      t.badNumber = true;
+                      return t;
+                  }},
+        LargeCase{"EndsInsideTheLastEntry", nullptr, 8}),
+    [](const testing::TestParamInfo<LargeCase>& info) { return info.param.label; });

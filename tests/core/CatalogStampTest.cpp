@@ -26,14 +26,17 @@ const std::string kCatalog = "Quorvane-2\r\n2\r\nGames\r\nTools\r\nDoom\r\nD.EXE
 TEST(ContentDigest, SameBytesInAnyPiecesGiveOneValueAndAnyChangeAnother) {
     const std::string bytes = kCatalog + kCatalog + "tail";
     const std::uint64_t whole = DigestOf(bytes);
-    for (std::size_t cut : {std::size_t{1}, std::size_t{3}, std::size_t{7}, std::size_t{8}, std::size_t{9}}) {
+    for (std::size_t cut : std::initializer_list<std::size_t>{1, 3, 7, 8, 9, 31, 32, 33}) {
         ContentDigest pieces;
         for (std::size_t at = 0; at < bytes.size(); at += cut) pieces.Add(std::string_view(bytes).substr(at, cut));
         EXPECT_EQ(pieces.Value(), whole) << "pieces of " << cut;
     }
-    std::string oneByte = bytes;
-    oneByte[5] ^= 1;
-    const std::string changes[] = {oneByte, bytes + '\0', bytes.substr(0, bytes.size() - 1), "", std::string(8, '\0')};
+    // A change in any of the four eight-byte words of a 32-byte group, and in the last bytes.
+    std::vector<std::string> changes = {bytes + '\0', bytes.substr(0, bytes.size() - 1), "", std::string(8, '\0')};
+    for (std::size_t at : {std::size_t{5}, std::size_t{13}, std::size_t{21}, std::size_t{29}, bytes.size() - 1}) {
+        changes.push_back(bytes);
+        changes.back()[at] ^= 1;
+    }
     for (const std::string& changed : changes) EXPECT_NE(DigestOf(changed), whole) << changed.size() << " bytes";
     EXPECT_NE(DigestOf(""), DigestOf(std::string(1, '\0')));
 }

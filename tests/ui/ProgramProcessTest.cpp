@@ -1,17 +1,20 @@
 // The real program binary: SIGTERM, SIGINT and SIGHUP close the window as the user would (also
 // while a start-up message box is open); a second start for the same catalog hands over to the
 // first and ends with 0, and brings the first window to the front (under Xvfb with a window
-// manager); a start for another catalog runs beside it; the lock goes to the temporary folder
-// where none can be made beside the catalog; a lock left by a killed owner is taken over; the
-// settings file and catalog go to $XDG_CONFIG_HOME/Velmora/Quorvane, else ~/.config/...; the
-// DOSBox program is asked for its version once at start-up, in the background, and not again at
-// the next start. Without a window system the offscreen platform is used.
+// manager); of two starts at the same moment one keeps the catalog and answers later starts; a
+// start for another catalog runs beside it; the lock and QLockFile's, as older versions take it,
+// keep each other out; the lock goes to the temporary folder where none can be made beside the
+// catalog; a lock left by a killed owner is taken over; the settings file and catalog go to
+// $XDG_CONFIG_HOME/Velmora/Quorvane, else ~/.config/...; the DOSBox program is asked for its
+// version once at start-up, in the background, and not again at the next start. Without a window
+// system the offscreen platform is used.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -249,6 +252,16 @@ class ProgramProcessTest : public QObject {
         QCOMPARE(process.exitCode(), 0);
     }
 
+    // Asks the catalog's owner to show its window as a later start does; true when it answered.
+    // The socket's name depends on the home folder the program sees.
+    bool askOwnerToShow(const QString& catalogFile) const {
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", environment().value(QStringLiteral("HOME")).toLocal8Bit());
+        SingleInstance asking(catalogFile);
+        qputenv("HOME", ownHome);
+        return asking.askOwnerToShow();
+    }
+
     void secondStartEndsAtOnce(const QString& workFolder, const QProcessEnvironment& env) {
         QProcess& second = start(workFolder, env);
         QVERIFY(second.waitForFinished(waitMs()));
@@ -328,6 +341,25 @@ private slots:
         endWith(first, SIGTERM);
         endWith(beside, SIGTERM);
         QCOMPARE(readFile(work + QStringLiteral("/apps.txt")), CatalogBytes);
+    }
+
+    // Two starts at the same moment, before either listens: one keeps the catalog, the other
+    // hands over and ends, and the owner answers a later start once its window is up.
+    void startsAtTheSameMomentLeaveOneOwner() {
+        const QString work = makeWorkFolder(QStringLiteral("same-moment"), true);
+        QProcess& one = start(work);
+        QProcess& two = start(work);
+        QVERIFY(QTest::qWaitFor([&] { return one.state() == QProcess::NotRunning || two.state() == QProcess::NotRunning; },
+                                waitMs()));
+        QProcess& ended = one.state() == QProcess::NotRunning ? one : two;
+        QProcess& owner = &ended == &one ? two : one;
+        QCOMPARE(ended.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(ended.exitCode(), 0);
+        QVERIFY(waitUntilOwner(owner));
+        QVERIFY(askOwnerToShow(work + QStringLiteral("/apps.txt")));
+        QCOMPARE(owner.state(), QProcess::Running);
+        endWith(owner, SIGTERM);
+        QVERIFY(!QFile::exists(work + QStringLiteral("/apps.txt.lock")));
     }
 
     // Under a window manager the second start brings the first window back: from minimized, and
@@ -480,6 +512,31 @@ private slots:
         QLocalSocket probe;
         probe.connectToServer(SingleInstance::serverName(catalog));
         QVERIFY(probe.waitForConnected(waitMs()));
+    }
+
+    // Older versions of the program lock the catalog through QLockFile: a lock it holds keeps
+    // this version out, and this version's lock keeps it out; neither disturbs the other's file,
+    // which keeps naming its owner.
+    void lockSharedWithQLockFile() {
+        const QString folder = root_.filePath(QStringLiteral("older"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString catalog = folder + QStringLiteral("/apps.txt");
+        const QString lock = SingleInstance::canonicalCatalogPath(catalog) + QStringLiteral(".lock");
+        const QString lockFolder = root_.filePath(QStringLiteral("no-such-lock-folder"));
+        {
+            QLockFile older(lock);
+            QVERIFY(older.tryLock(0));
+            QVERIFY(!SingleInstance(catalog, lockFolder).acquire());
+            QCOMPARE(lockOwner(lock), QCoreApplication::applicationPid());
+        }
+        QVERIFY(!QFile::exists(lock));
+        SingleInstance owner(catalog, lockFolder);
+        QVERIFY(owner.acquire());
+        QLockFile older(lock);
+        older.setStaleLockTime(0);  // as the program sets it
+        QVERIFY(!older.tryLock(0));
+        QCOMPARE(older.error(), QLockFile::LockFailedError);
+        QCOMPARE(lockOwner(lock), QCoreApplication::applicationPid());
     }
 
     // A lock left by an owner that was killed is taken over by the next start, which also sweeps
