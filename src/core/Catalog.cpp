@@ -104,9 +104,10 @@ void CatalogEntries::RemoveGroup(std::int32_t groupIndex) {
 
 void CatalogEntries::Release() { data_.reset(); }
 
-void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&& records) {
+void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&& records, std::size_t unusedBytes) {
     assert(text.find_first_of("\r\n") == std::string::npos);
     Data& data = Own();
+    data.unusedBytes += unusedBytes;
     if (data.records.empty() && data.text.empty()) {
         data.text = std::move(text);
         data.records = std::move(records);

@@ -126,8 +126,9 @@ public:
     void Release();
 
     // Appends records whose texts a reader has laid out in `text` (see PackedRecord); the texts
-    // hold no CR and no LF, as lines of a file read line by line cannot.
-    void AppendPacked(std::string&& text, std::vector<PackedRecord>&& records);
+    // hold no CR and no LF, as lines of a file read line by line cannot. `unusedBytes` of `text`
+    // belong to no record.
+    void AppendPacked(std::string&& text, std::vector<PackedRecord>&& records, std::size_t unusedBytes = 0);
 
     bool operator==(const CatalogEntries& other) const;
     bool operator==(const std::vector<CatalogEntry>& other) const;

@@ -1,7 +1,6 @@
 #include "core/CatalogFile.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <functional>
 #include <memory>
@@ -129,9 +128,9 @@ std::size_t CountLineFeeds(const char* bytes, std::size_t size) {
         std::uint64_t word;
         std::memcpy(&word, bytes + i, sizeof word);
         const std::uint64_t x = word ^ (ones * '\n');  // a zero byte where a line feed was
-        // The top bit of each byte that is zero, and of no other.
+        // The top bit of each byte that is zero, and of no other; their sum in the top byte.
         const std::uint64_t zero = ~(((x & low7) + low7) | x | low7);
-        count += static_cast<std::size_t>(std::popcount(zero));
+        count += static_cast<std::size_t>(((zero >> 7) * ones) >> 56);
     }
     for (; i < size; ++i) count += bytes[i] == '\n';
     return count;
@@ -148,128 +147,147 @@ std::size_t SkipLines(std::string_view data, std::size_t at, std::size_t lines) 
 
 // What one thread read of a stretch of the records.
 struct StretchRead {
-    std::size_t textSize = 0;     // the bytes its records' texts fill in its part of the texts
+    std::size_t textEnd = 0;      // where its records' texts end in the bytes
     std::size_t recordCount = 0;  // the records read into its part of the records
     std::size_t stoppedAt = 0;    // where it stopped early: the start of a record it left to read
-    bool stoppedEarly = false;    // it reached a record that ran past the stretch's end
+    bool stoppedEarly = false;    // it reached a record that its stretch cut short
     bool invalid = false;         // an invalid integer field ended it
 };
 
-// Large catalogs: reads the records that follow the groups (from `start` on) on several threads
-// into `text` (which holds at least as many bytes as follow `start`) and `records`, with the same result as ReadRecords, and the digest of the bytes
-// beside when asked. The records are cut into stretches by their lines: a regular record is seven
-// lines, so each stretch begins at the first line after its cut whose number, counted from
-// `start`, is a multiple of seven. Each thread reads its stretch as ReadRecords would; the bytes
-// read are left as they are, and the texts go to the stretch's own part of `text`, at the offset
-// its bytes have from `start` (the gaps between the parts hold no record's text). A stretch that
-// starts where the one before ended exactly begins at a true record. One whose last record runs
-// past its end (blank lines before an integer put its lines out of step, say) stops before that
-// record; the stretches after it are dropped and the rest is read here, one record after another.
-// Empty when the bytes are too few to be worth the threads.
-std::optional<bool> ReadRecordsSideBySide(std::string_view bytes, std::size_t start, std::string& text,
-                                          std::vector<CatalogEntries::PackedRecord>& records,
-                                          std::uint64_t* digest) {
+// Large catalogs, whole in `data`: reads the records that follow the groups (from `start` on) on
+// several threads, with the same result as ReadRecords. The records are cut into stretches by
+// their lines: a regular record is seven lines, so each stretch begins at the first line after its
+// cut whose number, counted from `start`, is a multiple of seven. `lineFeeds` counts the LFs of
+// each block of ContentDigest::kBlock bytes. Each thread reads only its own stretch, as ReadRecords
+// would, and packs the texts in place at the front of the stretch; the gap left behind is cleared,
+// and counted in `unusedBytes`. A stretch that starts where the one before ended exactly begins
+// at a true record. One whose last record its end cuts short (blank lines before an integer put
+// its lines out of step, say) stops before that record; the stretches after it are dropped, their
+// bytes read again with `readAgain`, and the rest read here, one record after another. Returns
+// false when an invalid integer field ended the read; empty when the bytes read again were not
+// the same file.
+std::optional<bool> ReadRecordsSideBySide(std::string& data, std::size_t start, std::size_t threads,
+                                          const std::vector<std::size_t>& lineFeeds,
+                                          std::vector<CatalogEntries::PackedRecord>& records, std::size_t& textEnd,
+                                          std::size_t& unusedBytes,
+                                          const std::function<bool(std::size_t from)>& readAgain) {
+    const std::string_view bytes(data);
     const std::size_t size = bytes.size();
-    const std::size_t threads = ThreadsFor(size - start, std::size_t{1} << 20);
-    if (threads < 2) return std::nullopt;
+    constexpr std::size_t block = ContentDigest::kBlock;
 
-    std::vector<std::size_t> cuts(threads + 1, size);
-    cuts[0] = start;
-    for (std::size_t j = 1; j < threads; ++j)
-        cuts[j] = std::max(cuts[j - 1], SkipLines(bytes, start + (size - start) / threads * j - 1, 1));
-    std::vector<std::size_t> lineFeeds(threads);
-    RunSideBySide(threads, [&](std::size_t j) { lineFeeds[j] = CountLineFeeds(bytes.data() + cuts[j], cuts[j + 1] - cuts[j]); });
-    // Each stretch's first line, and room in `records` for one record in seven of its lines (the
-    // last may end with a record of fewer).
+    // LFs before each block, and before `start`.
+    std::vector<std::size_t> before(lineFeeds.size() + 1, 0);
+    for (std::size_t b = 0; b < lineFeeds.size(); ++b) before[b + 1] = before[b] + lineFeeds[b];
+    const std::size_t startBlock = start / block;
+    const std::size_t linesBeforeStart =
+        before[startBlock] + CountLineFeeds(bytes.data() + startBlock * block, start - startBlock * block);
+
+    // Each stretch's first line, its number counted from `start`, and room in `records` for one
+    // record in seven lines of it (the last may end with a record of fewer).
     std::vector<std::size_t> firsts(threads + 1, size);
-    std::vector<std::size_t> recordAt(threads + 1, 0);
+    std::vector<std::size_t> lineOf(threads + 1, before.back() - linesBeforeStart);
     firsts[0] = start;
-    std::size_t lines = 0;
-    for (std::size_t j = 1; j <= threads; ++j) {
-        lines += lineFeeds[j - 1];
-        const std::size_t skipped = (7 - lines % 7) % 7;
-        if (j < threads) firsts[j] = std::max(firsts[j - 1], SkipLines(bytes, cuts[j], skipped));
-        recordAt[j] = (j < threads ? lines + skipped : lines) / 7 + j;
+    lineOf[0] = 0;
+    for (std::size_t j = 1; j < threads; ++j) {
+        const std::size_t cutBlock = std::max(startBlock + 1, (start + (size - start) / threads * j) / block);
+        const std::size_t cut = std::min(size, cutBlock * block);
+        std::size_t at = cut;
+        std::size_t line = before[std::min(cutBlock, lineFeeds.size())] - linesBeforeStart;
+        if (at < size && bytes[at - 1] != '\n') {
+            at = SkipLines(bytes, at, 1);
+            ++line;
+        }
+        const std::size_t skipped = (7 - line % 7) % 7;
+        at = SkipLines(bytes, at, skipped);
+        line += skipped;
+        if (at <= firsts[j - 1] || at >= size) {  // stretches too short for their cuts: fewer of them
+            threads = j;
+            break;
+        }
+        firsts[j] = at;
+        lineOf[j] = line;
     }
-
+    firsts[threads] = size;
+    lineOf[threads] = before.back() - linesBeforeStart;
+    std::vector<std::size_t> recordAt(threads + 1, 0);
+    for (std::size_t j = 1; j <= threads; ++j) recordAt[j] = recordAt[j - 1] + (lineOf[j] - lineOf[j - 1]) / 7 + 1;
     records.reserve(recordAt[threads]);
     PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
     records.resize(recordAt[threads]);
 
     const LayoutFields fields(Layout::Version2);
     std::vector<StretchRead> stretches(threads);
-    RunSideBySide(threads + (digest ? 1 : 0), [&](std::size_t j) {
-        if (j == threads) {
-            *digest = DigestOf(bytes);
-            return;
-        }
-        StretchRead& stretch = stretches[j];
-        CatalogReader reader(bytes.substr(firsts[j]));
-        const std::size_t end = firsts[j + 1] - firsts[j];
-        const std::size_t room = recordAt[j + 1] - recordAt[j];
-        char* const packed = text.data() + (firsts[j] - start);
-        std::size_t written = 0;
-        while (!reader.AtEnd() && reader.Position() < end) {
-            const std::size_t recordStart = reader.Position();
+    RunSideBySide(threads, [&](std::size_t j) {
+        // Kept here while the stretch is read, not in `stretches`, whose neighbours other threads
+        // write: cache lines they share would go back and forth between the processors.
+        StretchRead stretch;
+        const bool last = j + 1 == threads;
+        CatalogReader reader(bytes.substr(firsts[j], firsts[j + 1] - firsts[j]));
+        CatalogEntries::PackedRecord* const room = records.data() + recordAt[j];
+        const std::size_t roomSize = recordAt[j + 1] - recordAt[j];
+        std::size_t written = firsts[j];
+        while (!reader.AtEnd()) {
+            const std::size_t recordStart = firsts[j] + reader.Position();
             RecordLines recordLines;
             if (!ReadRecordLines(reader, fields, recordLines)) {
                 stretch.invalid = true;
                 break;
             }
-            // A record past the end would put its texts in the next stretch's part.
-            if (reader.Position() > end || stretch.recordCount == room) {
+            if ((!last && reader.RanOut()) || stretch.recordCount == roomSize) {
                 stretch.stoppedEarly = true;
-                stretch.stoppedAt = firsts[j] + recordStart;
+                stretch.stoppedAt = recordStart;
                 break;
             }
-            CatalogEntries::PackedRecord& record = records[recordAt[j] + stretch.recordCount];
-            if (!PackRecord(recordLines, packed, written, record)) {
+            if (!PackRecord(recordLines, data.data(), written, room[stretch.recordCount])) {
                 stretch.invalid = true;
                 break;
             }
-            record.start += firsts[j] - start;
             ++stretch.recordCount;
         }
-        stretch.textSize = written;
+        stretch.textEnd = written;
+        // No record's text: cleared, so that the texts hold no line breaks, even unused.
+        if (!stretch.stoppedEarly) std::memset(data.data() + written, 0, firsts[j + 1] - written);
+        stretches[j] = stretch;
     });
 
     // The stretches up to the first that stopped early or at an invalid field, their records
     // moved together where one held fewer than its room.
+    std::memset(data.data(), 0, start);
+    unusedBytes = start;
     std::size_t kept = 0;
-    std::size_t textEnd = 0;
     bool readAll = true;
     std::optional<std::size_t> readOnFrom;
+    textEnd = start;
     for (std::size_t j = 0; j < threads; ++j) {
         const StretchRead& stretch = stretches[j];
         if (kept != recordAt[j])
             std::memmove(records.data() + kept, records.data() + recordAt[j],
                          stretch.recordCount * sizeof(CatalogEntries::PackedRecord));
         kept += stretch.recordCount;
-        if (stretch.recordCount > 0) textEnd = firsts[j] - start + stretch.textSize;
+        unusedBytes += firsts[j] - textEnd;
+        textEnd = stretch.textEnd;
         if (stretch.invalid) {
             readAll = false;
             break;
         }
         if (stretch.stoppedEarly) {
             readOnFrom = stretch.stoppedAt;
-            textEnd = firsts[j] - start + stretch.textSize;
             break;
         }
     }
     records.resize(kept);
     if (readOnFrom) {
-        // The rest, one record after another, its texts after the last stretch's.
+        if (!readAgain(*readOnFrom)) return std::nullopt;
         CatalogReader reader(bytes.substr(*readOnFrom));
         while (!reader.AtEnd()) {
             CatalogEntries::PackedRecord record;
-            if (!ReadRecord(reader, fields, text.data(), textEnd, record)) {
+            if (!ReadRecord(reader, fields, data.data(), textEnd, record)) {
                 readAll = false;
                 break;
             }
             records.push_back(record);
         }
     }
-    text.resize(textEnd);
     return readAll;
 }
 
@@ -372,10 +390,9 @@ CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& 
 }
 
 // A catalog file of several megabytes, read and parsed on several threads: the file's bytes read
-// in pieces side by side into memory not touched before (so that even its first touch is shared
-// out), while another thread makes the buffer the texts are packed into; then the records (and
-// the digest) side by side. Empty, with the catalog untouched, where this does not apply or the
-// file changed while it was read: the regular read then reads it.
+// in pieces side by side, their LFs counted and digested side by side, then the records read side
+// by side. Empty, with the catalog untouched, where this does not apply or the file changed while
+// it was read: the regular read then reads it.
 std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catalog& catalog,
                                                   std::optional<CatalogStamp>& stamp, bool checkVersion) {
 #ifdef _WIN32
@@ -388,69 +405,82 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
     const auto size = static_cast<std::size_t>(before->size);
     const std::size_t threads = ThreadsFor(size, std::size_t{1} << 20);
     if (threads < 2) return std::nullopt;
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return std::nullopt;
-    std::unique_ptr<char[]> raw;
-    std::string text;
-    std::vector<char> pieceRead(threads, 0);
-    try {
-        raw.reset(new char[size]);
-        RunSideBySide(threads + 1, [&](std::size_t j) {
-            if (j == threads) {
-                // Large pages first, before the memory is first touched.
-                text.reserve(size);
-                PreferHugePages(text.data(), text.capacity());
-                text.resize(size);
-                return;
-            }
-            const std::size_t from = size / threads * j;
-            const std::size_t to = j + 1 == threads ? size : size / threads * (j + 1);
-            std::size_t at = from;
+    struct FileCloser {
+        int file;
+        ~FileCloser() { ::close(file); }
+    } const file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (file.file < 0) return std::nullopt;
+    // Reads the file's bytes from `from` to its end into `data` again, in pieces side by side;
+    // false when they are not all there, or not of the same file.
+    std::string data;
+    const auto readBytes = [&](std::size_t from) {
+        const std::size_t pieces = ThreadsFor(size - from, std::size_t{1} << 20);
+        std::vector<char> pieceRead(pieces, 0);
+        RunSideBySide(pieces, [&](std::size_t j) {
+            std::size_t at = from + (size - from) / pieces * j;
+            const std::size_t to = j + 1 == pieces ? size : from + (size - from) / pieces * (j + 1);
             while (at < to) {
-                const ssize_t got = ::pread(file, raw.get() + at, to - at, static_cast<off_t>(at));
+                const ssize_t got = ::pread(file.file, data.data() + at, to - at, static_cast<off_t>(at));
                 if (got < 0 && errno == EINTR) continue;
                 if (got <= 0) break;
                 at += static_cast<std::size_t>(got);
             }
             pieceRead[j] = at == to;
         });
+        char beyond = 0;
+        return std::find(pieceRead.begin(), pieceRead.end(), 0) == pieceRead.end() &&
+               ::pread(file.file, &beyond, 1, static_cast<off_t>(size)) == 0 && StampOfFile(path) == before;
+    };
+    try {
+        // Large pages first, before the memory is first touched.
+        data.reserve(size);
+        PreferHugePages(data.data(), data.capacity());
+        data.resize(size);
+        if (!readBytes(0)) return std::nullopt;
     } catch (const std::exception&) {  // too large to hold here: the regular read decides
-        ::close(file);
         return std::nullopt;
     }
-    char beyond = 0;
-    const bool grew = ::pread(file, &beyond, 1, static_cast<off_t>(size)) != 0;
-    ::close(file);
-    if (grew || std::find(pieceRead.begin(), pieceRead.end(), 0) != pieceRead.end() || StampOfFile(path) != before)
-        return std::nullopt;
 
-    const std::string_view bytes(raw.get(), size);
-    stamp.reset();
+    constexpr std::size_t block = ContentDigest::kBlock;
+    const std::string_view bytes(data);
+    const std::size_t blocks = (size + block - 1) / block;
+    std::vector<std::uint64_t> digests(blocks);
+    std::vector<std::size_t> lineFeeds(blocks);
+    RunSideBySide(threads, [&](std::size_t j) {
+        for (std::size_t b = blocks * j / threads; b < blocks * (j + 1) / threads; ++b) {
+            const std::string_view piece = bytes.substr(b * block, block);
+            digests[b] = ContentDigest::BlockDigest(piece);
+            lineFeeds[b] = CountLineFeeds(piece.data(), piece.size());
+        }
+    });
+    stamp = CatalogStamp{*before, ContentDigest::Combine(digests.data(), blocks, size)};
+
     CatalogReader reader(bytes);
     const std::string firstLine = reader.ReadText();
     if (checkVersion && (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) != kHeaderPrefix ||
-                         ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2)) {
-        stamp = CatalogStamp{*before, DigestOf(bytes)};
+                         ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2))
         return CatalogReadResult::Partial;
-    }
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
-    if (!groupCount) {
-        stamp = CatalogStamp{*before, DigestOf(bytes)};
-        return CatalogReadResult::Partial;
-    }
-    ReadGroups(reader, *groupCount, catalog.groups);
+    if (!groupCount) return CatalogReadResult::Partial;
+    std::vector<std::string> groups;
+    ReadGroups(reader, *groupCount, groups);
     std::vector<CatalogEntries::PackedRecord> records;
-    std::uint64_t digest = 0;
-    std::optional<bool> readAll = ReadRecordsSideBySide(bytes, reader.Position(), text, records, &digest);
-    if (!readAll) {  // the groups took most of the file: what is left is read here
-        digest = DigestOf(bytes);
-        std::size_t packedSize = 0;
-        readAll = ReadRecords(reader, text.data(), Layout::Version2, records, packedSize);
-        text.resize(packedSize);
+    std::size_t textEnd = 0;
+    std::size_t unusedBytes = 0;
+    std::optional<bool> readAll;
+    if (size - reader.Position() >= threads * block) {
+        readAll = ReadRecordsSideBySide(data, reader.Position(), threads, lineFeeds, records, textEnd, unusedBytes,
+                                        readBytes);
+        if (!readAll) {
+            stamp.reset();
+            return std::nullopt;
+        }
+    } else {  // the groups took most of the file: what is left is read here
+        readAll = ReadRecords(reader, data.data(), Layout::Version2, records, textEnd);
     }
-    raw.reset();
-    catalog.entries.AppendPacked(std::move(text), std::move(records));
-    stamp = CatalogStamp{*before, digest};
+    data.resize(textEnd);
+    catalog.groups = std::move(groups);
+    catalog.entries.AppendPacked(std::move(data), std::move(records), unusedBytes);
     return *readAll ? CatalogReadResult::Complete : CatalogReadResult::Partial;
 #endif
 }

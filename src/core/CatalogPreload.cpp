@@ -6,15 +6,18 @@ CatalogPreload::CatalogPreload(std::string path, Reader read) : path_(std::move(
     reader_ = std::thread([this] {
         // Nothing may leave the thread: an exception there would end the program.
         try {
-            const std::optional<FileStamp> before = StampOfFile(path_);
-            if (!before) return;
-            result_.read = read_(path_, result_.catalog, result_.stamp);
-            // A file written while it was read may have been read half old, half new.
-            if (StampOfFile(path_) == before) stamp_ = before;
+            if (const std::optional<FileStamp> before = StampOfFile(path_)) {
+                result_.read = read_(path_, result_.catalog, result_.stamp);
+                // A file written while it was read may have been read half old, half new.
+                if (StampOfFile(path_) == before) stamp_ = before;
+            }
         } catch (...) {
             stamp_.reset();
             result_ = Result{};
         }
+        const std::lock_guard<std::mutex> lock(doneMutex_);
+        done_ = true;
+        doneChanged_.notify_all();
     });
 }
 
@@ -23,7 +26,10 @@ CatalogPreload::~CatalogPreload() {
 }
 
 std::optional<CatalogPreload::Result> CatalogPreload::Take(const std::string& path) {
-    if (reader_.joinable()) reader_.join();
+    {
+        std::unique_lock<std::mutex> lock(doneMutex_);
+        doneChanged_.wait(lock, [this] { return done_; });
+    }
     if (taken_ || path != path_ || !stamp_ || StampOfFile(path_) != stamp_) return std::nullopt;
     taken_ = true;
     return std::move(result_);

@@ -4,7 +4,9 @@
 // reads it again itself, in its usual place among the start-up steps.
 #pragma once
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -47,5 +49,10 @@ private:
     Result result_;
     std::optional<FileStamp> stamp_;  // the file as it was before and after the reading
     bool taken_ = false;
+    // Set when the reading has ended: Take waits for this rather than for the thread to end,
+    // which can take the system a few milliseconds more; the thread is joined at destruction.
+    std::mutex doneMutex_;
+    std::condition_variable doneChanged_;
+    bool done_ = false;
     std::thread reader_;
 };

@@ -12,6 +12,7 @@ std::string_view CatalogReader::TakeLine() {
     const std::size_t start = pos_;
     const std::size_t lineFeed = data_.find('\n', pos_);
     const std::size_t end = lineFeed == std::string_view::npos ? data_.size() : lineFeed;
+    if (lineFeed == std::string_view::npos) ranOut_ = true;
     pos_ = lineFeed == std::string_view::npos ? data_.size() : lineFeed + 1;
     std::string_view line = data_.substr(start, end - start);
     // The usual CR before the LF is cut off directly; only a line with stray CRs needs filtering.
@@ -20,7 +21,10 @@ std::string_view CatalogReader::TakeLine() {
 }
 
 std::string CatalogReader::ReadText() {
-    if (AtEnd()) return {};
+    if (AtEnd()) {
+        ranOut_ = true;
+        return {};
+    }
     const std::string_view line = TakeLine();
     std::string text(line);
     if (line.find('\r') != std::string_view::npos) std::erase(text, '\r');
@@ -28,7 +32,10 @@ std::string CatalogReader::ReadText() {
 }
 
 std::string_view CatalogReader::TakeTextLine() {
-    if (AtEnd()) return {};
+    if (AtEnd()) {
+        ranOut_ = true;
+        return {};
+    }
     return TakeLine();
 }
 
@@ -46,7 +53,10 @@ std::size_t CatalogReader::MoveText(std::string_view line, char* out) {
 
 std::optional<std::int32_t> CatalogReader::ReadInteger() {
     while (!AtEnd() && static_cast<unsigned char>(data_[pos_]) <= 32) ++pos_;
-    if (AtEnd()) return 0;
+    if (AtEnd()) {
+        ranOut_ = true;
+        return 0;
+    }
 
     const std::size_t start = pos_;
     while (!AtEnd() && pos_ - start < kMaxNumberChars && static_cast<unsigned char>(data_[pos_]) > 32) ++pos_;

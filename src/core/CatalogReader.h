@@ -33,6 +33,10 @@ public:
     std::optional<std::int32_t> ReadInteger();
 
     std::size_t Position() const { return pos_; }
+    // True once a read found the data at its end before it found what it reads: a text or number
+    // asked for past the end, a number's blank lines running to the end, a last line without LF.
+    // Reading a stretch of a file, that tells a record the stretch cut short.
+    bool RanOut() const { return ranOut_; }
 
 private:
     // The rest of the current line without its LF and a CR just before it; moves past the LF.
@@ -41,4 +45,5 @@ private:
 
     std::string_view data_;
     std::size_t pos_ = 0;
+    bool ranOut_ = false;
 };

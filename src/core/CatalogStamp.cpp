@@ -14,51 +14,82 @@ std::uint64_t LoadWord(const unsigned char* bytes) {
     return word;
 }
 
-}  // namespace
-
-namespace {
-
 std::uint64_t Mixed(std::uint64_t state, std::uint64_t word) {
     state = (state ^ word) * kMultiplier;
     return state ^ (state >> 29);
 }
 
+std::uint64_t Finished(std::uint64_t z) {
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
 }  // namespace
 
-void ContentDigest::MixGroup(const unsigned char* group) {
-    for (std::size_t lane = 0; lane < kLanes; ++lane) lanes_[lane] = Mixed(lanes_[lane], LoadWord(group + 8 * lane));
+void ContentDigest::Block::MixGroup(const unsigned char* group) {
+    for (std::size_t lane = 0; lane < kLanes; ++lane) lanes[lane] = Mixed(lanes[lane], LoadWord(group + 8 * lane));
+}
+
+void ContentDigest::Block::Add(const unsigned char* data, std::size_t size) {
+    length += size;
+    if (tailSize > 0) {
+        const std::size_t take = std::min(size, sizeof tail - tailSize);
+        std::memcpy(tail + tailSize, data, take);
+        tailSize += take;
+        data += take;
+        size -= take;
+        if (tailSize < sizeof tail) return;
+        MixGroup(tail);
+        tailSize = 0;
+    }
+    for (; size >= kGroup; data += kGroup, size -= kGroup) MixGroup(data);
+    std::memcpy(tail, data, size);
+    tailSize = size;
+}
+
+std::uint64_t ContentDigest::Block::Value() const {
+    Block last = *this;
+    unsigned char padded[kGroup] = {};
+    std::memcpy(padded, tail, tailSize);
+    last.MixGroup(padded);
+    std::uint64_t z = last.lanes[0];
+    for (std::size_t lane = 1; lane < kLanes; ++lane) z = Mixed(z, last.lanes[lane]);
+    return Finished(Mixed(z, length));
 }
 
 void ContentDigest::Add(std::string_view bytes) {
     length_ += bytes.size();
     auto data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t left = bytes.size();
-    if (tailSize_ > 0) {
-        const std::size_t take = std::min(left, sizeof tail_ - tailSize_);
-        std::memcpy(tail_ + tailSize_, data, take);
-        tailSize_ += take;
+    while (left > 0) {
+        const std::size_t take = std::min(left, kBlock - block_.length);
+        block_.Add(data, take);
         data += take;
         left -= take;
-        if (tailSize_ < sizeof tail_) return;
-        MixGroup(tail_);
-        tailSize_ = 0;
+        if (block_.length == kBlock) {
+            outer_ = Mixed(outer_, block_.Value());
+            block_ = Block{};
+        }
     }
-    for (; left >= kGroup; data += kGroup, left -= kGroup) MixGroup(data);
-    std::memcpy(tail_, data, left);
-    tailSize_ = left;
 }
 
 std::uint64_t ContentDigest::Value() const {
-    ContentDigest last = *this;
-    unsigned char padded[kGroup] = {};
-    std::memcpy(padded, tail_, tailSize_);
-    last.MixGroup(padded);
-    std::uint64_t z = last.lanes_[0];
-    for (std::size_t lane = 1; lane < kLanes; ++lane) z = Mixed(z, last.lanes_[lane]);
-    z = Mixed(z, length_);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    return z ^ (z >> 31);
+    std::uint64_t outer = outer_;
+    if (block_.length > 0) outer = Mixed(outer, block_.Value());
+    return Finished(Mixed(outer, length_));
+}
+
+std::uint64_t ContentDigest::BlockDigest(std::string_view block) {
+    Block digest;
+    digest.Add(reinterpret_cast<const unsigned char*>(block.data()), block.size());
+    return digest.Value();
+}
+
+std::uint64_t ContentDigest::Combine(const std::uint64_t* blockDigests, std::size_t count, std::uint64_t length) {
+    std::uint64_t outer = kOuterStart;
+    for (std::size_t i = 0; i < count; ++i) outer = Mixed(outer, blockDigests[i]);
+    return Finished(Mixed(outer, length));
 }
 
 std::uint64_t DigestOf(std::string_view bytes) {

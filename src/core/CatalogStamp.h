@@ -13,24 +13,42 @@
 #include "core/FileIO.h"
 
 // A digest of a file's bytes, fed in pieces: the same bytes give the same value however they are
-// cut. It tells one version of a file from another; it is no guard against tampering.
+// cut. It tells one version of a file from another; it is no guard against tampering. The bytes
+// are digested in blocks of a fixed size, each on its own, and the blocks' digests in turn, so
+// that the blocks of a large file can be digested side by side (BlockDigest, Combine).
 class ContentDigest {
 public:
+    static constexpr std::size_t kBlock = std::size_t{1} << 20;
+
     void Add(std::string_view bytes);
     std::uint64_t Value() const;
 
-private:
-    // Four lanes, each fed every fourth word of the bytes: the lanes' chains of multiplies run
-    // side by side, several times faster than one chain over every word.
-    static constexpr std::size_t kLanes = 4;
-    static constexpr std::size_t kGroup = kLanes * 8;
-    void MixGroup(const unsigned char* group);
+    // The digest of one block: kBlock bytes, or fewer for the last.
+    static std::uint64_t BlockDigest(std::string_view block);
+    // The value of `length` bytes whose blocks have these digests, in order.
+    static std::uint64_t Combine(const std::uint64_t* blockDigests, std::size_t count, std::uint64_t length);
 
-    std::uint64_t lanes_[kLanes] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
-                                    0x082EFA98EC4E6C89ULL};
+private:
+    // Four lanes, each fed every fourth word of a block: the lanes' chains of multiplies run side
+    // by side, several times faster than one chain over every word.
+    struct Block {
+        static constexpr std::size_t kLanes = 4;
+        static constexpr std::size_t kGroup = kLanes * 8;
+        std::uint64_t lanes[kLanes] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
+                                       0x082EFA98EC4E6C89ULL};
+        std::size_t length = 0;
+        unsigned char tail[kGroup] = {};
+        std::size_t tailSize = 0;
+
+        void Add(const unsigned char* data, std::size_t size);  // no further than the block's end
+        void MixGroup(const unsigned char* group);
+        std::uint64_t Value() const;
+    };
+
+    Block block_;
+    std::uint64_t outer_ = kOuterStart;
     std::uint64_t length_ = 0;
-    unsigned char tail_[kGroup] = {};
-    std::size_t tailSize_ = 0;
+    static constexpr std::uint64_t kOuterStart = 0x452821E638D01377ULL;
 };
 
 std::uint64_t DigestOf(std::string_view bytes);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <numeric>
+#include <type_traits>
 #include <utility>
 
 #include <QBuffer>
@@ -14,6 +17,7 @@
 #include "core/EntryOptions.h"
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
+#include "core/SideBySide.h"
 #include "core/TextCompare.h"
 #include "shell/LocalText.h"
 
@@ -281,8 +285,23 @@ namespace {
 // as A to Z and zeros after the end, as one number whose order is the texts' order whenever two
 // numbers differ; only rows with equal numbers compare their texts.
 struct SortKey {
-    std::uint64_t head = 0;
-    int row = 0;
+    std::uint64_t head;
+    int row;
+};
+
+// Scratch arrays of a sort, left as they are made: the pieces that fill them side by side touch
+// their memory first, so that even that is shared out.
+template <class T>
+std::unique_ptr<T[]> scratch(std::size_t count) {
+    static_assert(std::is_trivially_default_constructible_v<T>);
+    return std::make_unique_for_overwrite<T[]>(count);
+}
+
+// A text of a row as the sort reads it.
+struct SortText {
+    const char* data;
+    std::size_t size;
+    std::string_view view() const { return {data, size}; }
 };
 
 std::uint64_t keyHead(std::string_view text) {
@@ -295,70 +314,110 @@ std::uint64_t keyHead(std::string_view text) {
     return head;
 }
 
+using ByteCounts = std::array<std::array<std::size_t, 256>, 8>;
+
 // Orders the keys by head, rows with equal heads keeping their order: a radix sort, one pass a
 // byte, passes over a byte all keys share skipped. Linear, where a comparison sort of 100,000 rows
-// costs seventeen comparisons a row.
-void sortByHead(std::vector<SortKey>& keys) {
-    std::array<std::array<std::size_t, 256>, 8> counts{};
-    for (const SortKey& k : keys)
-        for (std::size_t b = 0; b < 8; ++b) ++counts[b][(k.head >> (8 * b)) & 0xFF];
-    std::vector<SortKey> other(keys.size());
+// costs seventeen comparisons a row. `counts` holds how many heads have each value of each byte;
+// `other` is as long as `keys`. Returns which of the two holds the keys in order.
+SortKey* sortByHead(SortKey* keys, SortKey* other, std::size_t count, ByteCounts& counts) {
     for (std::size_t b = 0; b < 8; ++b) {
-        std::array<std::size_t, 256>& count = counts[b];
-        if (std::find(count.begin(), count.end(), keys.size()) != count.end()) continue;  // one value
+        std::array<std::size_t, 256>& byteCount = counts[b];
+        if (std::find(byteCount.begin(), byteCount.end(), count) != byteCount.end()) continue;  // one value
         std::size_t sum = 0;
-        for (std::size_t& c : count) sum += std::exchange(c, sum);
-        for (const SortKey& k : keys) other[count[(k.head >> (8 * b)) & 0xFF]++] = k;
-        keys.swap(other);
+        for (std::size_t& c : byteCount) sum += std::exchange(c, sum);
+        for (std::size_t i = 0; i < count; ++i) other[byteCount[(keys[i].head >> (8 * b)) & 0xFF]++] = keys[i];
+        std::swap(keys, other);
     }
+    return keys;
 }
 
 }  // namespace
 
 void EntryListModel::sortRows(int column, bool descending) {
     if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return;
-    std::vector<std::string_view> texts(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) texts[i] = textAt(static_cast<int>(i), column);
+    // Long lists are gathered, keyed and reordered in pieces side by side; the rows' texts are
+    // only read meanwhile.
+    const std::size_t n = rows_.size();
+    const std::size_t pieces = ThreadsFor(n, 8192);
+    const auto rowsOfPiece = [n, pieces](std::size_t piece) {
+        return std::pair<std::size_t, std::size_t>{n * piece / pieces, n * (piece + 1) / pieces};
+    };
+    const std::unique_ptr<SortText[]> texts = scratch<SortText>(n);
     // The beginning all texts share (equal bytes are equal after the mapping too) says nothing.
-    std::size_t shared = texts[0].size();
-    for (const std::string_view text : texts) {
-        const std::size_t common = std::min(shared, text.size());
-        shared = static_cast<std::size_t>(std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(common),
-                                                        texts[0].begin()).first - text.begin());
-        if (shared == 0) break;
-    }
-    std::vector<SortKey> keys(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        texts[i].remove_prefix(shared);
-        keys[i] = {keyHead(texts[i]), static_cast<int>(i)};
-    }
+    const std::string_view first = textAt(0, column);
+    std::vector<std::size_t> sharedOfPiece(pieces, first.size());
+    RunSideBySide(pieces, [&](std::size_t piece) {
+        const auto [from, to] = rowsOfPiece(piece);
+        std::size_t shared = first.size();
+        for (std::size_t i = from; i < to; ++i) {
+            const std::string_view text = textAt(static_cast<int>(i), column);
+            texts[i] = {text.data(), text.size()};
+            if (shared == 0) continue;
+            const std::size_t common = std::min(shared, text.size());
+            shared = static_cast<std::size_t>(
+                std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(common), first.begin()).first -
+                text.begin());
+        }
+        sharedOfPiece[piece] = shared;
+    });
+    const std::size_t shared = *std::min_element(sharedOfPiece.begin(), sharedOfPiece.end());
     // Descending is ascending over the complemented heads; rows with equal heads then compare
     // their texts, each run on its own, equal texts keeping their order.
-    if (descending)
-        for (SortKey& k : keys) k.head = ~k.head;
-    sortByHead(keys);
-    for (auto run = keys.begin(); run != keys.end();) {
-        const auto end = std::find_if(run + 1, keys.end(), [head = run->head](const SortKey& k) { return k.head != head; });
+    const std::unique_ptr<SortKey[]> keys = scratch<SortKey>(n);
+    const std::unique_ptr<SortKey[]> other = scratch<SortKey>(n);
+    std::vector<ByteCounts> countsOfPiece(pieces);
+    RunSideBySide(pieces, [&](std::size_t piece) {
+        const auto [from, to] = rowsOfPiece(piece);
+        ByteCounts& counts = countsOfPiece[piece];
+        for (std::array<std::size_t, 256>& byteCount : counts) byteCount.fill(0);
+        for (std::size_t i = from; i < to; ++i) {
+            texts[i].data += shared;
+            texts[i].size -= shared;
+            std::uint64_t head = keyHead(texts[i].view());
+            if (descending) head = ~head;
+            keys[i] = {head, static_cast<int>(i)};
+            other[i] = keys[i];
+            for (std::size_t b = 0; b < 8; ++b) ++counts[b][(head >> (8 * b)) & 0xFF];
+        }
+    });
+    ByteCounts counts = countsOfPiece[0];
+    for (std::size_t piece = 1; piece < pieces; ++piece)
+        for (std::size_t b = 0; b < 8; ++b)
+            for (std::size_t v = 0; v < 256; ++v) counts[b][v] += countsOfPiece[piece][b][v];
+    SortKey* const sortedKeys = sortByHead(keys.get(), other.get(), n, counts);
+    for (SortKey* run = sortedKeys; run != sortedKeys + n;) {
+        SortKey* const end =
+            std::find_if(run + 1, sortedKeys + n, [head = run->head](const SortKey& k) { return k.head != head; });
         if (end - run > 1)
             std::stable_sort(run, end, [&texts, descending](const SortKey& a, const SortKey& b) {
-                const int compared =
-                    CompareListText(texts[static_cast<std::size_t>(a.row)], texts[static_cast<std::size_t>(b.row)]);
+                const int compared = CompareListText(texts[static_cast<std::size_t>(a.row)].view(),
+                                                     texts[static_cast<std::size_t>(b.row)].view());
                 return descending ? compared > 0 : compared < 0;
             });
         run = end;
     }
-    std::vector<int> order(rows_.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) order[i] = keys[i].row;
-    if (std::is_sorted(order.begin(), order.end())) return;  // every row stays where it is
+    bool inOrder = true;
+    for (std::size_t i = 0; i < n && inOrder; ++i) inOrder = sortedKeys[i].row == static_cast<int>(i);
+    if (inOrder) return;  // every row stays where it is
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::vector<Row> sorted(rows_.size());
-    std::vector<int> newRow(rows_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        sorted[i] = rows_[static_cast<std::size_t>(order[i])];
-        newRow[static_cast<std::size_t>(order[i])] = static_cast<int>(i);
-    }
-    rows_ = std::move(sorted);
+    // The rows in their new order, then back into their place: both side by side.
+    static_assert(std::is_trivially_copyable_v<Row>);
+    const std::unique_ptr<unsigned char[]> sorted = scratch<unsigned char>(n * sizeof(Row));
+    const std::unique_ptr<int[]> newRow = scratch<int>(n);
+    RunSideBySide(pieces, [&](std::size_t piece) {
+        const auto [from, to] = rowsOfPiece(piece);
+        for (std::size_t i = from; i < to; ++i) {
+            const auto row = static_cast<std::size_t>(sortedKeys[i].row);
+            std::memcpy(sorted.get() + i * sizeof(Row), &rows_[row], sizeof(Row));
+            newRow[row] = static_cast<int>(i);
+        }
+    });
+    RunSideBySide(pieces, [&](std::size_t piece) {
+        const auto [from, to] = rowsOfPiece(piece);
+        std::memcpy(rows_.data() + from, sorted.get() + from * sizeof(Row), (to - from) * sizeof(Row));
+    });
     waitingLow_ = 0;  // rows waiting for an icon may be anywhere now
     waitingHigh_ = reading_.empty() ? -1 : rowCount() - 1;
     const QModelIndexList from = persistentIndexList();

@@ -41,6 +41,23 @@ TEST(ContentDigest, SameBytesInAnyPiecesGiveOneValueAndAnyChangeAnother) {
     EXPECT_NE(DigestOf(""), DigestOf(std::string(1, '\0')));
 }
 
+// Bytes over several blocks: pieces across the blocks' edges, and the blocks digested one by one
+// and then combined (as a large file is, side by side), all give the one value.
+TEST(ContentDigest, BlocksGiveTheValueOfTheWhole) {
+    std::string bytes(ContentDigest::kBlock * 2 + 12345, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+    const std::uint64_t whole = DigestOf(bytes);
+    ContentDigest pieces;
+    for (std::size_t at = 0; at < bytes.size(); at += 1000003) pieces.Add(std::string_view(bytes).substr(at, 1000003));
+    EXPECT_EQ(pieces.Value(), whole);
+    std::vector<std::uint64_t> blocks;
+    for (std::size_t at = 0; at < bytes.size(); at += ContentDigest::kBlock)
+        blocks.push_back(ContentDigest::BlockDigest(std::string_view(bytes).substr(at, ContentDigest::kBlock)));
+    EXPECT_EQ(ContentDigest::Combine(blocks.data(), blocks.size(), bytes.size()), whole);
+    std::swap(blocks[0], blocks[1]);
+    EXPECT_NE(ContentDigest::Combine(blocks.data(), blocks.size(), bytes.size()), whole);
+}
+
 // What another program may do to the file after the program's own last read or write.
 struct ChangeCase {
     const char* label;
