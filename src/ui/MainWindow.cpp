@@ -246,12 +246,8 @@ void MainWindow::createWidgets() {
     connect(list_, &EntryListView::itemActivated, this, &MainWindow::onEntryActivated);
     connect(list_, &EntryListView::sortColumnClicked, this, &MainWindow::onHeaderClicked);
 
-    pictures_ = new PicturesPane(picturesSplitter_);
-    pictures_->hide();
-    pictures_->installEventFilter(this);
-    picturesSplitter_->addWidget(pictures_);
+    // The Pictures pane is made when first shown (ensurePicturesPane).
     picturesSplitter_->setStretchFactor(0, 1);
-    picturesSplitter_->setStretchFactor(1, 0);
     picturesWidth_ = DefaultPicturesWidth;
 
     setCentralWidget(central);
@@ -286,7 +282,7 @@ void MainWindow::startUp() {
 
     if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
         showInformation(this, QString::fromLatin1(Texts::DOSBoxFolderMissing));
-    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);  // asked in the background, not at the first run
+    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);
 
     catalog_.ReleaseCatalog();
     catalog_.modified = false;
@@ -696,10 +692,22 @@ void MainWindow::hideToolBar() { actions_->showToolBarAction->trigger(); }
 
 void MainWindow::exitProgram() { close(); }
 
+PicturesPane& MainWindow::picturesPane() {
+    if (!pictures_) {
+        pictures_ = new PicturesPane(picturesSplitter_);
+        pictures_->hide();
+        pictures_->installEventFilter(this);
+        picturesSplitter_->addWidget(pictures_);
+        picturesSplitter_->setStretchFactor(1, 0);
+    }
+    return *pictures_;
+}
+
 void MainWindow::togglePictures() {
     const bool shown = actions_->showPicturesAction->isChecked();
     if (shown) picturesKeys_ = true;
-    pictures_->setVisible(shown);
+    if (!shown && !pictures_) return;  // never shown: nothing to hide
+    picturesPane().setVisible(shown);
     if (!shown) {
         pictures_->showEntry({}, {});  // nothing read or watched while hidden
         return;
@@ -711,7 +719,7 @@ void MainWindow::togglePictures() {
 }
 
 void MainWindow::updatePictures() {
-    if (pictures_->isHidden()) return;
+    if (!pictures_ || pictures_->isHidden()) return;
     const std::optional<ListItemTexts> item = list_->selectedItemTexts();
     if (!item) {
         pictures_->showEntry({}, {});

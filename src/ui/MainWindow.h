@@ -98,7 +98,8 @@ public:
     // Runs entries, DOSBox and the desktop's programs; tests set its starters.
     ProgramRunner& programRunner() const { return *runner_; }
     // The selected entry's cover and screenshots beside the list (View > Pictures).
-    PicturesPane& picturesPane() const { return *pictures_; }
+    // Made when first asked for (first shown), hidden until then.
+    PicturesPane& picturesPane();
 
     // ---- entry list -------------------------------------------------------------------------
     // The list, its view styles, sort order, icons and items.
@@ -282,7 +283,7 @@ private:
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
     ProgramImport* import_ = nullptr;
     QSplitter* picturesSplitter_ = nullptr;  // the client area and the Pictures pane
-    PicturesPane* pictures_ = nullptr;
+    PicturesPane* pictures_ = nullptr;  // until first shown
     int picturesWidth_ = 0;
     bool picturesKeys_ = false;  // the settings file has the pane's keys, or the pane was shown
     void updatePictures();
