@@ -96,7 +96,8 @@ void BM_ReadCatalog(benchmark::State& state) {
         benchmark::DoNotOptimize(ReadCatalog(path, catalog));
     }
 }
-BENCHMARK(BM_ReadCatalog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// Wall-clock time: a large catalog is read on several threads.
+BENCHMARK(BM_ReadCatalog)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor of a read: the file's bytes split into lines, each an owned copy (std::string) or,
 // the lower floor, a view into the bytes read (std::string_view).
@@ -118,10 +119,10 @@ void readLines(benchmark::State& state) {
 }
 
 void BM_ReadLinesFloor(benchmark::State& state) { readLines<std::string>(state); }
-BENCHMARK(BM_ReadLinesFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLinesFloor)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ReadLineViews(benchmark::State& state) { readLines<std::string_view>(state); }
-BENCHMARK(BM_ReadLineViews)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLineViews)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WriteCatalog(benchmark::State& state) {
     Fixture& f = shared();

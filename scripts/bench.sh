@@ -68,14 +68,15 @@ run bench_startup '.' startup
 run bench_startup_large '.' large
 run bench_scroll '.' scroll
 
+# Wall-clock times: a large catalog is read on several threads.
 for n in 10000 100000; do
-    check "read_catalog_$n" 2 "$(value read "BM_ReadCatalog/$n" cpu_time)" \
-        "$(value read "BM_ReadLinesFloor/$n" cpu_time)"
+    check "read_catalog_$n" 2 "$(value read "BM_ReadCatalog/$n/real_time" real_time)" \
+        "$(value read "BM_ReadLinesFloor/$n/real_time" real_time)"
 done
 # The same against the lines kept as views into the bytes read (nothing copied): a lower floor.
 for n in 10000 100000; do
-    check "read_catalog_views_$n" 2 "$(value read "BM_ReadCatalog/$n" cpu_time)" \
-        "$(value read "BM_ReadLineViews/$n" cpu_time)"
+    check "read_catalog_views_$n" 2 "$(value read "BM_ReadCatalog/$n/real_time" real_time)" \
+        "$(value read "BM_ReadLineViews/$n/real_time" real_time)"
 done
 for n in 10000 100000; do
     check "write_catalog_$n" 1.5 "$(value write "BM_WriteCatalog/$n/real_time" real_time)" \

@@ -9,7 +9,7 @@ CatalogPreload::CatalogPreload(std::string path, Reader read) : path_(std::move(
             if (const std::optional<FileStamp> before = StampOfFile(path_)) {
                 result_.read = read_(path_, result_.catalog, result_.stamp);
                 // A file written while it was read may have been read half old, half new.
-                if (StampOfFile(path_) == before) stamp_ = before;
+            if (StampOfFile(path_) == before) stamp_ = before;
             }
         } catch (...) {
             stamp_.reset();

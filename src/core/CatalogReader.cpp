@@ -41,7 +41,7 @@ std::string_view CatalogReader::TakeTextLine() {
 
 std::size_t CatalogReader::MoveText(std::string_view line, char* out) {
     if (line.find('\r') == std::string_view::npos) {
-        std::memmove(out, line.data(), line.size());
+        if (!line.empty()) std::memmove(out, line.data(), line.size());  // an empty line may point nowhere
         return line.size();
     }
     // A line with stray CRs: the copy runs forward and never overtakes what it reads.

@@ -28,15 +28,6 @@ constexpr std::uint64_t kLargestIconFile = 16u << 20;
 
 const char* const ColumnCaptions[EntryColumnCount] = {"Name", "Path", "Parameters", "User Manual", "Description"};
 
-QPixmap renderResource(const QString& path, int size, qreal ratio) {
-    QImageReader reader(path);
-    const int pixels = qRound(size * ratio);
-    reader.setScaledSize(QSize(pixels, pixels));
-    QPixmap pixmap = QPixmap::fromImage(reader.read());
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
-
 }  // namespace
 
 // ---- model ------------------------------------------------------------------------------------
@@ -481,17 +472,20 @@ QImage pickIconImage(const std::vector<QImage>& images, int size) {
     return result;
 }
 
-EntryIconStore::EntryIconStore() {
-    // The 16 pixel look for small sizes, the 32 pixel look for large ones and high-DPI screens.
-    const QString small = QStringLiteral(":/icons/noicon16.svg");
-    const QString large = QStringLiteral(":/icons/noicon.svg");
-    noIcon_.addPixmap(renderResource(small, 16, 1.0));
-    noIcon_.addPixmap(renderResource(large, 32, 1.0));
-    noIcon_.addPixmap(renderResource(large, 64, 1.0));
+EntryIconStore::EntryIconStore() = default;
+
+const QIcon& EntryIconStore::noIconLook() const {
+    // The 16 pixel look for small sizes, the 32 pixel look for large ones and high-DPI screens:
+    // noicon16.svg and noicon.svg rendered at those sizes. Read at the first need, not when the
+    // list is made.
+    if (noIcon_.isNull())
+        for (const char* file : {":/icons/png/noicon16-16.png", ":/icons/png/noicon-32.png", ":/icons/png/noicon-64.png"})
+            noIcon_.addPixmap(QPixmap(QString::fromLatin1(file), "PNG"));
+    return noIcon_;
 }
 
 void EntryIconStore::addNoIcon() {
-    if (icons_.empty()) icons_.push_back({noIcon_, {}});
+    if (icons_.empty()) icons_.push_back({noIconLook(), {}});
 }
 
 IconImages readIconImages(const std::string& path) {
@@ -540,7 +534,7 @@ int EntryIconStore::load(const std::string& path) {
 }
 
 QIcon EntryIconStore::icon(int index, bool ghosted) const {
-    if (icons_.empty()) return noIcon_;
+    if (icons_.empty()) return noIconLook();
     if (index < 0 || index >= count()) index = 0;
     const StoredIcon& image = icons_[static_cast<std::size_t>(index)];
     if (!ghosted) return image.normal;

@@ -144,7 +144,7 @@ public:
     int count() const { return static_cast<int>(icons_.size()); }
     // The icon of an index (NOICON for an unknown index); ghosted ones are the dimmed look.
     QIcon icon(int index, bool ghosted = false) const;
-    QIcon noIcon() const { return noIcon_; }
+    QIcon noIcon() const { return noIconLook(); }
 
 private:
     struct StoredIcon {
@@ -157,7 +157,8 @@ private:
     };
     std::vector<StoredIcon> icons_;
     std::unordered_map<std::string, CacheEntry> cache_;  // by the path's bytes
-    QIcon noIcon_;
+    const QIcon& noIconLook() const;
+    mutable QIcon noIcon_;  // read at the first need
 };
 
 // The images of an .ico file (whatever its name says), the path given as its bytes; empty when it

@@ -1,5 +1,7 @@
 #include "ui/MainActions.h"
 
+#include <QPixmap>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QFont>
@@ -23,25 +25,52 @@ QAction* makeAction(QObject* owner, const char* name, const char* caption, const
 
 }  // namespace
 
+std::vector<QImage> programIconImages() {
+    std::vector<QImage> images;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        images.emplace_back(QStringLiteral(":/appicon/quorvane-%1.png").arg(size), "PNG");
+    return images;
+}
+
+QIcon programIcon(const std::vector<QImage>& images) {
+    QIcon icon;
+    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
+    return icon;
+}
+
+void MainActions::setIcons() {
+    // Drawn as SVG (res/icons), read as PNGs rendered from them at 16 and 32 pixels: no SVG
+    // renderer is loaded before the window is up.
+    const auto icon = [](const char* name) {
+        QIcon both;
+        for (const int size : {16, 32})
+            both.addPixmap(QPixmap(QStringLiteral(":/icons/png/%1-%2.png").arg(QLatin1String(name)).arg(size), "PNG"));
+        return both;
+    };
+    addEntryAction->setIcon(icon("addentry"));
+    editEntryAction->setIcon(icon("editentry"));
+    deleteEntryAction->setIcon(icon("deleteentry"));
+    runAction->setIcon(icon("run"));
+    largeIconsAction->setIcon(icon("largeicons"));
+    smallIconsAction->setIcon(icon("smallicons"));
+    listAction->setIcon(icon("list"));
+    detailsAction->setIcon(icon("details"));
+}
+
 MainActions::MainActions(QWidget* owner) {
-    auto icon = [](const char* file) { return QIcon(QStringLiteral(":/icons/") + QLatin1String(file)); };
 
     addEntryAction = makeAction(owner, "addEntryAction", "&Add New Entry...", "Add New Entry|Add a new application entry");
     addEntryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
-    addEntryAction->setIcon(icon("addentry.svg"));
     editEntryAction = makeAction(owner, "editEntryAction", "&Edit Entry...", "Edit Entry|Edit the application entry");
     editEntryAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    editEntryAction->setIcon(icon("editentry.svg"));
     deleteEntryAction = makeAction(owner, "deleteEntryAction", "&Delete Entry", "Delete Entry|Delete the application entry");
     deleteEntryAction->setShortcut(QKeySequence(Qt::Key_Delete));
-    deleteEntryAction->setIcon(icon("deleteentry.svg"));
     entryOptionsAction = makeAction(owner, "entryOptionsAction", "DOSBox &Options...",
                                     "DOSBox Options|Set the DOSBox options of the application entry");
     entryOptionsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     runAction =
         makeAction(owner, "runAction", "&Run Application", "Run Application|Run the selected application");
     runAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    runAction->setIcon(icon("run.svg"));
     QFont bold = runAction->font();
     bold.setBold(true);
     runAction->setFont(bold);  // the default item of its menus
@@ -49,17 +78,13 @@ MainActions::MainActions(QWidget* owner) {
     largeIconsAction =
         makeAction(owner, "largeIconsAction", "Lar&ge Icons", "Large Icons|Use large icons for the applications list");
     largeIconsAction->setShortcut(QKeySequence(Qt::Key_F9));
-    largeIconsAction->setIcon(icon("largeicons.svg"));
     smallIconsAction =
         makeAction(owner, "smallIconsAction", "S&mall Icons", "Small Icons|Use small icons for the applications list");
     smallIconsAction->setShortcut(QKeySequence(Qt::Key_F10));
-    smallIconsAction->setIcon(icon("smallicons.svg"));
     listAction = makeAction(owner, "listAction", "&List", "List|Show applications in a list");
     listAction->setShortcut(QKeySequence(Qt::Key_F11));
-    listAction->setIcon(icon("list.svg"));
     detailsAction = makeAction(owner, "detailsAction", "&Details", "Details|Show detailed information about applications");
     detailsAction->setShortcut(QKeySequence(Qt::Key_F12));
-    detailsAction->setIcon(icon("details.svg"));
     viewGroup = new QActionGroup(owner);
     viewGroup->setExclusive(true);
     for (QAction* a : {largeIconsAction, smallIconsAction, listAction, detailsAction}) {

@@ -2,7 +2,15 @@
 // view-style group) with their enabling rules, and the menus that show them.
 #pragma once
 
+#include <QIcon>
+#include <QImage>
 #include <QtGlobal>
+#include <vector>
+
+// The program's icon for its windows: res/appicon, mainicon.svg rendered at each size. The
+// images may be read on any thread; the icon is made on the GUI thread.
+std::vector<QImage> programIconImages();
+QIcon programIcon(const std::vector<QImage>& images = programIconImages());
 
 class QAction;
 class QActionGroup;
@@ -15,6 +23,9 @@ public:
     // Makes every action as a child of `owner`; the shortcuts of the commands that work anywhere
     // in the window are added to it.
     explicit MainActions(QWidget* owner);
+
+    // Gives the tool bar's commands their icons (read when the window is about to start up).
+    void setIcons();
 
     // Fills the menu bar and makes the entry list's and the tool bar's context menus.
     void buildMenus(QMenuBar* bar, QWidget* owner);

@@ -96,7 +96,6 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     initResources();
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(Texts::AppTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
     resize(DefaultWidth, DefaultHeight);
     setAcceptDrops(true);  // program files and folders dropped on the window are added
 
@@ -110,6 +109,9 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     createActions();
     createWidgets();
     createMenus();
+    // The program's icon when the program has set it, read anew only where it has not (tests).
+    setWindowIcon(QApplication::windowIcon().isNull() ? programIcon() : QApplication::windowIcon());
+    actions_->setIcons();
     startUp();
 
     retryTimer_ = new QTimer(this);

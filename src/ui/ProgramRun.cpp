@@ -7,12 +7,15 @@
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
+#include <thread>
+#include <vector>
 
 #include "core/CatalogPreload.h"
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "shell/SystemFolders.h"
 #include "shell/TerminationSignals.h"
+#include "ui/MainActions.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramEnd.h"
 #include "ui/SingleInstance.h"
@@ -48,7 +51,17 @@ private:
 }  // namespace
 
 int runQuorvane(QApplication& app) {
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/mainicon.svg")));
+    // The program's icon is read on a thread of its own (with it Qt looks up its image format
+    // plug-ins, at its first image read) while the file locations, the catalog read and the lock
+    // are settled.
+    std::vector<QImage> iconImages;
+    std::thread iconReader([&iconImages] { iconImages = programIconImages(); });
+    const struct JoinAtEnd {
+        std::thread& thread;
+        ~JoinAtEnd() {
+            if (thread.joinable()) thread.join();
+        }
+    } joinIconReader{iconReader};
     FileLocationInputs inputs;
     inputs.currentFolder = CurrentFolderPath();
     inputs.executablePath = ExecutableFilePath();
@@ -83,6 +96,8 @@ int runQuorvane(QApplication& app) {
         instance.askOwnerToShow();
         return 0;
     }
+    iconReader.join();
+    QApplication::setWindowIcon(programIcon(iconImages));
     // Only the catalog's owner may sweep what a write cut short by a crash left beside it.
     RemoveLeftoverReplacements(locations.catalogFile);
 

@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QSysInfo>
 #include <QThread>
+
+#include "shell/LocalChannel.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -23,8 +23,9 @@
 
 namespace {
 
-const QByteArray ShowRequest = QByteArrayLiteral("show\n");
-const QByteArray ShowAnswer = QByteArrayLiteral("shown\n");
+// On the wire "show\n", answered by "shown\n", as with older versions of the program.
+const QByteArray ShowRequest = QByteArrayLiteral("show");
+const QByteArray ShowAnswer = QByteArrayLiteral("shown");
 constexpr int ConnectAttempts = 40;  // an owner between taking the lock and listening
 constexpr int AttemptPauseMs = 250;
 constexpr int AnswerWaitMs = 5000;
@@ -138,7 +139,7 @@ SingleInstance::SingleInstance(const QString& catalogFile, const QString& lockFo
     : QObject(parent), catalogFile_(catalogFile), lockFolder_(lockFolder), name_(serverName(catalogFile)) {}
 
 SingleInstance::~SingleInstance() {
-    if (server_) server_->close();
+    if (server_) server_->Close();
 }
 
 QString SingleInstance::canonicalCatalogPath(const QString& catalogFile) {
@@ -188,52 +189,29 @@ void SingleInstance::startListening() {
 }
 
 bool SingleInstance::listen() {
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnection);
-    if (server_->listen(name_)) return true;
+    server_ = new LocalChannelServer(
+        [this](const QByteArray& request) {
+            if (request != ShowRequest) return QByteArray();
+            emit showRequested();
+            return ShowAnswer;
+        },
+        this);
+    if (server_->Listen(name_) == LocalChannelServer::ListenResult::Listening) return true;
     // A socket file left by an owner that crashed is replaced; a live owner's never is (the
     // window behind it could no longer be brought to the front).
     if (ownerListening()) return false;
-    QLocalServer::removeServer(name_);
-    server_->listen(name_);
+    LocalChannel::RemoveServer(name_);
+    server_->Listen(name_);
     return true;
 }
 
-bool SingleInstance::ownerListening() const {
-    QLocalSocket socket;
-    socket.connectToServer(name_);
-    const bool answered = socket.waitForConnected(AnswerWaitMs);
-    socket.abort();
-    return answered;
-}
-
-void SingleInstance::acceptConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine()) return;
-            if (socket->readLine() == ShowRequest) {
-                emit showRequested();
-                socket->write(ShowAnswer);
-                socket->flush();
-            }
-            socket->disconnectFromServer();
-        });
-    }
-}
+bool SingleInstance::ownerListening() const { return LocalChannel::ServerAccepts(name_, AnswerWaitMs); }
 
 bool SingleInstance::askOwnerToShow() {
     for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
-        QLocalSocket socket;
-        socket.connectToServer(name_);
-        if (socket.waitForConnected(AnswerWaitMs)) {
-            socket.write(ShowRequest);
-            socket.waitForBytesWritten(AnswerWaitMs);
-            while (!socket.canReadLine() && socket.waitForReadyRead(AnswerWaitMs)) {
-            }
-            return socket.readLine() == ShowAnswer;
-        }
+        const LocalChannel::Answer answer = LocalChannel::Ask(name_, ShowRequest, AnswerWaitMs);
+        if (answer.outcome != LocalChannel::Answer::Outcome::NoServer)
+            return answer.outcome == LocalChannel::Answer::Outcome::Answered && answer.line == ShowAnswer;
         QThread::msleep(AttemptPauseMs);
     }
     return false;

@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class LocalChannelServer;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -43,9 +43,6 @@ public:
 signals:
     void showRequested();
 
-private slots:
-    void acceptConnection();
-
 private:
     class LockFile;
 
@@ -60,5 +57,5 @@ private:
     QString lockFolder_;
     QString name_;
     std::unique_ptr<LockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    LocalChannelServer* server_ = nullptr;
 };

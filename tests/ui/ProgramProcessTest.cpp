@@ -4,7 +4,10 @@
 // manager); of two starts at the same moment one keeps the catalog and answers later starts; a
 // start for another catalog runs beside it; the lock and QLockFile's, as older versions take it,
 // keep each other out; the lock goes to the temporary folder where none can be made beside the
-// catalog; a lock left by a killed owner is taken over; the settings file and catalog go to
+// catalog; a lock left by a killed owner is taken over, and the socket file it left replaced; the
+// socket is shared with older versions, which listen and ask through QLocalServer and
+// QLocalSocket; clients that send nothing, too much or the wrong line, or leave before the answer,
+// hold up neither the owner nor a later start; the settings file and catalog go to
 // $XDG_CONFIG_HOME/Velmora/Quorvane, else ~/.config/...; the DOSBox program is asked for its
 // version once at start-up, in the background, and not again at the next start. Without a window
 // system the offscreen platform is used.
@@ -13,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -260,6 +265,24 @@ class ProgramProcessTest : public QObject {
         SingleInstance asking(catalogFile);
         qputenv("HOME", ownHome);
         return asking.askOwnerToShow();
+    }
+
+    // The catalog's socket file, named as the program names it with its home folder.
+    QString socketFile(const QString& catalogFile) const {
+        const QByteArray ownHome = qgetenv("HOME");
+        qputenv("HOME", environment().value(QStringLiteral("HOME")).toLocal8Bit());
+        const QString name = SingleInstance::serverName(catalogFile);
+        qputenv("HOME", ownHome);
+        return QDir(QDir::tempPath()).filePath(name);
+    }
+
+    // A later start asks from its own thread while this one answers as the owner's would; true
+    // when the owner confirmed.
+    bool askedByAnotherStart(const QString& catalogFile, const QString& lockFolder) {
+        auto asked = std::async(std::launch::async, [&] { return SingleInstance(catalogFile, lockFolder).askOwnerToShow(); });
+        static_cast<void>(
+            QTest::qWaitFor([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, waitMs()));
+        return asked.get();
     }
 
     void secondStartEndsAtOnce(const QString& workFolder, const QProcessEnvironment& env) {
@@ -514,6 +537,119 @@ private slots:
         QVERIFY(probe.waitForConnected(waitMs()));
     }
 
+    // Older versions of the program listen and ask through QLocalServer and QLocalSocket: under
+    // the same name (a socket file in the temporary folder that only the user may use) and with
+    // the same lines each side answers the other, and a start finds an older owner listening.
+    void socketSharedWithOlderVersions_data() {
+        QTest::addColumn<bool>("olderOwner");
+        QTest::newRow("an older owner, this start asks") << true;
+        QTest::newRow("this owner, an older start asks") << false;
+    }
+
+    void socketSharedWithOlderVersions() {
+        QFETCH(bool, olderOwner);
+        const QString catalog = root_.filePath(QStringLiteral("no-such-folder/apps.txt"));
+        const QString lockFolder = root_.filePath(QStringLiteral("no-such-lock-folder"));
+        const QString name = SingleInstance::serverName(catalog);
+        int shown = 0;
+        QLocalServer older;
+        std::unique_ptr<SingleInstance> owner;
+        if (olderOwner) {
+            // As older versions answer.
+            older.setSocketOptions(QLocalServer::UserAccessOption);
+            QVERIFY(older.listen(name));
+            connect(&older, &QLocalServer::newConnection, this, [&older, &shown] {
+                while (QLocalSocket* socket = older.nextPendingConnection()) {
+                    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                    connect(socket, &QLocalSocket::readyRead, socket, [socket, &shown] {
+                        if (!socket->canReadLine()) return;
+                        if (socket->readLine() == "show\n") {
+                            ++shown;
+                            socket->write("shown\n");
+                            socket->flush();
+                        }
+                        socket->disconnectFromServer();
+                    });
+                }
+            });
+        } else {
+            owner = std::make_unique<SingleInstance>(catalog, lockFolder);
+            QVERIFY(owner->acquire());  // no lock anywhere: it listens at once
+            connect(owner.get(), &SingleInstance::showRequested, this, [&shown] { ++shown; });
+        }
+        const QFileInfo socket(QDir(QDir::tempPath()).filePath(name));
+        QVERIFY(socket.exists());
+        QVERIFY(socket.permissions() & QFile::WriteOwner);
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                          QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(socket.permissions() & others, QFile::Permissions());
+
+        if (olderOwner) {
+            QVERIFY(!SingleInstance(catalog, lockFolder).acquire());  // the older owner keeps the catalog
+            QVERIFY(askedByAnotherStart(catalog, lockFolder));
+        } else {
+            QLocalSocket asking;
+            asking.connectToServer(name);
+            QVERIFY(asking.waitForConnected(waitMs()));
+            asking.write("show\n");
+            QVERIFY(QTest::qWaitFor([&] { return asking.canReadLine(); }, waitMs()));
+            QCOMPARE(asking.readLine(), QByteArray("shown\n"));
+            QVERIFY(QTest::qWaitFor([&] { return asking.state() == QLocalSocket::UnconnectedState; }, waitMs()));
+        }
+        QCOMPARE(shown, 1);
+    }
+
+    // Clients that send nothing, stop or leave halfway through a line, send more than a short
+    // line or a line the owner does not know, or ask and leave before the answer (which then goes
+    // to a closed socket: no SIGPIPE may end the owner) hold up neither the owner nor a later
+    // start, which is answered. The owner drops a connection once it has more than a line's
+    // worth, or a line it does not know.
+    void misbehavingClientsDoNotHoldUpTheOwner_data() {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<bool>("leaves");   // the client closes once it has sent
+        QTest::addColumn<bool>("dropped");  // the owner closes the connection
+        QTest::addColumn<int>("shows");     // the requests it makes that count
+        QTest::newRow("sends nothing") << QByteArray() << false << false << 0;
+        QTest::newRow("stops halfway through a line") << QByteArray("sho") << false << false << 0;
+        QTest::newRow("leaves halfway through a line") << QByteArray("sho") << true << false << 0;
+        QTest::newRow("sends more than a short line") << QByteArray(4096, 's') << false << true << 0;
+        QTest::newRow("sends a line the owner does not know") << QByteArray("hello\n") << false << true << 0;
+        QTest::newRow("asks and leaves before the answer") << QByteArray("show\n") << true << false << 1;
+    }
+
+    void misbehavingClientsDoNotHoldUpTheOwner() {
+        QFETCH(QByteArray, sent);
+        QFETCH(bool, leaves);
+        QFETCH(bool, dropped);
+        QFETCH(int, shows);
+#ifndef _WIN32
+        // The program does not ignore SIGPIPE as Qt Test does.
+        struct sigaction defaultAction {};
+        defaultAction.sa_handler = SIG_DFL;
+        struct sigaction testAction {};
+        QVERIFY(::sigaction(SIGPIPE, &defaultAction, &testAction) == 0);
+        const auto restore = qScopeGuard([&testAction] { ::sigaction(SIGPIPE, &testAction, nullptr); });
+#endif
+        const QString catalog = root_.filePath(QStringLiteral("no-such-folder/apps.txt"));
+        const QString lockFolder = root_.filePath(QStringLiteral("no-such-lock-folder"));
+        SingleInstance owner(catalog, lockFolder);
+        QVERIFY(owner.acquire());  // no lock anywhere: it listens at once
+        int shown = 0;
+        connect(&owner, &SingleInstance::showRequested, this, [&shown] { ++shown; });
+
+        QLocalSocket client;
+        client.connectToServer(SingleInstance::serverName(catalog));
+        QVERIFY(client.waitForConnected(waitMs()));
+        if (!sent.isEmpty()) {
+            client.write(sent);
+            QVERIFY(client.waitForBytesWritten(waitMs()));
+        }
+        if (leaves) client.abort();
+        QVERIFY(askedByAnotherStart(catalog, lockFolder));
+        QCOMPARE(shown, shows + 1);
+        if (dropped) QVERIFY(QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, waitMs()));
+    }
+
     // Older versions of the program lock the catalog through QLockFile: a lock it holds keeps
     // this version out, and this version's lock keeps it out; neither disturbs the other's file,
     // which keeps naming its owner.
@@ -540,20 +676,33 @@ private slots:
     }
 
     // A lock left by an owner that was killed is taken over by the next start, which also sweeps
-    // the new catalog file that a write cut short left beside the catalog.
+    // the new catalog file that a write cut short left beside the catalog, and answers later
+    // starts: also where the killed owner listened already and left its socket file behind.
+    void staleLockIsTakenOver_data() {
+        QTest::addColumn<bool>("listening");  // the owner is killed once it answers
+        QTest::newRow("killed holding the lock") << false;
+        QTest::newRow("killed listening") << true;
+    }
+
     void staleLockIsTakenOver() {
-        const QString work = makeWorkFolder(QStringLiteral("stale"), true);
+        QFETCH(bool, listening);
+        const QString work = makeWorkFolder(listening ? QStringLiteral("stale-listening") : QStringLiteral("stale"), true);
+        const QString catalog = work + QStringLiteral("/apps.txt");
         QProcess& killed = start(work);
         QVERIFY(waitUntilOwner(killed));
+        if (listening) QVERIFY(askOwnerToShow(catalog));
         const qint64 killedPid = killed.processId();
         killed.kill();
         QVERIFY(killed.waitForFinished(waitMs()));
         QCOMPARE(lockOwner(work + QStringLiteral("/apps.txt.lock")), killedPid);
+        if (listening) QVERIFY(QFileInfo::exists(socketFile(catalog)));
         writeFile(work + QStringLiteral("/apps.txt.tmp-5EED"), "half a catalog");
 
         QProcess& next = start(work);
         QVERIFY(waitUntilOwner(next));
         QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(work + QStringLiteral("/apps.txt.tmp-5EED")); }, waitMs()));
+        QVERIFY(askOwnerToShow(catalog));
+        QCOMPARE(next.state(), QProcess::Running);
         endWith(next, SIGTERM);
     }
 
