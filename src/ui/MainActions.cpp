@@ -1,6 +1,9 @@
 #include "ui/MainActions.h"
 
 #include <QPixmap>
+#include <string>
+
+#include "ui/EmbeddedImages.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -25,17 +28,15 @@ QAction* makeAction(QObject* owner, const char* name, const char* caption, const
 
 }  // namespace
 
-std::vector<QImage> programIconImages() {
-    std::vector<QImage> images;
-    for (const int size : {16, 32, 48, 64, 128, 256})
-        images.emplace_back(QStringLiteral(":/appicon/quorvane-%1.png").arg(size), "PNG");
-    return images;
+QIcon programIcon() {
+    QIcon icon;
+    for (const char* size : {"16", "32", "48", "64"})
+        icon.addPixmap(QPixmap::fromImage(embeddedImage((std::string("appicon/quorvane-") + size).c_str())));
+    return icon;
 }
 
-QIcon programIcon(const std::vector<QImage>& images) {
-    QIcon icon;
-    for (const QImage& image : images) icon.addPixmap(QPixmap::fromImage(image));
-    return icon;
+void addLargeProgramIconSizes(QIcon& icon) {
+    for (const int size : {128, 256}) icon.addFile(QStringLiteral(":/appicon/quorvane-%1.png").arg(size), QSize(size, size));
 }
 
 void MainActions::setIcons() {
@@ -43,8 +44,8 @@ void MainActions::setIcons() {
     // renderer is loaded before the window is up.
     const auto icon = [](const char* name) {
         QIcon both;
-        for (const int size : {16, 32})
-            both.addPixmap(QPixmap(QStringLiteral(":/icons/png/%1-%2.png").arg(QLatin1String(name)).arg(size), "PNG"));
+        for (const char* size : {"-16", "-32"})
+            both.addPixmap(QPixmap::fromImage(embeddedImage((std::string("icons/png/") + name + size).c_str())));
         return both;
     };
     addEntryAction->setIcon(icon("addentry"));

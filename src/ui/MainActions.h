@@ -3,14 +3,12 @@
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QtGlobal>
-#include <vector>
 
-// The program's icon for its windows: res/appicon, mainicon.svg rendered at each size. The
-// images may be read on any thread; the icon is made on the GUI thread.
-std::vector<QImage> programIconImages();
-QIcon programIcon(const std::vector<QImage>& images = programIconImages());
+// The program's icon for its windows: res/appicon, mainicon.svg rendered at each size; up to 64
+// pixels built in, ready at once. The larger sizes are read from their PNGs when added.
+QIcon programIcon();
+void addLargeProgramIconSizes(QIcon& icon);
 
 class QAction;
 class QActionGroup;

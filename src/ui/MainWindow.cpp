@@ -109,8 +109,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     createActions();
     createWidgets();
     createMenus();
-    // The program's icon when the program has set it, read anew only where it has not (tests).
-    setWindowIcon(QApplication::windowIcon().isNull() ? programIcon() : QApplication::windowIcon());
+    setWindowIcon(programIcon());
     actions_->setIcons();
     startUp();
 

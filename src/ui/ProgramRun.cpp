@@ -7,8 +7,8 @@
 #include <QIcon>
 #include <QTimer>
 #include <QWindow>
-#include <thread>
-#include <vector>
+#include <functional>
+#include <utility>
 
 #include "core/CatalogPreload.h"
 #include "core/FileIO.h"
@@ -22,46 +22,40 @@
 
 namespace {
 
-// A window not exposed at once (on another desktop, or covered) listens after this all the same,
-// well inside the time a later start waits for an owner.
-constexpr int UnexposedWindowListenMs = 1000;
+// A window not exposed at once (on another desktop, or covered) has the work done after this all
+// the same, well inside the time a later start waits for an owner.
+constexpr int UnexposedWindowMs = 1000;
 
-// Starts listening for later starts of the catalog once the window's first expose has been
-// handled, and with it the first paint, so that listening is off the way to it.
-class ListenAfterFirstPaint final : public QObject {
+// Does some work once the window's first expose has been handled, and with it the first paint,
+// so that the work is off the way to it.
+class AfterFirstPaint final : public QObject {
 public:
-    ListenAfterFirstPaint(QWidget& window, SingleInstance& instance) : instance_(instance) {
+    AfterFirstPaint(QWidget& window, std::function<void()> work) : work_(std::move(work)) {
         window.windowHandle()->installEventFilter(this);
-        QTimer::singleShot(UnexposedWindowListenMs, &instance, &SingleInstance::startListening);
+        QTimer::singleShot(UnexposedWindowMs, this, [this] { runOnce(); });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, &instance_, &SingleInstance::startListening);  // after the paint
+            QTimer::singleShot(0, this, [this] { runOnce(); });  // after the paint
         }
         return false;
     }
 
 private:
-    SingleInstance& instance_;
+    void runOnce() {
+        if (work_) std::exchange(work_, nullptr)();
+    }
+
+    std::function<void()> work_;
 };
 
 }  // namespace
 
 int runQuorvane(QApplication& app) {
-    // The program's icon is read on a thread of its own (with it Qt looks up its image format
-    // plug-ins, at its first image read) while the file locations, the catalog read and the lock
-    // are settled.
-    std::vector<QImage> iconImages;
-    std::thread iconReader([&iconImages] { iconImages = programIconImages(); });
-    const struct JoinAtEnd {
-        std::thread& thread;
-        ~JoinAtEnd() {
-            if (thread.joinable()) thread.join();
-        }
-    } joinIconReader{iconReader};
+    QApplication::setWindowIcon(programIcon());
     FileLocationInputs inputs;
     inputs.currentFolder = CurrentFolderPath();
     inputs.executablePath = ExecutableFilePath();
@@ -96,8 +90,6 @@ int runQuorvane(QApplication& app) {
         instance.askOwnerToShow();
         return 0;
     }
-    iconReader.join();
-    QApplication::setWindowIcon(programIcon(iconImages));
     // Only the catalog's owner may sweep what a write cut short by a crash left beside it.
     RemoveLeftoverReplacements(locations.catalogFile);
 
@@ -108,8 +100,15 @@ int runQuorvane(QApplication& app) {
         QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] { bringToFront(&window); });
         if (!window.startupRefused() && !endRequested) {
             window.show();
-            // Later starts wait for the owner to listen (SingleInstance::askOwnerToShow).
-            const ListenAfterFirstPaint listening(window, instance);
+            // Later starts wait for the owner to listen (SingleInstance::askOwnerToShow); the
+            // program's icon gains its large sizes, read from their PNGs.
+            const AfterFirstPaint afterFirstPaint(window, [&instance, &window] {
+                instance.startListening();
+                QIcon icon = programIcon();
+                addLargeProgramIconSizes(icon);
+                QApplication::setWindowIcon(icon);
+                window.setWindowIcon(icon);
+            });
             exitCode = app.exec();
         }
         running = nullptr;
