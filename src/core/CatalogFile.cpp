@@ -367,12 +367,9 @@ CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& 
                                    std::uint64_t* digest = nullptr) {
     CatalogReader reader(data);
     reader.ReadText();  // the header; the version check has examined it
-    const std::optional<std::int32_t> groupCount = reader.ReadInteger();
-    if (!groupCount) {
-        if (digest) *digest = DigestOf(data);
-        return CatalogReadResult::Partial;
-    }
     if (digest) *digest = DigestOf(data);
+    const std::optional<std::int32_t> groupCount = reader.ReadInteger();
+    if (!groupCount) return CatalogReadResult::Partial;
     ReadGroups(reader, *groupCount, catalog.groups);
     // Seven lines a record: reserving them at once spares the copies of a growing vector.
     std::vector<CatalogEntries::PackedRecord> records;
