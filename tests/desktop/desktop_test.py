@@ -21,7 +21,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from desktop import (MAIN_TITLE, Display, Failure, Program, catalog_text, check, find_word,  # noqa: E402
+from desktop import (MAIN_TITLE, Display, Failure, Program, catalog_text, check, find_word, run,  # noqa: E402
                      screen_text, wait_for)
 
 SCENARIOS = {}  # group -> [(name, function)]
@@ -256,6 +256,82 @@ def no_focus_to_filter(kit, keys, exe):
     press(kit, [k.replace("@", prog.programs_folder + os.sep) for k in keys])
     kit.display.key("Home", "space", "Return")
     expect_run(kit, exe)
+
+
+def start_again(kit):
+    """Starts the program a second time for the same catalog, as a user would from the desktop's menu;
+    returns the exit code of that second start."""
+    prog = kit.program
+    second = subprocess.Popen([kit.binary], cwd=prog.folder, env=prog.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    kit.helpers.append(second)
+    try:
+        return second.wait(timeout=30)
+    except subprocess.TimeoutExpired:
+        raise Failure("the second start did not end")
+
+
+def active_window(kit):
+    return run(["xdotool", "getactivewindow"], env=kit.display.env).stdout.strip()
+
+
+@scenario("startup", "a second start brings the minimised window back, and its keys then work")
+def second_start(kit):
+    prog = kit.start()
+    kit.display.xdotool("windowminimize", "--sync", prog.window)
+    wait_for("the window to be minimised", lambda: prog.window not in kit.display.windows(pid=prog.process.pid))
+    code = start_again(kit)
+    check(code == 0, f"the second start ended with {code}")
+    check(prog.process.poll() is None, "the first window ended")
+    wait_for("the first window back in front", lambda: active_window(kit) == prog.window, 15)
+    check(len(kit.display.windows(name=f"^{MAIN_TITLE}$")) == 1, "a second main window is on screen")
+    kit.display.key("Right", "Tab", "Home", "space", "Return")
+    expect_run(kit, "GAMMA.EXE")
+
+
+def window_pixels(kit, region):
+    """The colours of the screen's pixels in region x, y, w, h: {(x, y): (r, g, b)} in screen coordinates."""
+    shot = os.path.join(kit.program.folder, "pixels.png")
+    kit.display.screenshot(shot)
+    x0, y0, w, h = region
+    text = run(["convert", shot, "-crop", f"{w}x{h}+{x0}+{y0}", "+repage", "-depth", "8", "txt:-"],
+               env=kit.display.env, check_rc=True, timeout=30).stdout
+    pixels = {}
+    for line in text.splitlines():
+        m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+)", line)
+        if m:
+            x, y, r, g, b = (int(v) for v in m.groups())
+            pixels[(x0 + x, y0 + y)] = (r, g, b)
+    return pixels
+
+
+@scenario("startup", "the tool bar shows its icons, and a click on the green Run button runs the entry")
+def tool_bar_icons(kit):
+    prog = kit.start()
+    select_entry(kit, "Alpha")  # Run is drawn in its colours only while it can run something
+    x, y, w, _ = prog.main_geometry()
+    # The tool bar lies under the menu bar, within the window's first 70 pixels.
+    pixels = window_pixels(kit, (x, y, min(w, 300), 70))
+    green = [p for p, (r, g, b) in pixels.items() if g > 110 and g > r + 40 and g > b + 40]
+    check(len(green) > 40, f"no green Run icon drawn in the tool bar ({len(green)} green pixels)")
+    # Add New Entry's small plus is green too: Run's circle is the green furthest right.
+    right = max(p[0] for p in green)
+    patch = [p for p in green if p[0] > right - 16]
+    coloured = {p[0] // 23 for p, (r, g, b) in pixels.items() if max(r, g, b) - min(r, g, b) > 60}
+    check(len(coloured) >= 4, f"the tool bar shows too few coloured icons: {sorted(coloured)}")
+    kit.display.click(sum(p[0] for p in patch) / len(patch), sum(p[1] for p in patch) / len(patch))
+    expect_run(kit, "ALPHA.EXE")
+
+
+@scenario("startup", "the window carries the program's icon at 16 to 128 pixels")
+def window_icon(kit):
+    prog = kit.start()
+
+    def sizes():
+        text = run(["xprop", "-id", prog.window, "_NET_WM_ICON"], env=kit.display.env).stdout
+        return {int(s) for s in re.findall(r"Icon \((\d+) x \1\)", text)}
+    # The largest sizes come after the first paint.
+    wait_for("the icon's sizes", lambda: {16, 32, 64, 128} <= sizes(), 10)
 
 
 # ---- menu accelerators --------------------------------------------------------------------------
