@@ -34,6 +34,11 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 enum class Layout { Version0, Version1, Version2 };
 
+// True when a first line, as a text field, names version 2 (as the version check takes it).
+bool IsVersion2Header(std::string_view line) {
+    return line.substr(0, kHeaderPrefix.size()) == kHeaderPrefix && ParseInteger(line.substr(kHeaderPrefix.size())) == 2;
+}
+
 std::string errorText(const std::error_code& ec) {
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
         ec == std::errc::read_only_file_system)
@@ -454,8 +459,7 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
 
     CatalogReader reader(bytes);
     const std::string firstLine = reader.ReadText();
-    if (checkVersion && (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) != kHeaderPrefix ||
-                         ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2))
+    if (checkVersion && !IsVersion2Header(firstLine))
         return CatalogReadResult::Partial;
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
     if (!groupCount) return CatalogReadResult::Partial;
@@ -534,8 +538,7 @@ CatalogReadResult ReadCatalogAgain(const std::string& path, Catalog& catalog, st
     if (!ReadUnchangedBytes(path, data, readWhole, file)) return CatalogReadResult::NotOpened;
     // Only a first line that the version check passes as version 2 unchanged is taken.
     const std::string firstLine = CatalogReader(std::string_view(data).substr(0, data.find('\n'))).ReadText();
-    if (std::string_view(firstLine).substr(0, kHeaderPrefix.size()) != kHeaderPrefix ||
-        ParseInteger(std::string_view(firstLine).substr(kHeaderPrefix.size())) != 2) {
+    if (!IsVersion2Header(firstLine)) {
         if (file) stamp = CatalogStamp{*file, DigestOf(data)};
         return CatalogReadResult::Partial;
     }
@@ -581,8 +584,7 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
 
     // Version 2 is told by line 1 alone; only the old versions need the whole file here.
     if (const std::optional<std::string> line = ReadFirstLine(path);
-        line && std::string_view(*line).substr(0, kHeaderPrefix.size()) == kHeaderPrefix &&
-        ParseInteger(std::string_view(*line).substr(kHeaderPrefix.size())) == 2)
+        line && IsVersion2Header(*line))
         return true;
 
     std::string data;
