@@ -1,17 +1,16 @@
 #include "ui/MainActions.h"
 
-#include <QPixmap>
-#include <string>
-
-#include "ui/EmbeddedImages.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QFont>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QWidget>
+#include <string>
+
+#include "ui/EmbeddedImages.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ void addLargeProgramIconSizes(QIcon& icon) {
 }
 
 void MainActions::setIcons() {
-    // Drawn as SVG (res/icons), read as PNGs rendered from them at 16 and 32 pixels: no SVG
-    // renderer is loaded before the window is up.
+    // Drawn as SVG (res/icons), rendered at 16 and 32 pixels and built in (EmbeddedImages): nothing
+    // is decoded, and no SVG renderer loaded, before the window is up.
     const auto icon = [](const char* name) {
         QIcon both;
         for (const char* size : {"-16", "-32"})

@@ -247,7 +247,7 @@ void MainWindow::createWidgets() {
     connect(list_, &EntryListView::itemActivated, this, &MainWindow::onEntryActivated);
     connect(list_, &EntryListView::sortColumnClicked, this, &MainWindow::onHeaderClicked);
 
-    // The Pictures pane is made when first shown (ensurePicturesPane).
+    // The Pictures pane is made when first shown (picturesPane()).
     picturesSplitter_->setStretchFactor(0, 1);
     picturesWidth_ = DefaultPicturesWidth;
 
@@ -283,7 +283,7 @@ void MainWindow::startUp() {
 
     if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
         showInformation(this, QString::fromLatin1(Texts::DOSBoxFolderMissing));
-    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);
+    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);  // asked in the background, not at the first run
 
     catalog_.ReleaseCatalog();
     catalog_.modified = false;
