@@ -28,6 +28,7 @@ constexpr int FolderCount = 2000;
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<MainWindow> window;
+    QLineEdit* filterField = nullptr;  // looked up once: a search of the window's widgets is no typing
 
     std::string path(const std::string& name) const { return dir.path().toStdString() + "/" + name; }
 
@@ -47,6 +48,7 @@ struct Fixture {
         window->findChild<QAction*>(QStringLiteral("detailsAction"))->trigger();
         window->show();
         QApplication::processEvents();
+        filterField = window->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
 
         for (int i = 0; i < FolderCount; ++i) {
             const std::string folder = path("tree/G" + std::to_string(i));
@@ -68,7 +70,7 @@ Fixture& shared() {
 // The text as typed, then the event loop until the list is laid out and painted, once, as the
 // user sees it.
 void typeAndShow(Fixture& f, const char* text) {
-    f.window->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QString::fromLatin1(text));
+    f.filterField->setText(QString::fromLatin1(text));
     QApplication::processEvents();
 }
 
@@ -110,15 +112,18 @@ void BM_FilterOneMoreCharacter(benchmark::State& state) {
         state.PauseTiming();
         typeAndShow(f, before);
         state.ResumeTiming();
-        f.window->findChild<QLineEdit*>(QStringLiteral("filterEdit"))->setText(QString::fromLatin1(after));
+        f.filterField->setText(QString::fromLatin1(after));
         if (shown) QApplication::processEvents();
     }
     state.counters["matches"] = f.window->entryList().listItemCount();
     typeAndShow(f, "");
 }
+// Each timed character comes after an untimed one and its paint, which take far longer: a tenth
+// of a second of timed typing keeps a run within seconds.
 BENCHMARK(BM_FilterOneMoreCharacter)
     ->ArgNames({"case", "shown"})
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->MinTime(0.1)
     ->Unit(benchmark::kMillisecond);
 
 // The match alone, over the whole catalog.

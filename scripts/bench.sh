@@ -95,8 +95,8 @@ done
 # the list holding its rows (the paint that follows is about the same for both; bench_filter
 # prints the figures with it as shown:1).
 fill_group=$(value filter_fill BM_FillGroup/shown:0 cpu_time)
-check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/case:2/shown:0 cpu_time)" "$fill_group"
-check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/case:1/shown:0 cpu_time)" "$fill_group"
+check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/case:2/shown:0/min_time:0.100 cpu_time)" "$fill_group"
+check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/case:1/shown:0/min_time:0.100 cpu_time)" "$fill_group"
 
 empty=$(value startup BM_StartUp/0/iterations:3/manual_time real_time)
 check startup_10000 1.3 "$(value startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"

@@ -109,6 +109,41 @@ public:
         const std::uint32_t from = field == 0 ? 0 : record.ends[field - 1];
         return std::string_view(data.text).substr(record.start + from, record.ends[field] - from);
     }
+    // The texts and group indexes of many records in place, for a loop over them that changes
+    // nothing: the shared buffer is looked up once, not for every text.
+    class Reader {
+    public:
+        explicit Reader(const CatalogEntries& entries)
+            : text_(entries.Shared().text.data()), records_(entries.Shared().records.data()),
+              count_(entries.Shared().records.size()) {}
+        std::size_t size() const { return count_; }
+        std::string_view Text(std::size_t position, std::size_t field) const {
+            const PackedRecord& record = records_[position];
+            const std::uint32_t from = field == 0 ? 0 : record.ends[field - 1];
+            return std::string_view(text_ + record.start + from, record.ends[field] - from);
+        }
+        std::int32_t GroupIndexAt(std::size_t position) const { return records_[position].groupIndex; }
+        // Asks for a record, or its texts, to be brought into the cache ahead of a loop's reading
+        // it: records visited out of order would each wait for memory otherwise.
+        void PrefetchRecord(std::size_t position) const {
+#if defined(__GNUC__)
+            __builtin_prefetch(records_ + position);
+#endif
+        }
+        void PrefetchTexts(std::size_t position) const {
+#if defined(__GNUC__)
+            const PackedRecord& record = records_[position];
+            for (std::size_t at = 0; at < record.ends[FieldCount - 1]; at += 64)
+                __builtin_prefetch(text_ + record.start + at);
+#endif
+        }
+
+    private:
+        const char* text_;
+        const PackedRecord* records_;
+        std::size_t count_;
+    };
+
     // False while no record was ever given a text holding a CR or LF; the file writer then need
     // not look for them.
     bool MayHoldLineBreaks() const { return Shared().mayHoldLineBreaks; }

@@ -8,6 +8,8 @@
 
 #include "core/FileIO.h"
 #include "core/GogGame.h"
+#include "core/TextUtil.h"
+
 
 namespace fs = std::filesystem;
 
@@ -35,19 +37,6 @@ std::string UpperStem(std::string_view fileName) {
 std::string_view Stem(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');
     return dot == std::string_view::npos || dot == 0 ? fileName : fileName.substr(0, dot);
-}
-
-bool ContainsUpper(std::string_view text, std::string_view upperNeedle) {
-    if (upperNeedle.empty()) return true;
-    if (text.size() < upperNeedle.size()) return false;
-    const std::size_t last = text.size() - upperNeedle.size();
-    for (std::size_t i = 0; i <= last; ++i) {
-        if (UpperByte(text[i]) != upperNeedle[0]) continue;
-        std::size_t k = 1;
-        while (k < upperNeedle.size() && UpperByte(text[i + k]) == upperNeedle[k]) ++k;
-        if (k == upperNeedle.size()) return true;
-    }
-    return false;
 }
 
 int ExtensionRank(std::string_view fileName) {
@@ -371,16 +360,9 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
 
 namespace {
 
-std::string_view ExecutableFileName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-std::string_view ExecutableFileName(const CatalogEntryView& entry) { return ExecutableFileName(entry.pathToExecutable); }
-
 bool MatchesUpper(const CatalogEntryView& entry, std::string_view needle) {
-    return ContainsUpper(entry.name, needle) || ContainsUpper(entry.description, needle) ||
-           ContainsUpper(ExecutableFileName(entry), needle);
+    return ContainsUpperNeedle(entry.name, needle) || ContainsUpperNeedle(entry.description, needle) ||
+           ContainsUpperNeedle(ExecutableFileNameOf(entry.pathToExecutable), needle);
 }
 
 }  // namespace
@@ -391,54 +373,16 @@ bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text) {
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text) {
     const std::string needle = Upper(text);
-    return FilterEntriesBy(catalog, [&needle](std::string_view shown) { return ContainsUpper(shown, needle); });
+    return MatchingEntries(catalog, [&needle](std::string_view shown) { return ContainsUpperNeedle(shown, needle); });
 }
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text,
                                        const std::vector<std::size_t>& among) {
     const std::string needle = Upper(text);
-    return FilterEntriesBy(catalog, [&needle](std::string_view shown) { return ContainsUpper(shown, needle); }, among);
+    return MatchingEntries(catalog, [&needle](std::string_view shown) { return ContainsUpperNeedle(shown, needle); }, &among);
 }
 
 bool FilterNarrows(std::string_view shorter, std::string_view longer) {
     return Upper(longer).find(Upper(shorter)) != std::string::npos;
 }
 
-bool EntryMatchesFilterBy(const CatalogEntryView& entry, const FilterTextTest& holds) {
-    return holds(entry.name) || holds(entry.description) || holds(ExecutableFileName(entry));
-}
-
-namespace {
-
-// The record's texts are looked at one by one, the next only when the one before does not hold
-// the filter's text: most matches are found in the name.
-bool RecordMatchesFilterBy(const CatalogEntries& entries, std::size_t i, const FilterTextTest& holds) {
-    constexpr std::size_t name = 0, program = 1, description = 5;
-    if (holds(entries.Text(i, name)) || holds(entries.Text(i, description))) return true;
-    return holds(ExecutableFileName(entries.Text(i, program)));
-}
-
-}  // namespace
-
-std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds) {
-    std::vector<std::size_t> matches;
-    for (std::size_t i = 0; i < catalog.entries.size(); ++i)
-        if (catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) && RecordMatchesFilterBy(catalog.entries, i, holds))
-            matches.push_back(i);
-    return matches;
-}
-
-std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds,
-                                         const std::vector<std::size_t>& among) {
-    std::vector<std::size_t> matches;
-    matches.reserve(among.size());
-    for (const std::size_t i : among)
-        if (i < catalog.entries.size() && catalog.IsValidGroup(catalog.entries.GroupIndexAt(i)) &&
-            RecordMatchesFilterBy(catalog.entries, i, holds))
-            matches.push_back(i);
-    return matches;
-}
-
-bool ContainsUpperNeedle(std::string_view text, std::string_view upperNeedle) {
-    return ContainsUpper(text, upperNeedle);
-}

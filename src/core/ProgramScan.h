@@ -94,13 +94,51 @@ std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view 
 // True when every entry that matches `longer` also matches `shorter` (ASCII letter case ignored).
 bool FilterNarrows(std::string_view shorter, std::string_view longer);
 
-// The same with a test of one text of an entry (its Name, Description or executable file name)
-// given by the caller, for a filter that reads the texts as they are shown.
-using FilterTextTest = std::function<bool(std::string_view text)>;
-bool EntryMatchesFilterBy(const CatalogEntryView& entry, const FilterTextTest& holds);
-std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds);
-std::vector<std::size_t> FilterEntriesBy(const Catalog& catalog, const FilterTextTest& holds,
-                                         const std::vector<std::size_t>& among);
-// True when the text contains the needle, given with its ASCII letters in upper case, ignoring the
-// case of the text's ASCII letters.
-bool ContainsUpperNeedle(std::string_view text, std::string_view upperNeedle);
+// The part of a path after its last / or \.
+inline std::string_view ExecutableFileNameOf(std::string_view path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The positions of the entries (in catalog order, none of a group index that names no group) of
+// which a text (the Name, Description or executable file name) passes a test given by the caller,
+// such as a filter that reads the texts as they are shown: all entries, or only those at the
+// positions in `among`. The record's texts are looked at one by one, the next only when the one
+// before does not hold the text: most matches are found in the name.
+template <typename Holds>
+std::vector<std::size_t> MatchingEntries(const Catalog& catalog, const Holds& holds,
+                                         const std::vector<std::size_t>* among = nullptr) {
+    constexpr std::size_t name = 0, program = 1, description = 5;
+    const CatalogEntries::Reader entries(catalog.entries);
+    const std::size_t count = entries.size();
+    const auto groupCount = static_cast<std::int64_t>(catalog.groups.size());
+    const auto matches = [&](std::size_t i) {
+        const std::int64_t group = entries.GroupIndexAt(i);
+        return group >= 0 && group < groupCount &&
+               (holds(entries.Text(i, name)) || holds(entries.Text(i, description)) ||
+                holds(ExecutableFileNameOf(entries.Text(i, program))));
+    };
+    std::vector<std::size_t> found;
+    if (!among) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (matches(i)) found.push_back(i);
+        return found;
+    }
+    const std::size_t* const at = among->data();
+    const std::size_t n = among->size();
+    found.reserve(n);
+    if (n * 4 >= count) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (at[k] < count && matches(at[k])) found.push_back(at[k]);
+        return found;
+    }
+    // A few earlier matches lie far apart: each record and its texts are fetched a few steps
+    // ahead, or each would wait for memory.
+    constexpr std::size_t recordsAhead = 8, textsAhead = 4;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + recordsAhead < n && at[k + recordsAhead] < count) entries.PrefetchRecord(at[k + recordsAhead]);
+        if (k + textsAhead < n && at[k + textsAhead] < count) entries.PrefetchTexts(at[k + textsAhead]);
+        if (at[k] < count && matches(at[k])) found.push_back(at[k]);
+    }
+    return found;
+}

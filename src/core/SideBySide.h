@@ -12,7 +12,9 @@
 // `bytesEach`, no more than the processors (and at most eight, where more bring little more), at
 // least one.
 inline std::size_t ThreadsFor(std::size_t bytes, std::size_t bytesEach) {
-    const std::size_t processors = std::max<std::size_t>(1, std::thread::hardware_concurrency());
+    // Asked once: the count is read from the system (a file read on some), and sorts of a few
+    // rows ask at every fill.
+    static const std::size_t processors = std::max<std::size_t>(1, std::thread::hardware_concurrency());
     return std::clamp<std::size_t>(bytes / bytesEach, 1, std::min<std::size_t>(processors, 8));
 }
 

@@ -1,6 +1,15 @@
 #include "core/TextUtil.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#include <emmintrin.h>
+#define QV_HAS_SSE2 1
+#else
+#define QV_HAS_SSE2 0
+#endif
 
 namespace {
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
@@ -64,6 +73,69 @@ std::string UpperAscii(std::string_view text) {
     for (char& c : out)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
     return out;
+}
+
+namespace {
+
+char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// The bytes from `from` on hold the needle's inner characters (all but its first and last).
+bool InnerMatches(const char* from, std::string_view upperNeedle) {
+    for (std::size_t k = 1; k + 1 < upperNeedle.size(); ++k)
+        if (UpperLetter(from[k]) != upperNeedle[k]) return false;
+    return true;
+}
+
+#if QV_HAS_SSE2
+constexpr std::size_t FoundNeedle = SIZE_MAX;
+
+// Looks at sixteen starts at a time while as many are left; FoundNeedle, or the first start not
+// looked at. Starts whose first and last byte both fit are looked at closer. A letter is compared
+// with its case bit set on both sides, any other byte as it is.
+std::size_t FirstSseCandidate(const char* bytes, std::size_t lastStart, std::string_view upperNeedle) {
+    const std::size_t length = upperNeedle.size();
+    const auto folding = [](char c) { return c >= 'A' && c <= 'Z' ? char(0x20) : char(0); };
+    const char first = upperNeedle.front();
+    const char final = upperNeedle.back();
+    const __m128i foldFirst = _mm_set1_epi8(folding(first));
+    const __m128i wantFirst = _mm_set1_epi8(static_cast<char>(first | folding(first)));
+    const __m128i foldFinal = _mm_set1_epi8(folding(final));
+    const __m128i wantFinal = _mm_set1_epi8(static_cast<char>(final | folding(final)));
+    std::size_t start = 0;
+    for (; start + 16 <= lastStart + 1; start += 16) {
+        const __m128i heads = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + start));
+        const __m128i tails = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + start + length - 1));
+        const __m128i both = _mm_and_si128(_mm_cmpeq_epi8(_mm_or_si128(heads, foldFirst), wantFirst),
+                                           _mm_cmpeq_epi8(_mm_or_si128(tails, foldFinal), wantFinal));
+        for (unsigned candidates = static_cast<unsigned>(_mm_movemask_epi8(both)); candidates != 0;
+             candidates &= candidates - 1)
+            if (InnerMatches(bytes + start + static_cast<std::size_t>(std::countr_zero(candidates)), upperNeedle))
+                return FoundNeedle;
+    }
+    return start;
+}
+#endif
+
+}  // namespace
+
+bool ContainsUpperNeedleInLongText(std::string_view text, std::string_view upperNeedle) {
+    const std::size_t length = upperNeedle.size();
+    if (length == 0) return true;
+    if (text.size() < length) return false;
+    const std::size_t lastStart = text.size() - length;
+    const char first = upperNeedle.front();
+    const char final = upperNeedle.back();
+    const char* bytes = text.data();
+    std::size_t start = 0;
+#if QV_HAS_SSE2
+    start = FirstSseCandidate(bytes, lastStart, upperNeedle);
+    if (start == FoundNeedle) return true;
+#endif
+    for (; start <= lastStart; ++start)
+        if (UpperLetter(bytes[start]) == first && UpperLetter(bytes[start + length - 1]) == final &&
+            InnerMatches(bytes + start, upperNeedle))
+            return true;
+    return false;
 }
 
 namespace {

@@ -25,6 +25,26 @@ std::string HexUpper(std::uint32_t value);
 // Turns the 26 ASCII letters a to z into A to Z; every other byte stays.
 std::string UpperAscii(std::string_view text);
 
+// True when the text contains the needle, given with its ASCII letters in upper case, ignoring the
+// case of the text's ASCII letters. Short texts (most names) are looked through here, longer ones
+// sixteen bytes at a time where the processor can.
+bool ContainsUpperNeedleInLongText(std::string_view text, std::string_view upperNeedle);
+inline bool ContainsUpperNeedle(std::string_view text, std::string_view upperNeedle) {
+    const std::size_t length = upperNeedle.size();
+    if (length == 0) return true;
+    if (text.size() < length) return false;
+    const std::size_t lastStart = text.size() - length;
+    if (lastStart >= 16) return ContainsUpperNeedleInLongText(text, upperNeedle);
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
+    for (std::size_t start = 0; start <= lastStart; ++start) {
+        if (upper(text[start]) != upperNeedle[0]) continue;
+        std::size_t k = 1;
+        while (k < length && upper(text[start + k]) == upperNeedle[k]) ++k;
+        if (k == length) return true;
+    }
+    return false;
+}
+
 // Converts a whole text to a signed 32-bit integer. Leading spaces are allowed, then an optional
 // "+" or "-" and decimal digits (the value must fit signed 32-bit), or hexadecimal digits after
 // "$", "x", "X", "0x" or "0X" (up to FFFFFFFF, wrapped to signed 32-bit, so $FFFFFFFF is -1; a

@@ -7,6 +7,8 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <filesystem>
 #include <system_error>
@@ -52,8 +54,15 @@ std::optional<std::string> ToWindows1252(const QString& text) {
 }  // namespace
 
 bool IsPlainAscii(std::string_view bytes) {
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    // Eight bytes at a time: any of them at 0x80 or above sets its top bit.
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        if (word & 0x8080808080808080u) return false;
+    }
+    for (; at < bytes.size(); ++at)
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80) return false;
     return true;
 }
 

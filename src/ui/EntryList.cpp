@@ -219,7 +219,8 @@ Qt::ItemFlags EntryListModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
 }
 
-void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions) {
+void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions,
+                                      int sortColumn, bool descending) {
     beginResetModel();
     source_ = records;
     owned_.clear();
@@ -232,6 +233,8 @@ void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::
         rows[i].flags = GhostPending | IconPending;
     }
     rows_ = std::move(rows);
+    // Sorted before the views hear of the new rows: they lay them out once, in their order.
+    if (const std::unique_ptr<int[]> order = sortedOrder(sortColumn, descending)) moveRows(order.get(), nullptr);
     endResetModel();
 }
 
@@ -326,8 +329,8 @@ SortKey* sortByHead(SortKey* keys, SortKey* other, std::size_t count, ByteCounts
 
 }  // namespace
 
-void EntryListModel::sortRows(int column, bool descending) {
-    if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return;
+std::unique_ptr<int[]> EntryListModel::sortedOrder(int column, bool descending) const {
+    if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return nullptr;
     // Long lists are gathered, keyed and reordered in pieces side by side; the rows' texts are
     // only read meanwhile.
     const std::size_t n = rows_.size();
@@ -356,6 +359,11 @@ void EntryListModel::sortRows(int column, bool descending) {
     const std::size_t shared = *std::min_element(sharedOfPiece.begin(), sharedOfPiece.end());
     // Descending is ascending over the complemented heads; rows with equal heads then compare
     // their texts, each run on its own, equal texts keeping their order.
+    const auto textsBefore = [&texts, descending](const SortKey& a, const SortKey& b) {
+        const int compared = CompareListText(texts[static_cast<std::size_t>(a.row)].view(),
+                                             texts[static_cast<std::size_t>(b.row)].view());
+        return descending ? compared > 0 : compared < 0;
+    };
     const std::unique_ptr<SortKey[]> keys = scratch<SortKey>(n);
     const std::unique_ptr<SortKey[]> other = scratch<SortKey>(n);
     std::vector<ByteCounts> countsOfPiece(pieces);
@@ -381,29 +389,32 @@ void EntryListModel::sortRows(int column, bool descending) {
     for (SortKey* run = sortedKeys; run != sortedKeys + n;) {
         SortKey* const end =
             std::find_if(run + 1, sortedKeys + n, [head = run->head](const SortKey& k) { return k.head != head; });
-        if (end - run > 1)
-            std::stable_sort(run, end, [&texts, descending](const SortKey& a, const SortKey& b) {
-                const int compared = CompareListText(texts[static_cast<std::size_t>(a.row)].view(),
-                                                     texts[static_cast<std::size_t>(b.row)].view());
-                return descending ? compared > 0 : compared < 0;
-            });
+        if (end - run > 1) std::stable_sort(run, end, textsBefore);
         run = end;
     }
     bool inOrder = true;
     for (std::size_t i = 0; i < n && inOrder; ++i) inOrder = sortedKeys[i].row == static_cast<int>(i);
-    if (inOrder) return;  // every row stays where it is
+    if (inOrder) return nullptr;  // every row stays where it is
+    std::unique_ptr<int[]> order = scratch<int>(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = sortedKeys[i].row;
+    return order;
+}
 
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+void EntryListModel::moveRows(const int* order, int* newRow) {
     // The rows in their new order, then back into their place: both side by side.
     static_assert(std::is_trivially_copyable_v<Row>);
+    const std::size_t n = rows_.size();
+    const std::size_t pieces = ThreadsFor(n, 8192);
+    const auto rowsOfPiece = [n, pieces](std::size_t piece) {
+        return std::pair<std::size_t, std::size_t>{n * piece / pieces, n * (piece + 1) / pieces};
+    };
     const std::unique_ptr<unsigned char[]> sorted = scratch<unsigned char>(n * sizeof(Row));
-    const std::unique_ptr<int[]> newRow = scratch<int>(n);
     RunSideBySide(pieces, [&](std::size_t piece) {
         const auto [from, to] = rowsOfPiece(piece);
         for (std::size_t i = from; i < to; ++i) {
-            const auto row = static_cast<std::size_t>(sortedKeys[i].row);
+            const auto row = static_cast<std::size_t>(order[i]);
             std::memcpy(sorted.get() + i * sizeof(Row), &rows_[row], sizeof(Row));
-            newRow[row] = static_cast<int>(i);
+            if (newRow) newRow[row] = static_cast<int>(i);
         }
     });
     RunSideBySide(pieces, [&](std::size_t piece) {
@@ -412,6 +423,14 @@ void EntryListModel::sortRows(int column, bool descending) {
     });
     waitingLow_ = 0;  // rows waiting for an icon may be anywhere now
     waitingHigh_ = reading_.empty() ? -1 : rowCount() - 1;
+}
+
+void EntryListModel::sortRows(int column, bool descending) {
+    const std::unique_ptr<int[]> order = sortedOrder(column, descending);
+    if (!order) return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const std::unique_ptr<int[]> newRow = scratch<int>(rows_.size());
+    moveRows(order.get(), newRow.get());
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());

@@ -77,7 +77,9 @@ public:
     // the records that shares their memory (a row costs a few bytes); whether a row is ghosted
     // and which icon it shows are settled when the row is first shown. An icon file not read
     // before is read then on a worker thread, NOICON showing until it is there.
-    void resetCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions);
+    // They come sorted as sortRows puts them (no sort with a column of -1).
+    void resetCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions,
+                          int sortColumn = -1, bool descending = false);
     void resetRows(const std::vector<EntryListRow>& rows);
     void appendRow(const EntryListRow& row);
     void setRow(int row, const EntryListRow& value);
@@ -111,6 +113,11 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
+    // For each place the row that goes there, in the order of the column's texts; null when every
+    // row is in its place already.
+    std::unique_ptr<int[]> sortedOrder(int column, bool descending) const;
+    // Puts the rows in that order; `newRow`, when given, gets where each row went.
+    void moveRows(const int* order, int* newRow);
     Row owned(const EntryListRow& row);
     void settleIcon(Row& row) const;
     void iconRead(const std::string& path, const IconImages& images);

@@ -268,8 +268,7 @@ void EntryListView::sortByColumn(int column) {
 // ---- list items -----------------------------------------------------------------------------------
 
 void EntryListView::setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions) {
-    model_->resetCatalogRows(records, positions);
-    sortItems();
+    model_->resetCatalogRows(records, positions, sortColumn_, sortDescending_);
     updateSmallItemWidth();
 }
 

@@ -68,11 +68,12 @@ void MainWindow::onFilterTextChanged(const QString& text) {
     if (isFiltering()) {
         // A longer text can only keep some of the matches shown: only those need a look.
         const auto holds = [this](std::string_view shown) { return filter_.foundIn(shown); };
-        std::vector<std::size_t> matches = wasFiltering && previous.narrowsTo(filter_)
-                                               ? FilterEntriesBy(catalog_, holds, shownMatches_)
-                                               : FilterEntriesBy(catalog_, holds);
-        // A character that keeps the same matches (typing on within a word) leaves the list as it is.
-        if (!wasFiltering || matches != shownMatches_) {
+        const bool narrowed = wasFiltering && previous.narrowsTo(filter_);
+        std::vector<std::size_t> matches =
+            narrowed ? MatchingEntries(catalog_, holds, &shownMatches_) : MatchingEntries(catalog_, holds);
+        // A character that keeps the same matches (typing on within a word) leaves the list as it
+        // is. Matches found among the last ones are the same when they are as many.
+        if (!wasFiltering || (narrowed ? matches.size() != shownMatches_.size() : matches != shownMatches_)) {
             fillRows(matches);
             shownMatches_ = std::move(matches);
         }
@@ -84,7 +85,7 @@ void MainWindow::onFilterTextChanged(const QString& text) {
 
 void MainWindow::refreshFilter(std::optional<std::size_t> keepSelected) {
     if (!isFiltering()) return;
-    shownMatches_ = FilterEntriesBy(catalog_, [this](std::string_view shown) { return filter_.foundIn(shown); });
+    shownMatches_ = MatchingEntries(catalog_, [this](std::string_view shown) { return filter_.foundIn(shown); });
     fillRows(shownMatches_);
     if (keepSelected) {
         for (int row = 0; row < list_->listItemCount(); ++row) {

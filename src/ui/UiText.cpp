@@ -49,10 +49,8 @@ ShownTextFilter::ShownTextFilter(const QString& text) : folded_(text.toCaseFolde
     if (ascii_) asciiUpper_ = folded_.toUpper().toStdString();
 }
 
-bool ShownTextFilter::foundIn(std::string_view bytes) const {
-    // A plain ASCII filter text found among the bytes is found in the letters too, whatever else
-    // the text holds: ASCII bytes show as the same letters, side by side, in every encoding read.
-    if (ascii_ && ContainsUpperNeedle(bytes, asciiUpper_)) return true;
+// The filter text not found as ASCII bytes (or not plain ASCII itself).
+bool ShownTextFilter::foundInLetters(std::string_view bytes) const {
     // Plain ASCII folds to plain ASCII: it holds only a plain ASCII text, compared as bytes.
     if (IsPlainAscii(bytes)) return false;
     return Local(bytes).toCaseFolded().contains(folded_);

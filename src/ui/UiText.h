@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/TextUtil.h"
 #include "shell/LocalText.h"
 
 class QLineEdit;
@@ -36,11 +37,19 @@ public:
 
     bool isEmpty() const { return folded_.isEmpty(); }
     // True when the stored text, shown as letters, contains the filter text.
-    bool foundIn(std::string_view bytes) const;
+    bool foundIn(std::string_view bytes) const {
+        // A plain ASCII filter text found among the bytes is found in the letters too, whatever
+        // else the text holds: ASCII bytes show as the same letters, side by side, in every
+        // encoding read.
+        if (ascii_ && ContainsUpperNeedle(bytes, asciiUpper_)) return true;
+        return foundInLetters(bytes);
+    }
     // True when every text that holds `longer` also holds this one.
     bool narrowsTo(const ShownTextFilter& longer) const { return longer.folded_.contains(folded_); }
 
 private:
+    bool foundInLetters(std::string_view bytes) const;
+
     QString folded_;
     std::string asciiUpper_;  // the folded text in upper case when it is plain ASCII
     bool ascii_ = false;

@@ -2,6 +2,7 @@
 // a folder tree, and the entry filter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -231,6 +232,31 @@ TEST(EntryFilter, ListsOnlyEntriesOfAGroup) {
     catalog.groups.clear();  // the last group deleted
     EXPECT_TRUE(FilterEntries(catalog, "").empty());
     EXPECT_TRUE(FilterEntries(catalog, "", {0, 2}).empty());
+}
+
+// Typing on looks again only at the last matches; a few of them among many entries are fetched
+// ahead of their look. Either way it finds what a whole look finds among them, stale positions
+// and entries of no group left out.
+TEST(EntryFilter, TypingOnFindsAmongTheLastMatchesWhatAWholeLookFinds) {
+    Catalog catalog;
+    catalog.groups = {"Games"};
+    for (int i = 0; i < 200; ++i)
+        catalog.entries.push_back(CatalogEntry{"Game " + std::to_string(i), "C:\\G\\G" + std::to_string(i) + ".EXE", "",
+                                               "", "", "Number " + std::to_string(i * 7), i % 50 == 3 ? 5 : 0});
+    const std::vector<std::vector<std::size_t>> amongs = {
+        {},                                    // nothing left
+        {1, 2, 3, 10, 53, 103, 150, 199, 500},  // a few, far apart, one stale, two of no group
+        FilterEntries(catalog, "1"),           // most of them
+    };
+    for (const std::vector<std::size_t>& among : amongs) {
+        for (const char* text : {"1", "game 1", "g15.exe", "number 7", "NUMBER 70"}) {
+            std::vector<std::size_t> expected;
+            const std::vector<std::size_t> whole = FilterEntries(catalog, text);
+            for (const std::size_t i : among)
+                if (std::find(whole.begin(), whole.end(), i) != whole.end()) expected.push_back(i);
+            EXPECT_EQ(FilterEntries(catalog, text, among), expected) << text << " among " << among.size();
+        }
+    }
 }
 
 }  // namespace

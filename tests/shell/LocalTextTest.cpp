@@ -75,3 +75,16 @@ TEST(LocalText, PathsFromQtFindTheirNamesOnDisk) {
 }
 
 #endif
+
+// Read eight bytes at a time: a byte of 0x80 or above is found wherever it stands.
+TEST(LocalText, PlainAsciiUpToEveryByte) {
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string plain(length, '\x7f');
+        EXPECT_TRUE(IsPlainAscii(plain)) << length;
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string high = plain;
+            high[at] = '\x80';
+            EXPECT_FALSE(IsPlainAscii(high)) << length << " " << at;
+        }
+    }
+}
