@@ -189,10 +189,11 @@ void MainWindow::createWidgets() {
     findBarLayout_ = new QHBoxLayout(findBar_);
     findBarLayout_->setContentsMargins(4, 2, 4, 2);
     auto* closeFind = new QToolButton(findBar_);
+    closeFindButton_ = closeFind;
     closeFind->setObjectName(QStringLiteral("closeFindBarButton"));
     closeFind->setAutoRaise(true);
     closeFind->setFocusPolicy(Qt::NoFocus);
-    closeFind->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    // Its icon is read when the bar first shows (showFindBar), not on the way to the first paint.
     closeFind->setToolTip(QStringLiteral("Close the find bar (Esc)"));
     connect(closeFind, &QToolButton::clicked, this, [this] {
         filterEdit_->clear();

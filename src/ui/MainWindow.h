@@ -263,6 +263,7 @@ private:
     QWidget* tabPage_ = nullptr;
     QWidget* findBar_ = nullptr;
     QBoxLayout* findBarLayout_ = nullptr;
+    QToolButton* closeFindButton_ = nullptr;
     GroupTabBar* groupTabs_ = nullptr;
     QLabel* emptyCatalogLabel_ = nullptr;
     ToolBarArea* toolBarArea_ = nullptr;

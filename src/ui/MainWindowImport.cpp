@@ -11,6 +11,8 @@
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
 #include <QUrl>
 #include <QBoxLayout>
 #include <algorithm>
@@ -48,6 +50,7 @@ void MainWindow::focusFilter() {
 }
 
 void MainWindow::showFindBar() {
+    if (closeFindButton_->icon().isNull()) closeFindButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     if (filterEdit_->parentWidget() != findBar_) {
         findBarLayout_->insertWidget(0, filterEdit_);
         filterEdit_->show();

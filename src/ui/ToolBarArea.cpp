@@ -1,13 +1,42 @@
 #include "ui/ToolBarArea.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "ui/MainActions.h"
+
+namespace {
+
+// The tool bar drawn flat inside the cool bar, which draws the edges: no frame, no panel, no
+// margin and no spacing between the buttons. A style of its own (the buttons keep the
+// application's), lighter to make and to paint with than a style sheet.
+class FlatToolBarStyle final : public QProxyStyle {
+public:
+    FlatToolBarStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (metric == PM_ToolBarFrameWidth || metric == PM_ToolBarItemMargin || metric == PM_ToolBarItemSpacing)
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelToolBar) QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (element != CE_ToolBar) QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+}  // namespace
 
 ToolBarArea::ToolBarArea(const MainActions& actions, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("toolBarArea"));
@@ -23,7 +52,9 @@ ToolBarArea::ToolBarArea(const MainActions& actions, QWidget* parent) : QFrame(p
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setContextMenuPolicy(Qt::NoContextMenu);
-    toolBar_->setStyleSheet(QStringLiteral("QToolBar { border: none; padding: 0px; spacing: 0px; }"));
+    auto* flat = new FlatToolBarStyle();
+    flat->setParent(toolBar_);
+    toolBar_->setStyle(flat);
     auto addButton = [this](QAction* action, const char* name) {
         toolBar_->addAction(action);
         auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action));
