@@ -323,6 +323,30 @@ def tool_bar_icons(kit):
     expect_run(kit, "ALPHA.EXE")
 
 
+@scenario("filter", "the find bar's close button shows its icon, and a click on it ends the filter and closes the bar")
+def find_bar_close_button(kit):
+    kit.start(prefs={"ShowToolbar": "0"})
+    kit.display.key("ctrl+f")
+    kit.display.type("gam")
+    shown, text = filter_count_shown(kit)
+    check(shown, f"typing in the find bar shows no 'of N entries' count: {text[:300]}")
+    # The bar holds the field (its text, its clear button), then the close button: on the row of
+    # the typed text, the dark pixels furthest right.
+    tx, ty = place_of(kit, "gam")
+    pixels = window_pixels(kit, (int(tx), int(ty) - 10, 220, 20))
+    dark = [p for p, (r, g, b) in pixels.items() if max(r, g, b) < 110]
+    right = max((p[0] for p in dark), default=tx)
+    cross = [p for p in dark if p[0] > right - 14]
+    check(len(cross) > 8, f"the find bar's close button shows no icon ({len(cross)} dark pixels)")
+    kit.display.click(sum(p[0] for p in cross) / len(cross), sum(p[1] for p in cross) / len(cross))
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"a click on the close button left the filter on: {text[:300]}")
+    # The bar is gone: typing filters nothing.
+    kit.display.type("gam")
+    shown, text = filter_count_shown(kit)
+    check(not shown, f"typing after the close button filtered: {text[:300]}")
+
+
 @scenario("startup", "the window carries the program's icon at 16 to 128 pixels")
 def window_icon(kit):
     prog = kit.start()
