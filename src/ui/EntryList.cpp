@@ -234,7 +234,7 @@ void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::
     }
     rows_ = std::move(rows);
     // Sorted before the views hear of the new rows: they lay them out once, in their order.
-    if (const std::unique_ptr<int[]> order = sortedOrder(sortColumn, descending)) moveRows(order.get(), nullptr);
+    orderRows(sortColumn, descending, {}, nullptr);
     endResetModel();
 }
 
@@ -292,13 +292,6 @@ std::unique_ptr<T[]> scratch(std::size_t count) {
     return std::make_unique_for_overwrite<T[]>(count);
 }
 
-// A text of a row as the sort reads it.
-struct SortText {
-    const char* data;
-    std::size_t size;
-    std::string_view view() const { return {data, size}; }
-};
-
 std::uint64_t keyHead(std::string_view text) {
     std::uint64_t head = 0;
     for (std::size_t i = 0; i < 8; ++i) {
@@ -329,26 +322,25 @@ SortKey* sortByHead(SortKey* keys, SortKey* other, std::size_t count, ByteCounts
 
 }  // namespace
 
-std::unique_ptr<int[]> EntryListModel::sortedOrder(int column, bool descending) const {
-    if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return nullptr;
+bool EntryListModel::orderRows(int column, bool descending, const std::function<void()>& beforeMove, int* newRow) {
+    if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return false;
     // Long lists are gathered, keyed and reordered in pieces side by side; the rows' texts are
-    // only read meanwhile.
+    // only read meanwhile. The scratch memory is two arrays of keys: a first touch of fresh
+    // memory is dear, so the texts are read again where needed instead of kept, and the rows
+    // take their new order in the array the keys no longer need.
     const std::size_t n = rows_.size();
     const std::size_t pieces = ThreadsFor(n, 8192);
     const auto rowsOfPiece = [n, pieces](std::size_t piece) {
         return std::pair<std::size_t, std::size_t>{n * piece / pieces, n * (piece + 1) / pieces};
     };
-    const std::unique_ptr<SortText[]> texts = scratch<SortText>(n);
     // The beginning all texts share (equal bytes are equal after the mapping too) says nothing.
     const std::string_view first = textAt(0, column);
     std::vector<std::size_t> sharedOfPiece(pieces, first.size());
     RunSideBySide(pieces, [&](std::size_t piece) {
         const auto [from, to] = rowsOfPiece(piece);
         std::size_t shared = first.size();
-        for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t i = from; i < to && shared != 0; ++i) {
             const std::string_view text = textAt(static_cast<int>(i), column);
-            texts[i] = {text.data(), text.size()};
-            if (shared == 0) continue;
             const std::size_t common = std::min(shared, text.size());
             shared = static_cast<std::size_t>(
                 std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(common), first.begin()).first -
@@ -357,11 +349,11 @@ std::unique_ptr<int[]> EntryListModel::sortedOrder(int column, bool descending) 
         sharedOfPiece[piece] = shared;
     });
     const std::size_t shared = *std::min_element(sharedOfPiece.begin(), sharedOfPiece.end());
+    const auto sortText = [this, column, shared](int row) { return textAt(row, column).substr(shared); };
     // Descending is ascending over the complemented heads; rows with equal heads then compare
     // their texts, each run on its own, equal texts keeping their order.
-    const auto textsBefore = [&texts, descending](const SortKey& a, const SortKey& b) {
-        const int compared = CompareListText(texts[static_cast<std::size_t>(a.row)].view(),
-                                             texts[static_cast<std::size_t>(b.row)].view());
+    const auto textsBefore = [&sortText, descending](const SortKey& a, const SortKey& b) {
+        const int compared = CompareListText(sortText(a.row), sortText(b.row));
         return descending ? compared > 0 : compared < 0;
     };
     const std::unique_ptr<SortKey[]> keys = scratch<SortKey>(n);
@@ -372,9 +364,7 @@ std::unique_ptr<int[]> EntryListModel::sortedOrder(int column, bool descending) 
         ByteCounts& counts = countsOfPiece[piece];
         for (std::array<std::size_t, 256>& byteCount : counts) byteCount.fill(0);
         for (std::size_t i = from; i < to; ++i) {
-            texts[i].data += shared;
-            texts[i].size -= shared;
-            std::uint64_t head = keyHead(texts[i].view());
+            std::uint64_t head = keyHead(sortText(static_cast<int>(i)));
             if (descending) head = ~head;
             keys[i] = {head, static_cast<int>(i)};
             other[i] = keys[i];
@@ -394,43 +384,34 @@ std::unique_ptr<int[]> EntryListModel::sortedOrder(int column, bool descending) 
     }
     bool inOrder = true;
     for (std::size_t i = 0; i < n && inOrder; ++i) inOrder = sortedKeys[i].row == static_cast<int>(i);
-    if (inOrder) return nullptr;  // every row stays where it is
-    std::unique_ptr<int[]> order = scratch<int>(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = sortedKeys[i].row;
-    return order;
-}
+    if (inOrder) return false;  // every row stays where it is
 
-void EntryListModel::moveRows(const int* order, int* newRow) {
+    if (beforeMove) beforeMove();
     // The rows in their new order, then back into their place: both side by side.
-    static_assert(std::is_trivially_copyable_v<Row>);
-    const std::size_t n = rows_.size();
-    const std::size_t pieces = ThreadsFor(n, 8192);
-    const auto rowsOfPiece = [n, pieces](std::size_t piece) {
-        return std::pair<std::size_t, std::size_t>{n * piece / pieces, n * (piece + 1) / pieces};
-    };
-    const std::unique_ptr<unsigned char[]> sorted = scratch<unsigned char>(n * sizeof(Row));
+    static_assert(std::is_trivially_copyable_v<Row> && sizeof(Row) <= sizeof(SortKey));
+    unsigned char* const sorted = reinterpret_cast<unsigned char*>(sortedKeys == keys.get() ? other.get() : keys.get());
     RunSideBySide(pieces, [&](std::size_t piece) {
         const auto [from, to] = rowsOfPiece(piece);
         for (std::size_t i = from; i < to; ++i) {
-            const auto row = static_cast<std::size_t>(order[i]);
-            std::memcpy(sorted.get() + i * sizeof(Row), &rows_[row], sizeof(Row));
+            const auto row = static_cast<std::size_t>(sortedKeys[i].row);
+            std::memcpy(sorted + i * sizeof(Row), &rows_[row], sizeof(Row));
             if (newRow) newRow[row] = static_cast<int>(i);
         }
     });
     RunSideBySide(pieces, [&](std::size_t piece) {
         const auto [from, to] = rowsOfPiece(piece);
-        std::memcpy(rows_.data() + from, sorted.get() + from * sizeof(Row), (to - from) * sizeof(Row));
+        std::memcpy(rows_.data() + from, sorted + from * sizeof(Row), (to - from) * sizeof(Row));
     });
     waitingLow_ = 0;  // rows waiting for an icon may be anywhere now
     waitingHigh_ = reading_.empty() ? -1 : rowCount() - 1;
+    return true;
 }
 
 void EntryListModel::sortRows(int column, bool descending) {
-    const std::unique_ptr<int[]> order = sortedOrder(column, descending);
-    if (!order) return;
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // Where each row goes; its memory is touched only when rows move.
     const std::unique_ptr<int[]> newRow = scratch<int>(rows_.size());
-    moveRows(order.get(), newRow.get());
+    const auto aboutToMove = [this] { emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint); };
+    if (!orderRows(column, descending, aboutToMove, newRow.get())) return;
     const QModelIndexList from = persistentIndexList();
     QModelIndexList to;
     to.reserve(from.size());

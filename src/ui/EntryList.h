@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -113,11 +114,10 @@ private:
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
-    // For each place the row that goes there, in the order of the column's texts; null when every
-    // row is in its place already.
-    std::unique_ptr<int[]> sortedOrder(int column, bool descending) const;
-    // Puts the rows in that order; `newRow`, when given, gets where each row went.
-    void moveRows(const int* order, int* newRow);
+    // Puts the rows in the order of the column's texts as sortRows does, telling no view; false
+    // when every row is in its place already. `beforeMove` is called just before the rows move;
+    // `newRow`, when given, gets where each row went.
+    bool orderRows(int column, bool descending, const std::function<void()>& beforeMove, int* newRow);
     Row owned(const EntryListRow& row);
     void settleIcon(Row& row) const;
     void iconRead(const std::string& path, const IconImages& images);
