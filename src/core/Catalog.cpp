@@ -179,9 +179,14 @@ void Catalog::DeleteEntry(std::size_t position) {
 }
 
 std::vector<std::size_t> Catalog::EntryPositionsOfGroup(std::int32_t groupIndex) const {
+    // Room for every entry at once: a group can hold nearly all of them, and growing step by step
+    // would copy and touch fresh memory at every step. Room not used is never touched; the list
+    // is short-lived.
     std::vector<std::size_t> result;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries.GroupIndexAt(i) == groupIndex) result.push_back(i);
+    result.reserve(entries.size());
+    const CatalogEntries::Reader records(entries);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records.GroupIndexAt(i) == groupIndex) result.push_back(i);
     return result;
 }
 
