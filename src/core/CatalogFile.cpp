@@ -218,6 +218,7 @@ std::optional<bool> ReadRecordsSideBySide(std::string& data, std::size_t start, 
     for (std::size_t j = 1; j <= threads; ++j) recordAt[j] = recordAt[j - 1] + (lineOf[j] - lineOf[j - 1]) / 7 + 1;
     records.reserve(recordAt[threads]);
     PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
+    PopulateSideBySide(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
     records.resize(recordAt[threads]);
 
     const LayoutFields fields(Layout::Version2);
@@ -437,6 +438,7 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
         // Large pages first, before the memory is first touched.
         data.reserve(size);
         PreferHugePages(data.data(), data.capacity());
+        PopulateSideBySide(data.data(), data.capacity());
         data.resize(size);
         if (!readBytes(0)) return std::nullopt;
     } catch (const std::exception&) {  // too large to hold here: the regular read decides
