@@ -112,7 +112,12 @@ std::vector<std::size_t> MatchingEntries(const Catalog& catalog, const Holds& ho
     const CatalogEntries::Reader entries(catalog.entries);
     const std::size_t count = entries.size();
     const auto groupCount = static_cast<std::int64_t>(catalog.groups.size());
+    // Looked at for every entry in the loops below: kept inline in each of them.
+#if defined(__GNUC__)
+    const auto matches = [&](std::size_t i) __attribute__((always_inline)) {
+#else
     const auto matches = [&](std::size_t i) {
+#endif
         const std::int64_t group = entries.GroupIndexAt(i);
         return group >= 0 && group < groupCount &&
                (holds(entries.Text(i, name)) || holds(entries.Text(i, description)) ||
