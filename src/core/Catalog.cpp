@@ -190,6 +190,13 @@ std::vector<std::size_t> Catalog::EntryPositionsOfGroup(std::int32_t groupIndex)
     return result;
 }
 
+bool Catalog::HasEntriesInGroup(std::int32_t groupIndex) const {
+    const CatalogEntries::Reader records(entries);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (records.GroupIndexAt(i) == groupIndex) return true;
+    return false;
+}
+
 void Catalog::MoveGroup(int from, int to) {
     if (!IsValidGroup(from) || !IsValidGroup(to) || from == to) return;
 

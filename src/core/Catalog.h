@@ -215,6 +215,8 @@ public:
 
     // The positions of every record whose group index equals the index, in catalog order.
     std::vector<std::size_t> EntryPositionsOfGroup(std::int32_t groupIndex) const;
+    // True when any entry lives in the group (looked at without gathering their positions).
+    bool HasEntriesInGroup(std::int32_t groupIndex) const;
 
     // Moves group `from` so that it stands at index `to`, renumbering group indexes so that every
     // entry stays with the group of the same name. Both must be valid indexes.

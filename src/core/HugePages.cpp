@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "core/SideBySide.h"
 
@@ -9,13 +10,24 @@
 #include <sys/mman.h>
 #endif
 
+#ifdef __linux__
+namespace {
+
+constexpr std::uintptr_t HugePage = std::uintptr_t{2} << 20;
+
+// The whole huge pages inside a buffer, from the first to the end: advice must not reach memory of
+// anything else.
+std::pair<std::uintptr_t, std::uintptr_t> WholeHugePages(const void* data, std::size_t size) {
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    return {(start + HugePage - 1) & ~(HugePage - 1), (start + size) & ~(HugePage - 1)};
+}
+
+}  // namespace
+#endif
+
 void PreferHugePages(const void* data, std::size_t size) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    // Only whole huge pages inside the buffer: the advice must not reach memory of anything else.
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + huge - 1) & ~(huge - 1);
-    const std::uintptr_t end = (start + size) & ~(huge - 1);
+    const auto [first, end] = WholeHugePages(data, size);
     if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 #else
     (void)data;
@@ -26,17 +38,14 @@ void PreferHugePages(const void* data, std::size_t size) {
 void PopulateSideBySide(const void* data, std::size_t size) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
     // Pieces of whole huge pages, so that no two threads fault in the same one.
-    constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + huge - 1) & ~(huge - 1);
-    const std::uintptr_t end = (start + size) & ~(huge - 1);
+    const auto [first, end] = WholeHugePages(data, size);
     if (end <= first) return;
-    const std::size_t hugePages = (end - first) / huge;
-    const std::size_t pieces = std::min(hugePages, ThreadsFor(end - first, huge));
+    const std::size_t hugePages = (end - first) / HugePage;
+    const std::size_t pieces = std::min(hugePages, ThreadsFor(end - first, HugePage));
     if (pieces < 2) return;
     RunSideBySide(pieces, [&](std::size_t j) {
-        const std::uintptr_t from = first + hugePages * j / pieces * huge;
-        const std::uintptr_t to = first + hugePages * (j + 1) / pieces * huge;
+        const std::uintptr_t from = first + hugePages * j / pieces * HugePage;
+        const std::uintptr_t to = first + hugePages * (j + 1) / pieces * HugePage;
         madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
     });
 #else

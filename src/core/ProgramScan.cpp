@@ -10,28 +10,19 @@
 #include "core/GogGame.h"
 #include "core/TextUtil.h"
 
-
 namespace fs = std::filesystem;
 
 namespace {
 
-char UpperByte(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = UpperByte(c);
-    return out;
-}
-
 // The extension without the dot, in upper case; empty when the name has none.
 std::string UpperExtension(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');
-    return dot == std::string_view::npos ? std::string() : Upper(fileName.substr(dot + 1));
+    return dot == std::string_view::npos ? std::string() : UpperAscii(fileName.substr(dot + 1));
 }
 
 std::string UpperStem(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');
-    return Upper(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
+    return UpperAscii(dot == std::string_view::npos ? fileName : fileName.substr(0, dot));
 }
 
 std::string_view Stem(std::string_view fileName) {
@@ -48,7 +39,7 @@ int ExtensionRank(std::string_view fileName) {
 std::string DosShortName(std::string_view folderName) {
     std::string out;
     for (char c : folderName) {
-        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += UpperByte(c);
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) out += UpperAsciiLetter(c);
         if (out.size() == 8) break;
     }
     return out;
@@ -172,7 +163,7 @@ std::vector<ProgramCandidate> GogCandidates(const fs::path& folder, const Folder
         } else {
             const std::string own = UpperStem(info) + ".ICO";
             for (const std::string& name : listing.icons)
-                if (Upper(name) == own) icon = Join(folder, name);
+                if (UpperAscii(name) == own) icon = Join(folder, name);
         }
         for (ProgramCandidate& c : found) {
             c.icon = icon;
@@ -214,7 +205,7 @@ bool IsGenericProgramName(std::string_view fileName) {
 }
 
 int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile>& programs) {
-    const std::string wholeName = Upper(folderName);
+    const std::string wholeName = UpperAscii(folderName);
     const std::string shortName = DosShortName(folderName);
     auto matchesFolder = [&](const ProgramFile& p) {
         const std::string stem = UpperStem(p.name);
@@ -368,21 +359,21 @@ bool MatchesUpper(const CatalogEntryView& entry, std::string_view needle) {
 }  // namespace
 
 bool EntryMatchesFilter(const CatalogEntry& entry, std::string_view text) {
-    return MatchesUpper(CatalogEntryView::Of(entry), Upper(text));
+    return MatchesUpper(CatalogEntryView::Of(entry), UpperAscii(text));
 }
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text) {
-    const std::string needle = Upper(text);
+    const std::string needle = UpperAscii(text);
     return MatchingEntries(catalog, [&needle](std::string_view shown) { return ContainsUpperNeedle(shown, needle); });
 }
 
 std::vector<std::size_t> FilterEntries(const Catalog& catalog, std::string_view text,
                                        const std::vector<std::size_t>& among) {
-    const std::string needle = Upper(text);
+    const std::string needle = UpperAscii(text);
     return MatchingEntries(catalog, [&needle](std::string_view shown) { return ContainsUpperNeedle(shown, needle); }, &among);
 }
 
 bool FilterNarrows(std::string_view shorter, std::string_view longer) {
-    return Upper(longer).find(Upper(shorter)) != std::string::npos;
+    return UpperAscii(longer).find(UpperAscii(shorter)) != std::string::npos;
 }
 

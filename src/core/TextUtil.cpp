@@ -70,19 +70,16 @@ std::string HexUpper(std::uint32_t value) {
 
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    for (char& c : out) c = UpperAsciiLetter(c);
     return out;
 }
 
 namespace {
 
-char UpperLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
 // The bytes from `from` on hold the needle's inner characters (all but its first and last).
 bool InnerMatches(const char* from, std::string_view upperNeedle) {
     for (std::size_t k = 1; k + 1 < upperNeedle.size(); ++k)
-        if (UpperLetter(from[k]) != upperNeedle[k]) return false;
+        if (UpperAsciiLetter(from[k]) != upperNeedle[k]) return false;
     return true;
 }
 
@@ -119,23 +116,14 @@ std::size_t FirstSseCandidate(const char* bytes, std::size_t lastStart, std::str
 }  // namespace
 
 bool ContainsUpperNeedleInLongText(std::string_view text, std::string_view upperNeedle) {
-    const std::size_t length = upperNeedle.size();
-    if (length == 0) return true;
-    if (text.size() < length) return false;
-    const std::size_t lastStart = text.size() - length;
-    const char first = upperNeedle.front();
-    const char final = upperNeedle.back();
-    const char* bytes = text.data();
+    if (upperNeedle.empty()) return true;
+    if (text.size() < upperNeedle.size()) return false;
     std::size_t start = 0;
 #if QV_HAS_SSE2
-    start = FirstSseCandidate(bytes, lastStart, upperNeedle);
+    start = FirstSseCandidate(text.data(), text.size() - upperNeedle.size(), upperNeedle);
     if (start == FoundNeedle) return true;
 #endif
-    for (; start <= lastStart; ++start)
-        if (UpperLetter(bytes[start]) == first && UpperLetter(bytes[start + length - 1]) == final &&
-            InnerMatches(bytes + start, upperNeedle))
-            return true;
-    return false;
+    return ContainsUpperNeedleFrom(text, upperNeedle, start);
 }
 
 namespace {

@@ -25,24 +25,31 @@ std::string HexUpper(std::uint32_t value);
 // Turns the 26 ASCII letters a to z into A to Z; every other byte stays.
 std::string UpperAscii(std::string_view text);
 
-// True when the text contains the needle, given with its ASCII letters in upper case, ignoring the
-// case of the text's ASCII letters. Short texts (most names) are looked through here, longer ones
-// sixteen bytes at a time where the processor can.
-bool ContainsUpperNeedleInLongText(std::string_view text, std::string_view upperNeedle);
-inline bool ContainsUpperNeedle(std::string_view text, std::string_view upperNeedle) {
+// The ASCII letters a to z as A to Z; every other byte as it is.
+inline char UpperAsciiLetter(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// True when the text contains the needle at a start from `from` on, the needle given with its
+// ASCII letters in upper case and the text's ASCII letters compared in either case: start by start.
+inline bool ContainsUpperNeedleFrom(std::string_view text, std::string_view upperNeedle, std::size_t from) {
     const std::size_t length = upperNeedle.size();
-    if (length == 0) return true;
-    if (text.size() < length) return false;
-    const std::size_t lastStart = text.size() - length;
-    if (lastStart >= 16) return ContainsUpperNeedleInLongText(text, upperNeedle);
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; };
-    for (std::size_t start = 0; start <= lastStart; ++start) {
-        if (upper(text[start]) != upperNeedle[0]) continue;
+    for (std::size_t start = from; start + length <= text.size(); ++start) {
+        if (UpperAsciiLetter(text[start]) != upperNeedle[0]) continue;
         std::size_t k = 1;
-        while (k < length && upper(text[start + k]) == upperNeedle[k]) ++k;
+        while (k < length && UpperAsciiLetter(text[start + k]) == upperNeedle[k]) ++k;
         if (k == length) return true;
     }
     return false;
+}
+
+// True when the text contains the needle, given with its ASCII letters in upper case, ignoring the
+// case of the text's ASCII letters. Short texts (most names) are looked through here, longer ones
+// sixteen starts at a time where the processor can.
+bool ContainsUpperNeedleInLongText(std::string_view text, std::string_view upperNeedle);
+inline bool ContainsUpperNeedle(std::string_view text, std::string_view upperNeedle) {
+    if (upperNeedle.empty()) return true;
+    if (text.size() < upperNeedle.size()) return false;
+    if (text.size() - upperNeedle.size() >= 16) return ContainsUpperNeedleInLongText(text, upperNeedle);
+    return ContainsUpperNeedleFrom(text, upperNeedle, 0);
 }
 
 // Converts a whole text to a signed 32-bit integer. Leading spaces are allowed, then an optional

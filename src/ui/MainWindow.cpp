@@ -854,7 +854,7 @@ void MainWindow::deleteGroup() {
     int group = currentGroupIndex();
     if (!catalog_.IsValidGroup(group)) return;
     const std::string name = catalog_.groups[std::size_t(group)];
-    const bool hasEntries = !catalog_.EntryPositionsOfGroup(group).empty();
+    const bool hasEntries = catalog_.HasEntriesInGroup(group);
     if (hasEntries && !askConfirmation(this, QString::fromLatin1(Texts::ConfirmDeleteGroup))) return;
     if (takeDiskChanges()) {
         // Another program changed the catalog meanwhile: the group is found again by its name.
