@@ -37,8 +37,11 @@ void PreferHugePages(const void* data, std::size_t size) {
 
 void PopulateSideBySide(const void* data, std::size_t size) {
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    // Pieces of whole huge pages, so that no two threads fault in the same one.
-    const auto [first, end] = WholeHugePages(data, size);
+    // Pieces of whole huge pages, so that no two threads fault in the same one. (Plain names, not
+    // a structured binding: the pieces' lambda reads them, which older compilers refuse.)
+    const std::pair<std::uintptr_t, std::uintptr_t> pages = WholeHugePages(data, size);
+    const std::uintptr_t first = pages.first;
+    const std::uintptr_t end = pages.second;
     if (end <= first) return;
     const std::size_t hugePages = (end - first) / HugePage;
     const std::size_t pieces = std::min(hugePages, ThreadsFor(end - first, HugePage));
