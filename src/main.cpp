@@ -2,8 +2,11 @@
 #include <QMainWindow>
 #include <QWindow>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "core/Texts.h"
+#include "shell/SystemFolders.h"
 #include "ui/ProgramRun.h"
 
 namespace {
@@ -34,11 +37,15 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Where the files' places need no application object, the catalog's read begins before Qt
+    // starts: a large catalog is then mostly read by the time the window wants it.
+    std::optional<ProgramStart> begun;
+    if (SystemFoldersKnownBeforeApplication()) begun = beginQuorvane();
     QApplication app(argc, argv);
     ExposeReporter exposeReporter;
     if (qEnvironmentVariableIsSet("QUORVANE_REPORT_EXPOSE")) app.installEventFilter(&exposeReporter);
     QApplication::setApplicationDisplayName(QString());
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QGuiApplication::setDesktopFileName(QString::fromLatin1(QV_APP_ID));  // the desktop gives the window its icon
-    return runQuorvane(app);
+    return runQuorvane(app, std::move(begun));
 }

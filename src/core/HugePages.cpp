@@ -35,10 +35,14 @@ void PreferHugePages(const void* data, std::size_t size) {
 #endif
 }
 
-void PopulateSideBySide(const void* data, std::size_t size) {
-#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-    // Pieces of whole huge pages, so that no two threads fault in the same one. (Plain names, not
-    // a structured binding: the pieces' lambda reads them, which older compilers refuse.)
+void PopulateSideBySide(void* data, std::size_t size) {
+#ifdef __linux__
+    // Pieces of whole huge pages, so that no two threads fault in the same one. The pages are
+    // touched one by one rather than populated with madvise: that advice holds the process's map
+    // of its memory for as long as it runs, and the window's thread, mapping a font or a plugin
+    // meanwhile, waited for it (a start-up of 100,000 entries built its window 4 ms later). A
+    // fault at a touch holds only the buffer's own part of the map. (Plain names, not a
+    // structured binding: the pieces' lambda reads them, which older compilers refuse.)
     const std::pair<std::uintptr_t, std::uintptr_t> pages = WholeHugePages(data, size);
     const std::uintptr_t first = pages.first;
     const std::uintptr_t end = pages.second;
@@ -46,10 +50,11 @@ void PopulateSideBySide(const void* data, std::size_t size) {
     const std::size_t hugePages = (end - first) / HugePage;
     const std::size_t pieces = std::min(hugePages, ThreadsFor(end - first, HugePage));
     if (pieces < 2) return;
+    constexpr std::uintptr_t page = 4096;  // the smallest page on every system this runs on
     RunSideBySide(pieces, [&](std::size_t j) {
         const std::uintptr_t from = first + hugePages * j / pieces * HugePage;
         const std::uintptr_t to = first + hugePages * (j + 1) / pieces * HugePage;
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+        for (std::uintptr_t at = from; at < to; at += page) *reinterpret_cast<volatile char*>(at) = 0;
     });
 #else
     (void)data;

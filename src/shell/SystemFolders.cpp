@@ -66,6 +66,14 @@ std::string CurrentFolderPath() {
     return QDir::toNativeSeparators(QDir::currentPath()).toLocal8Bit().toStdString();
 }
 
+bool SystemFoldersKnownBeforeApplication() {
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
+    return true;
+#else
+    return false;
+#endif
+}
+
 std::string ExecutableFilePath() {
 #if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)
     std::error_code ec;

@@ -14,3 +14,7 @@ std::string SpecialFolderPath(int folder);
 // The current folder and the full path of the running executable, as 8-bit text.
 std::string CurrentFolderPath();
 std::string ExecutableFilePath();
+
+// Whether the folders above can be asked before the application object exists: on Linux and the
+// like they come from the system itself, elsewhere Qt finds them through the application.
+bool SystemFoldersKnownBeforeApplication();

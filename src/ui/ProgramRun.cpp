@@ -54,16 +54,24 @@ private:
 
 }  // namespace
 
-int runQuorvane(QApplication& app) {
-    QApplication::setWindowIcon(programIcon());
+ProgramStart beginQuorvane() {
     FileLocationInputs inputs;
     inputs.currentFolder = CurrentFolderPath();
     inputs.executablePath = ExecutableFilePath();
     inputs.appDataFolder = SpecialFolderPath(CSIDL_APPDATA);
-    const FileLocations locations = ResolveFileLocations(inputs);
+    ProgramStart start;
+    start.locations = ResolveFileLocations(inputs);
     // The catalog is read while the window is being built; the start-up checks it is still the
     // file that was read before taking it.
-    CatalogPreload preload(locations.catalogFile);
+    start.preload = std::make_unique<CatalogPreload>(start.locations.catalogFile);
+    return start;
+}
+
+int runQuorvane(QApplication& app, std::optional<ProgramStart> begun) {
+    if (!begun) begun = beginQuorvane();
+    const ProgramStart start = std::move(*begun);
+    const FileLocations& locations = start.locations;
+    QApplication::setWindowIcon(programIcon());
 
     // A termination signal or the end of the session closes the window as the user would. A
     // dialog that opens after the request (one of start-up's) is closed too, until the end.
@@ -95,7 +103,7 @@ int runQuorvane(QApplication& app) {
 
     int exitCode = 0;
     {
-        MainWindow window(locations, nullptr, &preload);
+        MainWindow window(locations, nullptr, start.preload.get());
         running = &window;
         QObject::connect(&instance, &SingleInstance::showRequested, &window, [&window] { bringToFront(&window); });
         if (!window.startupRefused() && !endRequested) {
