@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/Catalog.h"
 #include "core/CatalogFile.h"
@@ -18,13 +19,17 @@
 class CatalogPreload {
 public:
     // How the file is read, and which file was read; ReadCatalog unless a test puts something
-    // else in its place.
+    // else in its place (an empty one is ReadCatalog too).
     using Reader =
         std::function<CatalogReadResult(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp)>;
 
+    // Work on what was read, done on the reading thread before the start-up takes it: the
+    // start-up has its first list put in order there while its window is built.
+    using AfterRead = std::function<std::vector<std::size_t>(const Catalog& catalog)>;
+
     // A reading that fails in any way, even by throwing, gives no result: start-up then reads
-    // the file itself.
-    explicit CatalogPreload(std::string path, Reader read = StampedRead);
+    // the file itself. An `afterRead` that throws leaves the catalog read, without its result.
+    explicit CatalogPreload(std::string path, Reader read = StampedRead, AfterRead afterRead = {});
     ~CatalogPreload();
     CatalogPreload(const CatalogPreload&) = delete;
     CatalogPreload& operator=(const CatalogPreload&) = delete;
@@ -33,6 +38,7 @@ public:
         Catalog catalog;
         CatalogReadResult read = CatalogReadResult::NotOpened;
         std::optional<CatalogStamp> stamp;  // the file read, from the bytes read
+        std::optional<std::vector<std::size_t>> afterRead;  // what afterRead gave
     };
     // Waits for the reading to end. What was read, when the file at the path has not changed
     // since (the same file, size and modification time); nothing otherwise. Only the first call
@@ -46,6 +52,7 @@ private:
 
     std::string path_;
     Reader read_;
+    AfterRead afterRead_;
     Result result_;
     std::optional<FileStamp> stamp_;  // the file as it was before and after the reading
     bool taken_ = false;

@@ -19,6 +19,7 @@
 #include "core/FileLocations.h"
 #include "core/SideBySide.h"
 #include "core/TextCompare.h"
+#include "core/TextOrder.h"
 #include "shell/LocalText.h"
 #include "ui/EmbeddedImages.h"
 
@@ -276,14 +277,6 @@ void EntryListModel::setRow(int row, const EntryListRow& value) {
 
 namespace {
 
-// A row's sort key: eight bytes of its text after the beginning all the texts share, with a to z
-// as A to Z and zeros after the end, as one number whose order is the texts' order whenever two
-// numbers differ; only rows with equal numbers compare their texts.
-struct SortKey {
-    std::uint64_t head;
-    int row;
-};
-
 // Scratch arrays of a sort, left as they are made: the pieces that fill them side by side touch
 // their memory first, so that even that is shared out.
 template <class T>
@@ -292,103 +285,35 @@ std::unique_ptr<T[]> scratch(std::size_t count) {
     return std::make_unique_for_overwrite<T[]>(count);
 }
 
-std::uint64_t keyHead(std::string_view text) {
-    std::uint64_t head = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        unsigned u = i < text.size() ? static_cast<unsigned char>(text[i]) : 0u;
-        if (u >= 'a' && u <= 'z') u -= 32;
-        head = (head << 8) | u;
-    }
-    return head;
-}
-
-using ByteCounts = std::array<std::array<std::size_t, 256>, 8>;
-
-// Orders the keys by head, rows with equal heads keeping their order: a radix sort, one pass a
-// byte, passes over a byte all keys share skipped. Linear, where a comparison sort of 100,000 rows
-// costs seventeen comparisons a row. `counts` holds how many heads have each value of each byte;
-// `other` is as long as `keys`. Returns which of the two holds the keys in order.
-SortKey* sortByHead(SortKey* keys, SortKey* other, std::size_t count, ByteCounts& counts) {
-    for (std::size_t b = 0; b < 8; ++b) {
-        std::array<std::size_t, 256>& byteCount = counts[b];
-        if (std::find(byteCount.begin(), byteCount.end(), count) != byteCount.end()) continue;  // one value
-        std::size_t sum = 0;
-        for (std::size_t& c : byteCount) sum += std::exchange(c, sum);
-        for (std::size_t i = 0; i < count; ++i) other[byteCount[(keys[i].head >> (8 * b)) & 0xFF]++] = keys[i];
-        std::swap(keys, other);
-    }
-    return keys;
-}
-
 }  // namespace
+
+std::vector<std::size_t> EntryListModel::catalogRowsInOrder(const Catalog& catalog, std::int32_t groupIndex,
+                                                            int column, bool descending) {
+    // A row of a catalog's record reads its column's text from the record's field (textAt).
+    return EntryPositionsOfGroupByText(catalog, groupIndex, FieldOfColumn[column], descending);
+}
 
 bool EntryListModel::orderRows(int column, bool descending, const std::function<void()>& beforeMove, int* newRow) {
     if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return false;
-    // Long lists are gathered, keyed and reordered in pieces side by side; the rows' texts are
-    // only read meanwhile. The scratch memory is two arrays of keys: a first touch of fresh
-    // memory is dear, so the texts are read again where needed instead of kept, and the rows
-    // take their new order in the array the keys no longer need.
+    // Long lists are keyed and reordered in pieces side by side; the rows' texts are only read
+    // meanwhile. The scratch memory is two arrays of keys: a first touch of fresh memory is dear,
+    // and the rows take their new order in the array the keys no longer need.
     const std::size_t n = rows_.size();
     const std::size_t pieces = ThreadsFor(n, 8192);
     const auto rowsOfPiece = [n, pieces](std::size_t piece) {
         return std::pair<std::size_t, std::size_t>{n * piece / pieces, n * (piece + 1) / pieces};
     };
-    // The beginning all texts share (equal bytes are equal after the mapping too) says nothing.
-    const std::string_view first = textAt(0, column);
-    std::vector<std::size_t> sharedOfPiece(pieces, first.size());
-    RunSideBySide(pieces, [&](std::size_t piece) {
-        const auto [from, to] = rowsOfPiece(piece);
-        std::size_t shared = first.size();
-        for (std::size_t i = from; i < to && shared != 0; ++i) {
-            const std::string_view text = textAt(static_cast<int>(i), column);
-            const std::size_t common = std::min(shared, text.size());
-            shared = static_cast<std::size_t>(
-                std::mismatch(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(common), first.begin()).first -
-                text.begin());
-        }
-        sharedOfPiece[piece] = shared;
-    });
-    const std::size_t shared = *std::min_element(sharedOfPiece.begin(), sharedOfPiece.end());
-    const auto sortText = [this, column, shared](int row) { return textAt(row, column).substr(shared); };
-    // Descending is ascending over the complemented heads; rows with equal heads then compare
-    // their texts, each run on its own, equal texts keeping their order.
-    const auto textsBefore = [&sortText, descending](const SortKey& a, const SortKey& b) {
-        const int compared = CompareListText(sortText(a.row), sortText(b.row));
-        return descending ? compared > 0 : compared < 0;
-    };
-    const std::unique_ptr<SortKey[]> keys = scratch<SortKey>(n);
-    const std::unique_ptr<SortKey[]> other = scratch<SortKey>(n);
-    std::vector<ByteCounts> countsOfPiece(pieces);
-    RunSideBySide(pieces, [&](std::size_t piece) {
-        const auto [from, to] = rowsOfPiece(piece);
-        ByteCounts& counts = countsOfPiece[piece];
-        for (std::array<std::size_t, 256>& byteCount : counts) byteCount.fill(0);
-        for (std::size_t i = from; i < to; ++i) {
-            std::uint64_t head = keyHead(sortText(static_cast<int>(i)));
-            if (descending) head = ~head;
-            keys[i] = {head, static_cast<int>(i)};
-            other[i] = keys[i];
-            for (std::size_t b = 0; b < 8; ++b) ++counts[b][(head >> (8 * b)) & 0xFF];
-        }
-    });
-    ByteCounts counts = countsOfPiece[0];
-    for (std::size_t piece = 1; piece < pieces; ++piece)
-        for (std::size_t b = 0; b < 8; ++b)
-            for (std::size_t v = 0; v < 256; ++v) counts[b][v] += countsOfPiece[piece][b][v];
-    SortKey* const sortedKeys = sortByHead(keys.get(), other.get(), n, counts);
-    for (SortKey* run = sortedKeys; run != sortedKeys + n;) {
-        SortKey* const end =
-            std::find_if(run + 1, sortedKeys + n, [head = run->head](const SortKey& k) { return k.head != head; });
-        if (end - run > 1) std::stable_sort(run, end, textsBefore);
-        run = end;
-    }
+    const std::unique_ptr<TextSortKey[]> keys = scratch<TextSortKey>(n);
+    const std::unique_ptr<TextSortKey[]> other = scratch<TextSortKey>(n);
+    TextSortKey* const sortedKeys = OrderRowsByText(
+        n, [this, column](int row) { return textAt(row, column); }, descending, keys.get(), other.get());
     bool inOrder = true;
     for (std::size_t i = 0; i < n && inOrder; ++i) inOrder = sortedKeys[i].row == static_cast<int>(i);
     if (inOrder) return false;  // every row stays where it is
 
     if (beforeMove) beforeMove();
     // The rows in their new order, then back into their place: both side by side.
-    static_assert(std::is_trivially_copyable_v<Row> && sizeof(Row) <= sizeof(SortKey));
+    static_assert(std::is_trivially_copyable_v<Row> && sizeof(Row) <= sizeof(TextSortKey));
     unsigned char* const sorted = reinterpret_cast<unsigned char*>(sortedKeys == keys.get() ? other.get() : keys.get());
     RunSideBySide(pieces, [&](std::size_t piece) {
         const auto [from, to] = rowsOfPiece(piece);

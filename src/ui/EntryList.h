@@ -81,6 +81,10 @@ public:
     // They come sorted as sortRows puts them (no sort with a column of -1).
     void resetCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions,
                           int sortColumn = -1, bool descending = false);
+    // The positions of a group's entries in the order resetCatalogRows puts their rows in by this
+    // column: given to it with no sort column, they need no sort there.
+    static std::vector<std::size_t> catalogRowsInOrder(const Catalog& catalog, std::int32_t groupIndex, int column,
+                                                       bool descending);
     void resetRows(const std::vector<EntryListRow>& rows);
     void appendRow(const EntryListRow& row);
     void setRow(int row, const EntryListRow& value);

@@ -267,8 +267,9 @@ void EntryListView::sortByColumn(int column) {
 
 // ---- list items -----------------------------------------------------------------------------------
 
-void EntryListView::setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions) {
-    model_->resetCatalogRows(records, positions, sortColumn_, sortDescending_);
+void EntryListView::setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions,
+                                   bool inOrder) {
+    model_->resetCatalogRows(records, positions, inOrder ? -1 : sortColumn_, sortDescending_);
     updateSmallItemWidth();
 }
 

@@ -81,8 +81,9 @@ public:
 
     // ---- list items ---------------------------------------------------------------------------
     // Puts rows of these records (see EntryListModel::resetCatalogRows) in place of the list's,
-    // sorted.
-    void setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions);
+    // sorted; `inOrder` tells that the positions are already in the list's order
+    // (EntryListModel::catalogRowsInOrder by the sort column).
+    void setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions, bool inOrder = false);
     int listItemCount() const;
     // Items in the order shown (row 0 is the top item).
     ListItemTexts listItem(int row) const;

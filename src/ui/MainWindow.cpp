@@ -289,6 +289,7 @@ void MainWindow::startUp() {
     catalog_.ReleaseCatalog();
     catalog_.modified = false;
 
+    std::optional<std::vector<std::size_t>> firstRows;  // the preload's, in the list's order
     if (FileExists(locations_.catalogFile)) {
         DialogMessageSink ownerless(nullptr);
         if (!CheckCatalogVersion(locations_.catalogFile, ownerless)) {
@@ -306,6 +307,7 @@ void MainWindow::startUp() {
             catalog_ = std::move(preloaded->catalog);
             read = preloaded->read;
             stamp = preloaded->stamp;
+            firstRows = std::move(preloaded->afterRead);
         } else {
             read = ReadCatalog(locations_.catalogFile, catalog_, stamp);
         }
@@ -320,7 +322,15 @@ void MainWindow::startUp() {
     }
 
     list_->addNoIcon();
-    fillEntryList(0);
+    // The first group's rows as the preload put them in order, when the list sorts the same way.
+    if (firstRows && !isFiltering() && list_->sortColumn() == EntryListView::NameColumn && !list_->sortDescending())
+        fillRows(*firstRows, true);
+    else
+        fillEntryList(0);
+}
+
+std::vector<std::size_t> MainWindow::firstListOrder(const Catalog& catalog) {
+    return EntryListModel::catalogRowsInOrder(catalog, 0, EntryListView::NameColumn, false);
 }
 
 // Every change is written when it is made, so that neither a crash nor a killed process loses it.
@@ -742,10 +752,10 @@ void MainWindow::fillEntryList(int groupIndex) {
     fillRows(catalog_.EntryPositionsOfGroup(groupIndex));
 }
 
-void MainWindow::fillRows(const std::vector<std::size_t>& positions) {
+void MainWindow::fillRows(const std::vector<std::size_t>& positions, bool inOrder) {
     // The rows read the catalog's texts in place; whether an executable exists and which icon a
     // row shows are looked at only for the rows that are shown (see EntryListModel).
-    list_->setCatalogRows(catalog_.entries, positions);
+    list_->setCatalogRows(catalog_.entries, positions, inOrder);
     refreshOptionMarks();
     updateSelectionCommands();
 }

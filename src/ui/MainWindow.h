@@ -65,6 +65,9 @@ public:
     // `preload`, when given, is the catalog file being read ahead (see CatalogPreload); start-up
     // takes from it what it would otherwise read itself.
     explicit MainWindow(const FileLocations& locations, QWidget* parent = nullptr, CatalogPreload* preload = nullptr);
+    // The rows of the first list the start-up shows, in its order: a preload's work after its
+    // read (CatalogPreload::AfterRead), so that a long list is sorted while the window is built.
+    static std::vector<std::size_t> firstListOrder(const Catalog& catalog);
     // Runs the shut-down sequence (once) unless shutDown already ran.
     ~MainWindow() override;
 
@@ -236,7 +239,7 @@ private:
     // Asks what to do with unsaved changes when the window closes; true when it may close.
     bool settleUnsavedBeforeClose();
     // Fills the list with the entries at these catalog positions (one sort at the end).
-    void fillRows(const std::vector<std::size_t>& positions);
+    void fillRows(const std::vector<std::size_t>& positions, bool inOrder = false);
     // Refills the matches after a change of the catalog, keeping the given record selected.
     void refreshFilter(std::optional<std::size_t> keepSelected = std::nullopt);
     void updateFilterStatus();

@@ -61,9 +61,10 @@ ProgramStart beginQuorvane() {
     inputs.appDataFolder = SpecialFolderPath(CSIDL_APPDATA);
     ProgramStart start;
     start.locations = ResolveFileLocations(inputs);
-    // The catalog is read while the window is being built; the start-up checks it is still the
-    // file that was read before taking it.
-    start.preload = std::make_unique<CatalogPreload>(start.locations.catalogFile);
+    // The catalog is read, and its first list put in order, while the window is being built;
+    // the start-up checks it is still the file that was read before taking it.
+    start.preload = std::make_unique<CatalogPreload>(start.locations.catalogFile, CatalogPreload::Reader(),
+                                                     &MainWindow::firstListOrder);
     return start;
 }
 

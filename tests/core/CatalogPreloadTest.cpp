@@ -6,6 +6,7 @@
 #include <system_error>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CatalogTestSupport.h"
 #include "core/CatalogFile.h"
@@ -99,6 +100,29 @@ TEST(CatalogPreload, ReadingThatThrowsGivesNothingToTake) {
             return CatalogReadResult::Complete;
         });
         EXPECT_FALSE(preload.Take(path).has_value());
+    }
+}
+
+// The work after the read sees what was read and its result comes with it; when it throws, the
+// catalog is still taken, without a result.
+TEST(CatalogPreload, WorkAfterTheReadComesWithTheCatalog) {
+    TempFolder folder;
+    const std::string path = folder.File("apps.txt");
+    WriteBytes(path, kCatalog);
+    {
+        CatalogPreload preload(path, {}, [](const Catalog& catalog) {
+            return std::vector<std::size_t>{catalog.entries.size(), catalog.groups.size()};
+        });
+        std::optional<CatalogPreload::Result> taken = preload.Take(path);
+        ASSERT_TRUE(taken.has_value());
+        EXPECT_EQ(taken->afterRead, (std::vector<std::size_t>{1, 1}));
+    }
+    {
+        CatalogPreload preload(path, {}, [](const Catalog&) -> std::vector<std::size_t> { throw std::bad_alloc(); });
+        std::optional<CatalogPreload::Result> taken = preload.Take(path);
+        ASSERT_TRUE(taken.has_value());
+        EXPECT_EQ(taken->catalog.entries.size(), 1u);
+        EXPECT_FALSE(taken->afterRead.has_value());
     }
 }
 

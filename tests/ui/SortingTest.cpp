@@ -4,6 +4,9 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <random>
+
+#include "core/CatalogPreload.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "ui/GroupTabBar.h"
@@ -29,6 +32,16 @@ private:
         return c;
     }
 
+    // The list's rows, each as its caption and path: rows with equal captions show their order.
+    static QStringList rowsOf(MainWindow& window) {
+        QStringList rows;
+        for (int row = 0; row < window.entryList().listItemCount(); ++row) {
+            const ListItemTexts item = window.entryList().listItem(row);
+            rows << QString::fromStdString(item.caption + "|" + item.subItems[0]);
+        }
+        return rows;
+    }
+
     static void clickHeader(MainWindow& window, int column) {
         QTest::mouseClick(child<QTreeView>(window, "detailsView")->header()->viewport(), Qt::LeftButton, {}, headerCentre(window, column));
     }
@@ -43,6 +56,7 @@ private slots:
     void comparisonRules_data();
     void comparisonRules();
     void sortsOnNewOrRenamedItemsOnly();
+    void startUpOrderMadeWhileReadingIsTheListsOwn();
 };
 
 void SortingTest::headerClicks_data() {
@@ -132,6 +146,11 @@ void SortingTest::comparisonRules() {
     folder.writeCatalogFile(c);
     MainWindow window(folder.locations());
     QCOMPARE(listCaptionList(window), order);
+    // The same when the start-up takes its first list in order from the catalog's read, as the
+    // program starts.
+    CatalogPreload preload(folder.locations().catalogFile, {}, &MainWindow::firstListOrder);
+    MainWindow preloaded(folder.locations(), nullptr, &preload);
+    QCOMPARE(listCaptionList(preloaded), order);
 }
 
 void SortingTest::sortsOnNewOrRenamedItemsOnly() {
@@ -162,6 +181,29 @@ void SortingTest::sortsOnNewOrRenamedItemsOnly() {
     // The same caption again is no change.
     window.entryList().updateListItem(window.entryList().findListItem("new"), {"new", {"/n", "", "", "aaa"}}, 0);
     QCOMPARE(listCaptionList(window), (QStringList{"Alpha2", "new", "_under", "beta", "gamma"}));
+}
+
+// A long first group (sorted in pieces side by side) among another group's entries, with names
+// that share beginnings, differ in case alone or not at all: the rows the start-up takes in order
+// from the catalog's read are the rows, in the order, that the list sorts itself.
+void SortingTest::startUpOrderMadeWhileReadingIsTheListsOwn() {
+    TestFolder folder;
+    folder.writeSettings();
+    Catalog c;
+    c.groups = {"First", "Second"};
+    std::mt19937 random(7);
+    const char* const beginnings[] = {"Entry ", "entry ", "ENTRY 1", "Game folder entry ", "", "\xe9t\xe9 "};
+    for (int i = 0; i < 30000; ++i) {
+        const std::string name = std::string(beginnings[random() % 6]) + std::to_string(random() % 5000);
+        c.entries.push_back(makeEntry(name, random() % 4 == 0 ? 1 : 0, "/p" + std::to_string(i)));
+    }
+    folder.writeCatalogFile(c);
+    MainWindow sorting(folder.locations());
+    CatalogPreload preload(folder.locations().catalogFile, {}, &MainWindow::firstListOrder);
+    MainWindow preloaded(folder.locations(), nullptr, &preload);
+    const QStringList rows = rowsOf(sorting);
+    QVERIFY(rows.size() > 20000);
+    QCOMPARE(rowsOf(preloaded), rows);
 }
 
 QTEST_MAIN(SortingTest)
