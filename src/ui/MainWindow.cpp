@@ -263,7 +263,9 @@ void MainWindow::createWidgets() {
     filterCountLabel_ = new QLabel(statusBarWidget_);
     filterCountLabel_->setObjectName(QStringLiteral("filterCountLabel"));
     filterCountLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // its width is fixed (see updateFilterStatus)
-    unsavedLabel_ = new QLabel(QStringLiteral("Changes not saved"), statusBarWidget_);
+    // The labels' texts come when they first show: a hidden label's text would be laid out all the
+    // same, glyph by glyph, as the status bar takes the label (half a millisecond at start-up).
+    unsavedLabel_ = new QLabel(statusBarWidget_);
     unsavedLabel_->setObjectName(QStringLiteral("unsavedLabel"));
     unsavedLabel_->setToolTip(QStringLiteral("The catalog file does not hold every change made in this window yet."));
     statusBarWidget_->addPermanentWidget(unsavedLabel_);
@@ -387,7 +389,9 @@ void MainWindow::retrySave() {
 
 void MainWindow::updateUnsavedMark() {
     // A read-only catalog keeps its changes in silence, as ever.
-    unsavedLabel_->setVisible(saveFailed_ || (diskNotTaken_ && !unsaved_.empty()));
+    const bool shown = saveFailed_ || (diskNotTaken_ && !unsaved_.empty());
+    if (shown && unsavedLabel_->text().isEmpty()) unsavedLabel_->setText(QStringLiteral("Changes not saved"));
+    unsavedLabel_->setVisible(shown);
 }
 
 bool MainWindow::checkCatalogFile(bool compareBytes) {

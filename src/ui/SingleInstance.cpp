@@ -99,13 +99,18 @@ private:
         const QByteArray owner = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
                                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
                                  QSysInfo::machineHostName().toUtf8() + '\n';
-        if (::ftruncate(fd_, 0) != 0) return;
+        // Written over what an owner that was killed left, then cut to its length: emptying the
+        // file first has the file system give back its block and take a new one (a quarter of a
+        // millisecond at start-up).
         for (qsizetype written = 0; written < owner.size();) {
-            const ssize_t count = ::write(fd_, owner.constData() + written, size_t(owner.size() - written));
+            const ssize_t count =
+                ::pwrite(fd_, owner.constData() + written, size_t(owner.size() - written), off_t(written));
             if (count < 0 && errno == EINTR) continue;
             if (count <= 0) return;
             written += count;
         }
+        struct stat status {};
+        if (::fstat(fd_, &status) == 0 && status.st_size != off_t(owner.size())) (void)::ftruncate(fd_, off_t(owner.size()));
     }
 
     QByteArray path_;

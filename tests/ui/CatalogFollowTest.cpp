@@ -97,7 +97,7 @@ QString statusText(const MainWindow& window) { return window.statusBar()->curren
 
 bool unsavedMarkShown(const MainWindow& window) {
     const QLabel* mark = child<QLabel>(window, "unsavedLabel");
-    return mark != nullptr && !mark->isHidden();
+    return mark != nullptr && !mark->isHidden() && mark->text() == QStringLiteral("Changes not saved");
 }
 
 ProgramCandidate candidate(const TestFolder& folder, const std::string& name) {

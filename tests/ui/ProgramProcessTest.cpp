@@ -697,9 +697,16 @@ private slots:
         QCOMPARE(lockOwner(work + QStringLiteral("/apps.txt.lock")), killedPid);
         if (listening) QVERIFY(QFileInfo::exists(socketFile(catalog)));
         writeFile(work + QStringLiteral("/apps.txt.tmp-5EED"), "half a catalog");
+        // An earlier owner's longer record: the next owner's three lines take its place whole.
+        const QString lock = work + QStringLiteral("/apps.txt.lock");
+        writeFile(lock, readFile(lock) + QByteArray(200, '#') + '\n');
 
         QProcess& next = start(work);
         QVERIFY(waitUntilOwner(next));
+        const QByteArray record = readFile(lock);
+        QCOMPARE(record.count('\n'), 3);
+        QVERIFY(record.endsWith('\n'));
+        QVERIFY(!record.contains('#'));
         QVERIFY(QTest::qWaitFor([&] { return !QFile::exists(work + QStringLiteral("/apps.txt.tmp-5EED")); }, waitMs()));
         QVERIFY(askOwnerToShow(catalog));
         QCOMPARE(next.state(), QProcess::Running);
