@@ -76,13 +76,26 @@ public:
         layoutPending_ = false;
         QTreeView::doItemsLayout();
     }
+    // The header's place and the scroll bars' ranges (the header's texts laid out to size it)
+    // matter only once the view shows: the column widths set at start-up would otherwise have a
+    // hidden view lay its header out before the window's first paint.
+    void updateGeometries() override {
+        if (isHidden()) {
+            geometriesPending_ = true;
+            return;
+        }
+        geometriesPending_ = false;
+        QTreeView::updateGeometries();
+    }
     void setVisible(bool visible) override {
         QTreeView::setVisible(visible);
+        if (visible && geometriesPending_) updateGeometries();
         if (visible && layoutPending_) doItemsLayout();
     }
 
 private:
     bool layoutPending_ = false;
+    bool geometriesPending_ = false;
 };
 
 EntryListRow makeRow(const ListItemTexts& texts, int imageIndex, bool ghosted) {

@@ -630,6 +630,19 @@ def list_keys(kit, keys, outcome):
         prog.expect_nothing("No to the deletion", catalog_before=before)
 
 
+@scenario("list", "Details chosen after start-up: a click on its Parameters header sorts by it")
+def details_header_after_start(kit):
+    # The window starts in Large Icons, the details view (and its header) hidden until chosen.
+    kit.start()
+    kit.display.key("alt+v", "d")
+    settle()
+    kit.display.click(*place_of(kit, "Parameters"))
+    settle()
+    # By parameters Beta ("") comes before Alpha ("-a"): the first row runs Beta.
+    kit.display.key("Home", "space", "Return")
+    expect_run(kit, "BETA.EXE")
+
+
 # ---- the filter -----------------------------------------------------------------------------------
 
 def field_empty_keys_do_nothing(kit):
