@@ -114,8 +114,8 @@ public:
     class Reader {
     public:
         explicit Reader(const CatalogEntries& entries)
-            : text_(entries.Shared().text.data()), records_(entries.Shared().records.data()),
-              count_(entries.Shared().records.size()) {}
+            : text_(entries.Shared().text.data()), textEnd_(text_ + entries.Shared().text.size()),
+              records_(entries.Shared().records.data()), count_(entries.Shared().records.size()) {}
         std::size_t size() const { return count_; }
         std::string_view Text(std::size_t position, std::size_t field) const {
             const PackedRecord& record = records_[position];
@@ -123,6 +123,9 @@ public:
             return std::string_view(text_ + record.start + from, record.ends[field] - from);
         }
         std::int32_t GroupIndexAt(std::size_t position) const { return records_[position].groupIndex; }
+        // Where the texts' buffer ends: a loop may read a few bytes past a text as long as they are
+        // before this.
+        const char* TextEnd() const { return textEnd_; }
         // Asks for a record, or its texts, to be brought into the cache ahead of a loop's reading
         // it: records visited out of order would each wait for memory otherwise.
         void PrefetchRecord(std::size_t position) const {
@@ -140,6 +143,7 @@ public:
 
     private:
         const char* text_;
+        const char* textEnd_;
         const PackedRecord* records_;
         std::size_t count_;
     };

@@ -1,15 +1,20 @@
 #include "core/CatalogFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <mutex>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "core/CatalogReader.h"
@@ -297,51 +302,190 @@ std::optional<bool> ReadRecordsSideBySide(std::string& data, std::size_t start, 
     return readAll;
 }
 
-// The version-2 file of the groups and records, handed to `write` in pieces of about 256 KB: a
-// buffer that small is reused while it is warm, where one of the whole file's size (13 MB for
-// 100,000 entries) would be fresh memory on every save.
+// A text holding a line break would put every later line out of step: such a text is written as
+// one line. Two memchr scans: find_first_of looks each character up in the set, many times slower.
+bool HasLineBreak(std::string_view text) {
+    return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
+                             std::memchr(text.data(), '\r', text.size()) != nullptr);
+}
+
+void AppendLine(std::string& out, std::string_view text, bool plain) {
+    if (plain)
+        out.append(text);
+    else
+        out.append(SingleLine(text));
+    out.append(kLineEnd);
+}
+
+// The lines of a stretch of records, copied into a buffer that keeps its size from one stretch to
+// the next (cleared only when it grows): two appends a line cost more in their checks than in the
+// copying of a name's few bytes.
+class LineBuffer {
+public:
+    // A line's copy may write this many bytes past its end (see Line).
+    static constexpr std::size_t Slack = 32;
+
+    void Clear() { used_ = 0; }
+    std::string_view Bytes() const { return std::string_view(bytes_.data(), used_); }
+    // Room for `size` more bytes, made at once.
+    void Reserve(std::size_t size) {
+        if (bytes_.size() - used_ < size + Slack) bytes_.resize(used_ + size + Slack);
+    }
+    // The text and a line end. `readable` is how many bytes may be read from the text's start:
+    // a short text is copied as one block of 16 or 32 bytes (a move or two, where a copy of its
+    // own length is a call), the bytes past it written over by the next line.
+    void Line(std::string_view text, std::size_t readable) {
+        char* const at = Room(text.size());
+        if (text.size() <= 16 && readable >= 16)
+            std::memcpy(at, text.data(), 16);
+        else if (text.size() <= 32 && readable >= 32)
+            std::memcpy(at, text.data(), 32);
+        else
+            std::memcpy(at, text.data(), text.size());
+        EndLine(at, text.size());
+    }
+    void Line(std::string_view text) {
+        char* const at = Room(text.size());
+        std::memcpy(at, text.data(), text.size());
+        EndLine(at, text.size());
+    }
+
+private:
+    // Where a line of `size` bytes goes, with its line end and the slack after it.
+    char* Room(std::size_t size) {
+        if (bytes_.size() - used_ < size + kLineEnd.size() + Slack)
+            bytes_.resize(std::max(bytes_.size() * 2, used_ + size + Slack + (std::size_t{64} << 10)));
+        return bytes_.data() + used_;
+    }
+    void EndLine(char* at, std::size_t size) {
+        std::memcpy(at + size, kLineEnd.data(), kLineEnd.size());
+        used_ += size + kLineEnd.size();
+    }
+
+    std::string bytes_;
+    std::size_t used_ = 0;
+};
+
+// The seven lines of each record from `from` to `to`.
+void AppendRecordLines(LineBuffer& out, const CatalogEntries& entries, std::size_t from, std::size_t to) {
+    const bool lineBreaksPossible = entries.MayHoldLineBreaks();
+    const CatalogEntries::Reader records(entries);
+    const char* const textEnd = records.TextEnd();
+    // The texts stand back to back in the records' buffer; with seven line ends and a group index
+    // each, the stretch's size is known before it is written (a text made one line is no longer).
+    std::size_t size = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const std::string_view first = records.Text(i, 0);
+        const std::string_view last = records.Text(i, CatalogEntries::FieldCount - 1);
+        size += static_cast<std::size_t>(last.data() + last.size() - first.data()) + 7 * kLineEnd.size() + 11;
+    }
+    out.Reserve(size);
+    char number[16];
+    for (std::size_t i = from; i < to; ++i) {
+        for (std::size_t field = 0; field < CatalogEntries::FieldCount; ++field) {
+            const std::string_view text = records.Text(i, field);
+            if (lineBreaksPossible && HasLineBreak(text))
+                out.Line(SingleLine(text));
+            else
+                out.Line(text, static_cast<std::size_t>(textEnd - text.data()));
+        }
+        const auto [end, error] = std::to_chars(number, number + sizeof number, records.GroupIndexAt(i));
+        out.Line(std::string_view(number, static_cast<std::size_t>(end - number)));
+    }
+}
+
+// Waits for `ready`, spinning at first: the waits of a save's stretches are short (a stretch is
+// formatted in a tenth of a millisecond), and a thread put to sleep can take a millisecond to
+// wake. A long wait (a write held up by a slow disk) sleeps in short naps instead.
+template <class Ready>
+void SpinFor(const Ready& ready) {
+    for (int spins = 0; !ready(); ++spins) {
+        if (spins < 256) continue;
+        if (spins < 4096)
+            std::this_thread::yield();
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+}
+
+// The version-2 file of the groups and records, handed to `write` in pieces, in order, stopping at
+// the first piece it refuses. The records are formatted in stretches of a few thousand, side by
+// side on the shared threads, while one thread hands the stretches to `write` as they are done:
+// the formatting and the writing overlap, and the saving thread formats any stretch no other has
+// taken yet (so the save goes on, one stretch after another, where the threads are busy). Each
+// stretch goes into one of a few buffers of about 256 KB that later stretches reuse while they
+// are warm: one buffer of the whole file's size (13 MB for 100,000 entries) would be fresh memory
+// on every save.
 void FormatCatalog(const std::vector<std::string>& groups, const CatalogEntries& entries,
                    const std::function<bool(std::string_view)>& write) {
-    constexpr std::size_t pieceSize = std::size_t{256} << 10;
-    std::string out;
-    out.reserve(pieceSize + 4096);
-    bool writing = true;
-    const auto handOver = [&] {
-        if (writing && !out.empty()) writing = write(out);
-        out.clear();
+    std::string head;
+    AppendLine(head, kHeader, true);
+    AppendLine(head, std::to_string(groups.size()), true);
+    for (const std::string& g : groups) AppendLine(head, g, !HasLineBreak(g));
+    if (!write(head)) return;
+
+    constexpr std::size_t recordsEach = 2000;  // about 280 KB of a typical catalog
+    const std::size_t count = entries.size();
+    const std::size_t stretches = (count + recordsEach - 1) / recordsEach;
+    if (stretches == 0) return;
+    // Small catalogs are formatted by the saving thread alone: for a few stretches, handing them
+    // from thread to thread costs more than it saves (10,000 entries: no faster, and slower when
+    // a thread wakes late).
+    const std::size_t formatters = std::min(stretches, ThreadsFor(count, 4 * recordsEach)) - 1;
+    std::vector<LineBuffer> buffers(formatters + 1);
+    const std::unique_ptr<std::atomic<bool>[]> ready = std::make_unique<std::atomic<bool>[]>(stretches);
+    std::atomic<std::size_t> nextClaim{0};  // the first stretch no thread has taken
+    std::atomic<std::size_t> written{0};    // the stretches handed to `write`
+    std::atomic<bool> stop{false};          // `write` refused a piece, or a formatting failed
+    std::exception_ptr failure;             // the first formatting that failed, taken by the saving thread
+    std::mutex failureMutex;
+    // Stretch k goes into buffer k % buffers.size(), free once stretch k - buffers.size() is written.
+    const auto format = [&](std::size_t k) {
+        try {
+            LineBuffer& out = buffers[k % buffers.size()];
+            out.Clear();
+            AppendRecordLines(out, entries, k * recordsEach, std::min(count, (k + 1) * recordsEach));
+        } catch (...) {
+            const std::lock_guard<std::mutex> lock(failureMutex);
+            if (!failure) failure = std::current_exception();
+            stop = true;
+        }
+        ready[k].store(true, std::memory_order_release);
     };
-    // A text holding a line break would put every later line out of step. Two memchr scans:
-    // find_first_of looks each character up in the set, many times slower.
-    const auto hasLineBreak = [](std::string_view text) {
-        return !text.empty() && (std::memchr(text.data(), '\n', text.size()) != nullptr ||
-                                 std::memchr(text.data(), '\r', text.size()) != nullptr);
-    };
-    const auto line = [&](std::string_view text, bool plain) {
-        if (plain)
-            out.append(text);
-        else
-            out.append(SingleLine(text));
-        out.append(kLineEnd);
-        if (out.size() >= pieceSize) handOver();
-    };
-    line(kHeader, true);
-    line(std::to_string(groups.size()), true);
-    for (const std::string& g : groups) line(g, !hasLineBreak(g));
-    char number[16];
-    const bool lineBreaksPossible = entries.MayHoldLineBreaks();
-    for (std::size_t i = 0; i < entries.size() && writing; ++i) {
-        const CatalogEntryView e = entries.View(i);
-        const auto field = [&](std::string_view text) { line(text, !lineBreaksPossible || !hasLineBreak(text)); };
-        field(e.name);
-        field(e.pathToExecutable);
-        field(e.parameters);
-        field(e.pathToIcon);
-        field(e.userManual);
-        field(e.description);
-        const auto [end, error] = std::to_chars(number, number + sizeof number, e.groupIndex);
-        line(std::string_view(number, static_cast<std::size_t>(end - number)), true);
-    }
-    handOver();
+    RunSideBySide(formatters + 1, [&](std::size_t piece) {
+        if (piece != 0) {  // a formatter: the next stretch no one has taken, once its buffer is free
+            for (;;) {
+                const std::size_t k = nextClaim.fetch_add(1);
+                if (k >= stretches) return;
+                SpinFor([&] { return stop.load() || k < written.load(std::memory_order_acquire) + buffers.size(); });
+                if (stop) {
+                    ready[k].store(true, std::memory_order_release);
+                    continue;
+                }
+                format(k);
+            }
+        }
+        for (std::size_t k = 0; k < stretches; ++k) {  // the saving thread
+            std::size_t unclaimed = k;
+            if (nextClaim.compare_exchange_strong(unclaimed, k + 1))
+                format(k);
+            else
+                SpinFor([&] { return ready[k].load(std::memory_order_acquire); });
+            bool accepted = false;
+            try {
+                accepted = !stop && write(buffers[k % buffers.size()].Bytes());
+            } catch (...) {
+                stop = true;  // the formatters waiting for a buffer end too
+                throw;
+            }
+            if (!accepted) {
+                stop = true;
+                return;
+            }
+            written.store(k + 1, std::memory_order_release);
+        }
+    });
+    if (failure) std::rethrow_exception(failure);
 }
 
 // Line 1 as a text field, read without loading the rest of the file; empty when the file

@@ -352,3 +352,31 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         LargeCase{"EndsInsideTheLastEntry", nullptr, 8}),
     [](const testing::TestParamInfo<LargeCase>& info) { return info.param.label; });
+
+// A large catalog is formatted in stretches side by side and written in order: the same bytes as
+// one formatted line after line, a text with a line break made one line wherever it stands, and a
+// write the file refuses ends the save (a full device) instead of leaving it waiting.
+TEST(LargeCatalogWrite, WritesTheBytesOfOneFormattedInOrder) {
+    const LargeCatalog large = MakeLargeCatalog(LargeCase{"Regular", nullptr});
+    Catalog catalog;
+    catalog.groups = {"Games", "Tools"};
+    catalog.entries.reserve(large.entries.size());
+    for (const CatalogEntry& e : large.entries) catalog.entries.push_back(e);
+    TempFolder folder;
+    const std::string path = folder.File("apps.txt");
+    ASSERT_TRUE(WriteCatalog(path, catalog));
+    EXPECT_TRUE(ReadBytes(path) == large.bytes);
+
+    CatalogEntry broken = large.entries[kLargeCount / 2 + 1];
+    broken.name = "Line\r\nbreak";
+    catalog.entries.Replace(kLargeCount / 2 + 1, broken);
+    std::string expected = large.bytes;
+    const std::string line = "\r\nEntry " + std::to_string(kLargeCount / 2 + 1) + "\r\n";
+    expected.replace(expected.find(line), line.size(), "\r\nLine break\r\n");
+    ASSERT_TRUE(WriteCatalog(path, catalog));
+    EXPECT_TRUE(ReadBytes(path) == expected);
+
+    if (fs::exists("/dev/full")) {
+        EXPECT_FALSE(WriteCatalog("/dev/full", catalog));
+    }
+}
