@@ -99,9 +99,6 @@ int runQuorvane(QApplication& app, std::optional<ProgramStart> begun) {
         instance.askOwnerToShow();
         return 0;
     }
-    // Only the catalog's owner may sweep what a write cut short by a crash left beside it.
-    RemoveLeftoverReplacements(locations.catalogFile);
-
     int exitCode = 0;
     {
         MainWindow window(locations, nullptr, start.preload.get());
@@ -110,9 +107,13 @@ int runQuorvane(QApplication& app, std::optional<ProgramStart> begun) {
         if (!window.startupRefused() && !endRequested) {
             window.show();
             // Later starts wait for the owner to listen (SingleInstance::askOwnerToShow); the
-            // program's icon gains its large sizes, read from their PNGs.
-            const AfterFirstPaint afterFirstPaint(window, [&instance, &window] {
+            // program's icon gains its large sizes, read from their PNGs. Only the catalog's owner
+            // may sweep what a write cut short by a crash left beside it: a look through the whole
+            // folder, which may hold thousands of icon files, so it too waits for the first paint.
+            // (Every write of this window has ended by then: a write ends before its command does.)
+            const AfterFirstPaint afterFirstPaint(window, [&instance, &window, &locations] {
                 instance.startListening();
+                RemoveLeftoverReplacements(locations.catalogFile);
                 QIcon icon = programIcon();
                 addLargeProgramIconSizes(icon);
                 QApplication::setWindowIcon(icon);
