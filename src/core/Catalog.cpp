@@ -40,7 +40,7 @@ CatalogEntries::Data& CatalogEntries::Own() {
 CatalogEntryView CatalogEntries::View(std::size_t position) const {
     const Data& data = Shared();
     const PackedRecord& record = data.records[position];
-    const std::string_view texts = std::string_view(data.text).substr(record.start, RecordBytes(record));
+    const std::string_view texts = data.text.view().substr(record.start, RecordBytes(record));
     const auto field = [&](std::size_t f) {
         const std::uint32_t from = f == 0 ? 0 : record.ends[f - 1];
         return texts.substr(from, record.ends[f] - from);
@@ -105,7 +105,11 @@ void CatalogEntries::RemoveGroup(std::int32_t groupIndex) {
 void CatalogEntries::Release() { data_.reset(); }
 
 void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&& records, std::size_t unusedBytes) {
-    assert(text.find_first_of("\r\n") == std::string::npos);
+    AppendPacked(TextBytes(text), std::move(records), unusedBytes);
+}
+
+void CatalogEntries::AppendPacked(TextBytes&& text, std::vector<PackedRecord>&& records, std::size_t unusedBytes) {
+    assert(text.view().find_first_of("\r\n") == std::string::npos);
     Data& data = Own();
     data.unusedBytes += unusedBytes;
     if (data.records.empty() && data.text.empty()) {
@@ -114,7 +118,7 @@ void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&
         return;
     }
     const std::size_t base = data.text.size();
-    data.text.append(text);
+    data.text.append(text.view());
     data.records.reserve(data.records.size() + records.size());
     for (PackedRecord record : records) {
         record.start += base;
@@ -124,11 +128,11 @@ void CatalogEntries::AppendPacked(std::string&& text, std::vector<PackedRecord>&
 
 void CatalogEntries::CompactWhenMostlyUnused(Data& data) {
     if (data.unusedBytes < 4096 || data.unusedBytes * 2 < data.text.size()) return;
-    std::string kept;
+    TextBytes kept;
     kept.reserve(data.text.size() - data.unusedBytes);
     for (PackedRecord& record : data.records) {
         const std::size_t start = kept.size();
-        kept.append(data.text, record.start, RecordBytes(record));
+        kept.append(data.text.view().substr(record.start, RecordBytes(record)));
         record.start = start;
     }
     data.text = std::move(kept);

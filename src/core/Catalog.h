@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/TextBytes.h"
+
 struct CatalogEntry {
     std::string name;
     std::string pathToExecutable;
@@ -107,7 +109,7 @@ public:
         const Data& data = Shared();
         const PackedRecord& record = data.records[position];
         const std::uint32_t from = field == 0 ? 0 : record.ends[field - 1];
-        return std::string_view(data.text).substr(record.start + from, record.ends[field] - from);
+        return std::string_view(data.text.data() + record.start + from, record.ends[field] - from);
     }
     // The texts and group indexes of many records in place, for a loop over them that changes
     // nothing: the shared buffer is looked up once, not for every text.
@@ -168,13 +170,14 @@ public:
     // hold no CR and no LF, as lines of a file read line by line cannot. `unusedBytes` of `text`
     // belong to no record.
     void AppendPacked(std::string&& text, std::vector<PackedRecord>&& records, std::size_t unusedBytes = 0);
+    void AppendPacked(TextBytes&& text, std::vector<PackedRecord>&& records, std::size_t unusedBytes = 0);
 
     bool operator==(const CatalogEntries& other) const;
     bool operator==(const std::vector<CatalogEntry>& other) const;
 
 private:
     struct Data {
-        std::string text;
+        TextBytes text;
         std::vector<PackedRecord> records;
         std::size_t unusedBytes = 0;
         bool mayHoldLineBreaks = false;

@@ -176,12 +176,12 @@ struct StretchRead {
 // bytes read again with `readAgain`, and the rest read here, one record after another. Returns
 // false when an invalid integer field ended the read; empty when the bytes read again were not
 // the same file.
-std::optional<bool> ReadRecordsSideBySide(std::string& data, std::size_t start, std::size_t threads,
+std::optional<bool> ReadRecordsSideBySide(TextBytes& data, std::size_t start, std::size_t threads,
                                           const std::vector<std::size_t>& lineFeeds,
                                           std::vector<CatalogEntries::PackedRecord>& records, std::size_t& textEnd,
                                           std::size_t& unusedBytes,
                                           const std::function<bool(std::size_t from)>& readAgain) {
-    const std::string_view bytes(data);
+    const std::string_view bytes = data.view();
     const std::size_t size = bytes.size();
     constexpr std::size_t block = ContentDigest::kBlock;
 
@@ -513,17 +513,17 @@ namespace {
 // Reads the groups and entries of version-2 bytes into the catalog; `readWhole` tells whether the
 // bytes are the whole file (a read error cut them short otherwise). With `digest`, the digest of
 // the bytes is taken too, before they are packed.
-CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& catalog,
+CatalogReadResult ReadCatalogBytes(TextBytes&& data, bool readWhole, Catalog& catalog,
                                    std::uint64_t* digest = nullptr) {
-    CatalogReader reader(data);
+    CatalogReader reader(data.view());
     reader.ReadText();  // the header; the version check has examined it
-    if (digest) *digest = DigestOf(data);
+    if (digest) *digest = DigestOf(data.view());
     const std::optional<std::int32_t> groupCount = reader.ReadInteger();
     if (!groupCount) return CatalogReadResult::Partial;
     ReadGroups(reader, *groupCount, catalog.groups);
     // Seven lines a record: reserving them at once spares the copies of a growing vector.
     std::vector<CatalogEntries::PackedRecord> records;
-    const std::string_view rest = std::string_view(data).substr(reader.Position());
+    const std::string_view rest = data.view().substr(reader.Position());
     records.reserve(CountLineFeeds(rest.data(), rest.size()) / 7 + 1);
     PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
     std::size_t packedSize = 0;
@@ -531,7 +531,7 @@ CatalogReadResult ReadCatalogBytes(std::string&& data, bool readWhole, Catalog& 
     // A read error cut the data short: the record being read then is dropped, what came before
     // it is kept, and the file must not be replaced.
     if (readAll && !readWhole && !records.empty()) records.pop_back();
-    data.resize(packedSize);
+    data.setSize(packedSize);
     catalog.entries.AppendPacked(std::move(data), std::move(records));
     return readAll && readWhole ? CatalogReadResult::Complete : CatalogReadResult::Partial;
 }
@@ -559,7 +559,7 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
     if (file.file < 0) return std::nullopt;
     // Reads the file's bytes from `from` to its end into `data` again, in pieces side by side;
     // false when they are not all there, or not of the same file.
-    std::string data;
+    TextBytes data;
     const auto readBytes = [&](std::size_t from) {
         const std::size_t pieces = ThreadsFor(size - from, std::size_t{1} << 20);
         std::vector<char> pieceRead(pieces, 0);
@@ -579,18 +579,18 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
                ::pread(file.file, &beyond, 1, static_cast<off_t>(size)) == 0 && StampOfFile(path) == before;
     };
     try {
-        // Large pages first, before the memory is first touched.
-        data.reserve(size);
+        // Large pages first, before the memory is first touched. The buffer is not cleared: the
+        // pieces read side by side touch its pages first, each its own.
+        data = TextBytes::Unset(size);
         PreferHugePages(data.data(), data.capacity());
-        PopulateSideBySide(data.data(), data.capacity());
-        data.resize(size);
+        data.setSize(size);
         if (!readBytes(0)) return std::nullopt;
     } catch (const std::exception&) {  // too large to hold here: the regular read decides
         return std::nullopt;
     }
 
     constexpr std::size_t block = ContentDigest::kBlock;
-    const std::string_view bytes(data);
+    const std::string_view bytes = data.view();
     const std::size_t blocks = (size + block - 1) / block;
     std::vector<std::uint64_t> digests(blocks);
     std::vector<std::size_t> lineFeeds(blocks);
@@ -625,7 +625,7 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
     } else {  // the groups took most of the file: what is left is read here
         readAll = ReadRecords(reader, data.data(), Layout::Version2, records, textEnd);
     }
-    data.resize(textEnd);
+    data.setSize(textEnd);
     catalog.groups = std::move(groups);
     catalog.entries.AppendPacked(std::move(data), std::move(records), unusedBytes);
     return *readAll ? CatalogReadResult::Complete : CatalogReadResult::Partial;
@@ -637,7 +637,7 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
 CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
     std::optional<CatalogStamp> stamp;
     if (const std::optional<CatalogReadResult> large = ReadLargeCatalog(path, catalog, stamp, false)) return *large;
-    std::string data;
+    TextBytes data;
     std::error_code ec;
     bool opened = false;
     const bool readWhole = ReadFileBytes(path, data, ec, opened);
@@ -648,7 +648,7 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog) {
 namespace {
 
 // The file's bytes, and which file it was when it stayed the same file while it was read.
-bool ReadUnchangedBytes(const std::string& path, std::string& data, bool& readWhole,
+bool ReadUnchangedBytes(const std::string& path, TextBytes& data, bool& readWhole,
                         std::optional<FileStamp>& unchanged) {
     unchanged.reset();
     const std::optional<FileStamp> before = StampOfFile(path);
@@ -665,7 +665,7 @@ bool ReadUnchangedBytes(const std::string& path, std::string& data, bool& readWh
 CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
     stamp.reset();
     if (const std::optional<CatalogReadResult> large = ReadLargeCatalog(path, catalog, stamp, false)) return *large;
-    std::string data;
+    TextBytes data;
     bool readWhole = false;
     std::optional<FileStamp> file;
     if (!ReadUnchangedBytes(path, data, readWhole, file)) return CatalogReadResult::NotOpened;
@@ -678,14 +678,14 @@ CatalogReadResult ReadCatalog(const std::string& path, Catalog& catalog, std::op
 CatalogReadResult ReadCatalogAgain(const std::string& path, Catalog& catalog, std::optional<CatalogStamp>& stamp) {
     stamp.reset();
     if (const std::optional<CatalogReadResult> large = ReadLargeCatalog(path, catalog, stamp, true)) return *large;
-    std::string data;
+    TextBytes data;
     bool readWhole = false;
     std::optional<FileStamp> file;
     if (!ReadUnchangedBytes(path, data, readWhole, file)) return CatalogReadResult::NotOpened;
     // Only a first line that the version check passes as version 2 unchanged is taken.
-    const std::string firstLine = CatalogReader(std::string_view(data).substr(0, data.find('\n'))).ReadText();
+    const std::string firstLine = CatalogReader(data.view().substr(0, data.view().find('\n'))).ReadText();
     if (!IsVersion2Header(firstLine)) {
-        if (file) stamp = CatalogStamp{*file, DigestOf(data)};
+        if (file) stamp = CatalogStamp{*file, DigestOf(data.view())};
         return CatalogReadResult::Partial;
     }
     std::uint64_t digest = 0;

@@ -136,8 +136,12 @@ std::optional<std::filesystem::path> TextPath(const std::string& text) {
 #endif
 }
 
-bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened) {
-    data.clear();
+namespace {
+
+// Reads the whole file into a buffer: room(size) makes it `size` bytes long, keeping what it
+// holds, and gives its bytes; keep(size) cuts it to the bytes read.
+template <class Room, class Keep>
+bool ReadFileInto(const std::string& path, std::error_code& ec, bool& opened, const Room& room, const Keep& keep) {
     opened = false;
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file) {
@@ -152,13 +156,11 @@ bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& 
         std::error_code sizeError;
         const auto size = fs::file_size(path, sizeError);
         std::size_t step = sizeError ? std::size_t{1} << 16 : static_cast<std::size_t>(size) + 1;
-        data.reserve(step);
-        PreferHugePages(data.data(), data.capacity());
-        for (;;) {
-            const std::size_t had = data.size();
-            data.resize(had + step);
-            const std::size_t got = std::fread(data.data() + had, 1, step, file.get());
-            data.resize(had + got);
+        for (std::size_t had = 0;;) {
+            char* const bytes = room(had + step);
+            const std::size_t got = std::fread(bytes + had, 1, step, file.get());
+            had += got;
+            keep(had);
             if (got < step) break;
             step = std::size_t{1} << 16;
         }
@@ -171,6 +173,34 @@ bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& 
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened) {
+    data.clear();
+    const auto room = [&data](std::size_t size) {
+        if (data.capacity() < size) {
+            data.reserve(size);
+            PreferHugePages(data.data(), data.capacity());
+        }
+        data.resize(size);
+        return data.data();
+    };
+    return ReadFileInto(path, ec, opened, room, [&data](std::size_t size) { data.resize(size); });
+}
+
+bool ReadFileBytes(const std::string& path, TextBytes& data, std::error_code& ec, bool& opened) {
+    data = TextBytes();
+    const auto room = [&data](std::size_t size) {
+        if (data.capacity() < size) {
+            const bool first = data.capacity() == 0;
+            data.reserve(first ? size : std::max(size, data.capacity() * 2));
+            if (first) PreferHugePages(data.data(), data.capacity());
+        }
+        return data.data();
+    };
+    return ReadFileInto(path, ec, opened, room, [&data](std::size_t size) { data.setSize(size); });
 }
 
 bool IsReadOnlyFile(const std::string& path) { return IsReadOnlyPath(fs::path(path)); }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/TextBytes.h"
+
 // A path as the program holds paths: 8-bit text in the system's code page. Nothing when the path
 // holds a character that text cannot (on Windows, where the system keeps names in UTF-16); never
 // throws. On other systems a path is its bytes.
@@ -20,6 +22,8 @@ std::optional<std::filesystem::path> TextPath(const std::string& text);
 // Reads the whole file. `opened` tells whether it could be opened at all. Returns false on an
 // error (ec tells which); after a read error `data` holds what was read before it.
 bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened);
+// The same into a buffer whose room is not cleared first (a catalog's texts are packed in place).
+bool ReadFileBytes(const std::string& path, TextBytes& data, std::error_code& ec, bool& opened);
 
 // What tells one state of a file from another without reading it: which file it is (device and
 // inode, or on Windows volume serial number and file index), its size and its modification time.

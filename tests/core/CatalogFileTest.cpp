@@ -3,7 +3,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "CatalogTestSupport.h"
 #include "core/CatalogFile.h"
@@ -166,6 +171,28 @@ TEST_F(CatalogFileTest, LineBreaksInTextsCannotSplitTheFile) {
     EXPECT_EQ(back.entries[0], (CatalogEntry{"Do om", "C:\\DOOM.EXE", "-a -b", "", "", "two lines", 1}));
     EXPECT_EQ(back.entries[1].name, "Keen");
 }
+
+#ifndef _WIN32
+// A catalog whose size is not known ahead (a pipe) is read in steps, each keeping what came
+// before it.
+TEST_F(CatalogFileTest, ReadsACatalogOfUnknownSizeInSteps) {
+    std::string bytes = "Quorvane-2\r\n1\r\nGames\r\n";
+    std::vector<CatalogEntry> entries;
+    for (int i = 0; i < 10000; ++i) {
+        entries.push_back(EntryOf("Entry " + std::to_string(i), 0));
+        bytes += EntryLines(entries.back().name, "0");
+    }
+    ASSERT_GT(bytes.size(), std::size_t{4} << 16);
+    const std::string pipe = folder.File("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] { WriteBytes(pipe, bytes); });
+    Catalog catalog;
+    const CatalogReadResult read = ReadCatalog(pipe, catalog);
+    writer.join();
+    EXPECT_EQ(read, CatalogReadResult::Complete);
+    EXPECT_TRUE(catalog.entries == entries);
+}
+#endif
 
 TEST_F(CatalogFileTest, ReadOnlyFileIsNeverReplaced) {
     WriteBytes(path, kExample);
