@@ -340,13 +340,13 @@ public:
             std::memcpy(at, text.data(), 16);
         else if (text.size() <= 32 && readable >= 32)
             std::memcpy(at, text.data(), 32);
-        else
+        else if (!text.empty())
             std::memcpy(at, text.data(), text.size());
         EndLine(at, text.size());
     }
     void Line(std::string_view text) {
         char* const at = Room(text.size());
-        std::memcpy(at, text.data(), text.size());
+        if (!text.empty()) std::memcpy(at, text.data(), text.size());
         EndLine(at, text.size());
     }
 

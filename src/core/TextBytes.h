@@ -38,12 +38,13 @@ public:
     // How many of the bytes hold text; at most the capacity.
     void setSize(std::size_t size) { size_ = std::min(size, capacity_); }
 
-    const char* data() const { return bytes_.get(); }
+    // Never null, even with no bytes: texts of no length point here too.
+    const char* data() const { return bytes_ ? bytes_.get() : ""; }
     char* data() { return bytes_.get(); }
     std::size_t size() const { return size_; }
     std::size_t capacity() const { return capacity_; }
     bool empty() const { return size_ == 0; }
-    std::string_view view() const { return size_ == 0 ? std::string_view() : std::string_view(bytes_.get(), size_); }
+    std::string_view view() const { return std::string_view(data(), size_); }
 
     void reserve(std::size_t capacity) {
         if (capacity <= capacity_) return;
