@@ -309,14 +309,6 @@ bool HasLineBreak(std::string_view text) {
                              std::memchr(text.data(), '\r', text.size()) != nullptr);
 }
 
-void AppendLine(std::string& out, std::string_view text, bool plain) {
-    if (plain)
-        out.append(text);
-    else
-        out.append(SingleLine(text));
-    out.append(kLineEnd);
-}
-
 // The lines of a stretch of records, copied into a buffer that keeps its size from one stretch to
 // the next (cleared only when it grows): two appends a line cost more in their checks than in the
 // copying of a name's few bytes.
@@ -418,11 +410,11 @@ void SpinFor(const Ready& ready) {
 // on every save.
 void FormatCatalog(const std::vector<std::string>& groups, const CatalogEntries& entries,
                    const std::function<bool(std::string_view)>& write) {
-    std::string head;
-    AppendLine(head, kHeader, true);
-    AppendLine(head, std::to_string(groups.size()), true);
-    for (const std::string& g : groups) AppendLine(head, g, !HasLineBreak(g));
-    if (!write(head)) return;
+    LineBuffer head;
+    head.Line(kHeader);
+    head.Line(std::to_string(groups.size()));
+    for (const std::string& g : groups) head.Line(HasLineBreak(g) ? SingleLine(g) : g);
+    if (!write(head.Bytes())) return;
 
     constexpr std::size_t recordsEach = 2000;  // about 280 KB of a typical catalog
     const std::size_t count = entries.size();
@@ -595,7 +587,7 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
     std::vector<std::uint64_t> digests(blocks);
     std::vector<std::size_t> lineFeeds(blocks);
     RunSideBySide(threads, [&](std::size_t j) {
-        for (std::size_t b = blocks * j / threads; b < blocks * (j + 1) / threads; ++b) {
+        for (auto [b, to] = PieceOf(blocks, threads, j); b < to; ++b) {
             const std::string_view piece = bytes.substr(b * block, block);
             digests[b] = ContentDigest::BlockDigest(piece);
             lineFeeds[b] = CountLineFeeds(piece.data(), piece.size());

@@ -52,8 +52,9 @@ void PopulateSideBySide(void* data, std::size_t size) {
     if (pieces < 2) return;
     constexpr std::uintptr_t page = 4096;  // the smallest page on every system this runs on
     RunSideBySide(pieces, [&](std::size_t j) {
-        const std::uintptr_t from = first + hugePages * j / pieces * HugePage;
-        const std::uintptr_t to = first + hugePages * (j + 1) / pieces * HugePage;
+        const auto [fromPage, toPage] = PieceOf(hugePages, pieces, j);
+        const std::uintptr_t from = first + fromPage * HugePage;
+        const std::uintptr_t to = first + toPage * HugePage;
         for (std::uintptr_t at = from; at < to; at += page) *reinterpret_cast<volatile char*>(at) = 0;
     });
 #else

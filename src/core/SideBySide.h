@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <thread>
+#include <utility>
 
 // How many pieces a piece of work of `bytes` bytes is worth cutting into: one for each
 // `bytesEach`, no more than the processors (and at most eight, where more bring little more), at
@@ -16,6 +17,11 @@ inline std::size_t ThreadsFor(std::size_t bytes, std::size_t bytesEach) {
     // rows ask at every fill.
     static const std::size_t processors = std::max<std::size_t>(1, std::thread::hardware_concurrency());
     return std::clamp<std::size_t>(bytes / bytesEach, 1, std::min<std::size_t>(processors, 8));
+}
+
+// The items [first, end) of `count` that piece `piece` of `pieces` takes: cut as evenly as they go.
+inline std::pair<std::size_t, std::size_t> PieceOf(std::size_t count, std::size_t pieces, std::size_t piece) {
+    return {count * piece / pieces, count * (piece + 1) / pieces};
 }
 
 // Calls work(0) ... work(count - 1), side by side on the shared threads and the caller's, and

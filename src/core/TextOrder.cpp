@@ -47,11 +47,11 @@ std::vector<std::size_t> EntryPositionsOfGroupByText(const Catalog& catalog, std
     TextSortKey* const spare = sorted == keys.get() ? other.get() : keys.get();
     const std::size_t pieces = ThreadsFor(n, 8192);
     RunSideBySide(pieces, [&](std::size_t piece) {
-        for (std::size_t i = n * piece / pieces; i < n * (piece + 1) / pieces; ++i)
+        for (auto [i, to] = PieceOf(n, pieces, piece); i < to; ++i)
             spare[i].head = positions[static_cast<std::size_t>(sorted[i].row)];
     });
     RunSideBySide(pieces, [&](std::size_t piece) {
-        for (std::size_t i = n * piece / pieces; i < n * (piece + 1) / pieces; ++i)
+        for (auto [i, to] = PieceOf(n, pieces, piece); i < to; ++i)
             positions[i] = static_cast<std::size_t>(spare[i].head);
     });
     return positions;

@@ -47,14 +47,11 @@ TextSortKey* OrderRowsByText(std::size_t count, const TextAt& textAt, bool desce
     if (count == 0) return keys;
     const std::size_t n = count;
     const std::size_t pieces = ThreadsFor(n, 8192);
-    const auto rowsOfPiece = [n, pieces](std::size_t piece) {
-        return std::pair<std::size_t, std::size_t>{n * piece / pieces, n * (piece + 1) / pieces};
-    };
     // The beginning all texts share (equal bytes are equal after the mapping too) says nothing.
     const std::string_view first = textAt(0);
     std::vector<std::size_t> sharedOfPiece(pieces, first.size());
     RunSideBySide(pieces, [&](std::size_t piece) {
-        const auto [from, to] = rowsOfPiece(piece);
+        const auto [from, to] = PieceOf(n, pieces, piece);
         std::size_t shared = first.size();
         for (std::size_t i = from; i < to && shared != 0; ++i) {
             const std::string_view text = textAt(static_cast<int>(i));
@@ -76,7 +73,7 @@ TextSortKey* OrderRowsByText(std::size_t count, const TextAt& textAt, bool desce
     };
     std::vector<ByteCounts> countsOfPiece(pieces);
     RunSideBySide(pieces, [&](std::size_t piece) {
-        const auto [from, to] = rowsOfPiece(piece);
+        const auto [from, to] = PieceOf(n, pieces, piece);
         ByteCounts& counts = countsOfPiece[piece];
         for (std::array<std::size_t, 256>& byteCount : counts) byteCount.fill(0);
         for (std::size_t i = from; i < to; ++i) {

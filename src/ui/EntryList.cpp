@@ -300,9 +300,6 @@ bool EntryListModel::orderRows(int column, bool descending, const std::function<
     // and the rows take their new order in the array the keys no longer need.
     const std::size_t n = rows_.size();
     const std::size_t pieces = ThreadsFor(n, 8192);
-    const auto rowsOfPiece = [n, pieces](std::size_t piece) {
-        return std::pair<std::size_t, std::size_t>{n * piece / pieces, n * (piece + 1) / pieces};
-    };
     const std::unique_ptr<TextSortKey[]> keys = scratch<TextSortKey>(n);
     const std::unique_ptr<TextSortKey[]> other = scratch<TextSortKey>(n);
     TextSortKey* const sortedKeys = OrderRowsByText(
@@ -316,7 +313,7 @@ bool EntryListModel::orderRows(int column, bool descending, const std::function<
     static_assert(std::is_trivially_copyable_v<Row> && sizeof(Row) <= sizeof(TextSortKey));
     unsigned char* const sorted = reinterpret_cast<unsigned char*>(sortedKeys == keys.get() ? other.get() : keys.get());
     RunSideBySide(pieces, [&](std::size_t piece) {
-        const auto [from, to] = rowsOfPiece(piece);
+        const auto [from, to] = PieceOf(n, pieces, piece);
         for (std::size_t i = from; i < to; ++i) {
             const auto row = static_cast<std::size_t>(sortedKeys[i].row);
             std::memcpy(sorted + i * sizeof(Row), &rows_[row], sizeof(Row));
@@ -324,7 +321,7 @@ bool EntryListModel::orderRows(int column, bool descending, const std::function<
         }
     });
     RunSideBySide(pieces, [&](std::size_t piece) {
-        const auto [from, to] = rowsOfPiece(piece);
+        const auto [from, to] = PieceOf(n, pieces, piece);
         std::memcpy(rows_.data() + from, sorted + from * sizeof(Row), (to - from) * sizeof(Row));
     });
     waitingLow_ = 0;  // rows waiting for an icon may be anywhere now

@@ -69,23 +69,13 @@ class DetailsView final : public QTreeView {
 public:
     using QTreeView::QTreeView;
     void doItemsLayout() override {
-        if (isHidden()) {
-            layoutPending_ = true;
-            return;
-        }
-        layoutPending_ = false;
-        QTreeView::doItemsLayout();
+        unlessHidden(layoutPending_, [this] { QTreeView::doItemsLayout(); });
     }
     // The header's place and the scroll bars' ranges (the header's texts laid out to size it)
     // matter only once the view shows: the column widths set at start-up would otherwise have a
     // hidden view lay its header out before the window's first paint.
     void updateGeometries() override {
-        if (isHidden()) {
-            geometriesPending_ = true;
-            return;
-        }
-        geometriesPending_ = false;
-        QTreeView::updateGeometries();
+        unlessHidden(geometriesPending_, [this] { QTreeView::updateGeometries(); });
     }
     void setVisible(bool visible) override {
         QTreeView::setVisible(visible);
@@ -94,6 +84,13 @@ public:
     }
 
 private:
+    // Does the work now, or, while the view is hidden, marks it pending for setVisible.
+    template <class Work>
+    void unlessHidden(bool& pending, const Work& work) {
+        pending = isHidden();
+        if (!pending) work();
+    }
+
     bool layoutPending_ = false;
     bool geometriesPending_ = false;
 };
