@@ -58,7 +58,7 @@ struct Fixture {
             e.name = "Game " + std::to_string(i);
             e.pathToExecutable = path("GAME" + std::to_string(i) + ".EXE");
             catalog.entries.push_back(e);
-            const std::string folder = OptionsFolderFor(path("apps.txt"), e.name, e.pathToExecutable);
+            const std::string folder = EntryFolderFor(path("apps.txt"), e.name, e.pathToExecutable);
             writeScreenshot(folder + "cover.png", unsigned(i));
             if (i == 0) cover = folder + "cover.png";
             for (int c = 0; c < CapturesPerEntry; ++c)

@@ -8,14 +8,11 @@
 #include "core/FileLocations.h"
 #include "core/IniFile.h"
 #include "core/RunConfig.h"
-#include "core/Sha256.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t kKeyDigits = 16;
 
 bool EqualNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && UpperAscii(a) == UpperAscii(b); }
 
@@ -59,49 +56,11 @@ std::string Unquoted(std::string text) {
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
-bool IsFolderSeparator(char c, PathStyle style) { return c == '/' || (style == PathStyle::Windows && c == '\\'); }
-
 }  // namespace
-
-std::string EntryOptionsKey(std::string_view name, std::string_view program) {
-    std::string bytes;
-    bytes.reserve(name.size() + 1 + program.size());
-    bytes.append(name);
-    bytes += '\n';
-    bytes.append(program);
-    return Sha256Hex(bytes).substr(0, kKeyDigits);
-}
-
-std::string OptionsRootFor(const std::string& catalogFile, PathStyle style) {
-    std::size_t end = catalogFile.size();
-    while (end > 0 && !IsFolderSeparator(catalogFile[end - 1], style)) --end;
-    const char separator = Separator(style);
-    return catalogFile.substr(0, end) + kOptionsFolderName + separator;
-}
-
-std::string OptionsFolderFor(const std::string& catalogFile, std::string_view name, std::string_view program,
-                             PathStyle style) {
-    return OptionsRootFor(catalogFile, style) + EntryOptionsKey(name, program) + Separator(style);
-}
 
 std::string OptionsFilePath(const std::string& optionsFolder) { return optionsFolder + kOptionsFileName; }
 
 std::string CapturesFolderPath(const std::string& optionsFolder) { return optionsFolder + kCapturesFolderName; }
-
-std::set<std::string> StoredOptionKeys(const std::string& catalogFile, PathStyle style) {
-    std::set<std::string> keys;
-    const std::optional<fs::path> root = TextPath(OptionsRootFor(catalogFile, style));
-    if (!root) return keys;
-    std::error_code ec;
-    for (fs::directory_iterator it(*root, fs::directory_options::skip_permission_denied, ec), end;
-         !ec && it != end; it.increment(ec)) {
-        std::error_code entryError;
-        if (!it->is_directory(entryError) || entryError) continue;
-        const std::optional<std::string> name = PathText(it->path().filename());
-        if (name && name->size() == kKeyDigits) keys.insert(*name);
-    }
-    return keys;
-}
 
 // ---- the fragment ---------------------------------------------------------------
 
@@ -282,7 +241,7 @@ std::vector<ConfigSetting> EntryOptions::Settings() const {
 StoredOptions ReadEntryOptions(const std::string& catalogFile, std::string_view name, std::string_view program,
                                PathStyle style) {
     StoredOptions stored;
-    stored.folder = OptionsFolderFor(catalogFile, name, program, style);
+    stored.folder = EntryFolderFor(catalogFile, name, program, style);
     if (!FolderExists(stored.folder)) return stored;
     std::string bytes;
     std::error_code ec;
@@ -303,7 +262,7 @@ StoredOptions ReadEntryOptions(const std::string& catalogFile, std::string_view 
 
 bool WriteEntryOptions(const std::string& catalogFile, const std::string& name, const std::string& program,
                        EntryOptions options, std::error_code& ec, PathStyle style) {
-    const std::string folder = OptionsFolderFor(catalogFile, name, program, style);
+    const std::string folder = EntryFolderFor(catalogFile, name, program, style);
     const std::optional<fs::path> folderPath = TextPath(folder);
     if (!folderPath) {
         ec = std::make_error_code(std::errc::invalid_argument);
@@ -316,49 +275,15 @@ bool WriteEntryOptions(const std::string& catalogFile, const std::string& name, 
     return ReplaceFileContent(OptionsFilePath(folder), options.ToBytes(), ec);
 }
 
-OptionsMoveResult MoveOptionsOnEdit(const std::string& catalogFile, const std::string& oldName,
-                                    const std::string& oldProgram, const std::string& newName,
-                                    const std::string& newProgram, PathStyle style) {
-    OptionsMoveResult result;
-    result.from = OptionsFolderFor(catalogFile, oldName, oldProgram, style);
-    result.to = OptionsFolderFor(catalogFile, newName, newProgram, style);
-    if (result.from == result.to) return result;
-    if (!FolderExists(result.from)) {
-        result.outcome = OptionsMove::NoOptions;
-        return result;
-    }
-    // A folder, a file or a dangling link at the new key is never replaced.
-    const std::optional<fs::path> from = TextPath(result.from.substr(0, result.from.size() - 1));
-    const std::optional<fs::path> to = TextPath(result.to.substr(0, result.to.size() - 1));
-    std::error_code ec;
-    if (!from || !to) {
-        result.outcome = OptionsMove::Failed;
-        result.errorText = std::make_error_code(std::errc::invalid_argument).message();
-        return result;
-    }
-    if (fs::exists(fs::symlink_status(*to, ec))) {
-        result.outcome = OptionsMove::TargetExists;
-        return result;
-    }
-    fs::rename(*from, *to, ec);
-    if (ec) {
-        result.outcome = OptionsMove::Failed;
-        result.errorText = ec.message();
-        return result;
-    }
-    result.outcome = OptionsMove::Moved;
-
-    // The moved file names its new entry, so that people and tools can tell whose it is.
-    const std::string file = OptionsFilePath(result.to);
-    if (!FileExists(file)) return result;
+std::string RenameOptionsEntry(const std::string& optionsFolder, const std::string& name, const std::string& program) {
+    const std::string file = OptionsFilePath(optionsFolder);
+    if (!FileExists(file)) return {};
     std::string bytes;
+    std::error_code ec;
     bool opened = false;
-    if (!ReadFileBytes(file, bytes, ec, opened)) {
-        result.errorText = ec.message();
-        return result;
-    }
+    if (!ReadFileBytes(file, bytes, ec, opened)) return ec.message();
     EntryOptions options = EntryOptions::FromBytes(bytes);
-    options.SetEntry(newName, newProgram);
-    if (!ReplaceFileContent(file, options.ToBytes(), ec)) result.errorText = ec.message();
-    return result;
+    options.SetEntry(name, program);
+    if (!ReplaceFileContent(file, options.ToBytes(), ec)) return ec.message();
+    return {};
 }

@@ -11,30 +11,18 @@
 #include <system_error>
 #include <vector>
 
+#include "core/EntryFolder.h"
 #include "core/PathStyle.h"
 
-inline constexpr const char* kOptionsFolderName = "apps.d";
 inline constexpr const char* kOptionsFileName = "dosbox.conf";
 inline constexpr const char* kCapturesFolderName = "captures";
 inline constexpr const char* kOptionsSection = "quorvane";
 inline constexpr const char* kAutoexecSection = "autoexec";
 inline constexpr const char* kStartLinesKey = "startlines";
 
-// The first 16 lower-case hexadecimal digits of SHA-256 over the name's bytes, one LF byte and
-// the executable path's bytes, exactly as the catalog stores them.
-std::string EntryOptionsKey(std::string_view name, std::string_view program);
-
-// The catalog file's folder + "apps.d" + the key, with a final separator.
-std::string OptionsFolderFor(const std::string& catalogFile, std::string_view name, std::string_view program,
-                             PathStyle style = NativePathStyle());
-// The catalog file's folder + "apps.d", with a final separator.
-std::string OptionsRootFor(const std::string& catalogFile, PathStyle style = NativePathStyle());
 // folder + "dosbox.conf"; folder + "captures" (folder ends with a separator).
 std::string OptionsFilePath(const std::string& optionsFolder);
 std::string CapturesFolderPath(const std::string& optionsFolder);
-
-// The keys that have a folder in apps.d, for marking many entries at once with one listing.
-std::set<std::string> StoredOptionKeys(const std::string& catalogFile, PathStyle style = NativePathStyle());
 
 // A setting of a DOSBox section: [section] key=value.
 struct ConfigSetting {
@@ -121,22 +109,6 @@ StoredOptions ReadEntryOptions(const std::string& catalogFile, std::string_view 
 bool WriteEntryOptions(const std::string& catalogFile, const std::string& name, const std::string& program,
                        EntryOptions options, std::error_code& ec, PathStyle style = NativePathStyle());
 
-// What became of an entry's options when its name or executable path changed.
-enum class OptionsMove {
-    Unchanged,     // same key: nothing to do
-    NoOptions,     // no folder at the old key: nothing moved
-    Moved,         // the folder now lies at the new key
-    TargetExists,  // a folder at the new key was there already: neither was touched
-    Failed,        // the folder could not be moved; errorText says why
-};
-struct OptionsMoveResult {
-    OptionsMove outcome = OptionsMove::Unchanged;
-    std::string from;  // the old folder, with a final separator
-    std::string to;    // the new folder, with a final separator
-    // After Failed: why. After Moved: empty, or why name= and program= in the moved file could
-    // not be set to the entry's new ones (the folder has moved all the same).
-    std::string errorText;
-};
-OptionsMoveResult MoveOptionsOnEdit(const std::string& catalogFile, const std::string& oldName,
-                                    const std::string& oldProgram, const std::string& newName,
-                                    const std::string& newProgram, PathStyle style = NativePathStyle());
+// Sets name= and program= of the options file in the folder, when there is one, to the entry's
+// (after its folder moved to a new key); the error's description when that fails, else empty.
+std::string RenameOptionsEntry(const std::string& optionsFolder, const std::string& name, const std::string& program);

@@ -126,7 +126,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
         return isGhosted(index.row());
     case HasOptionsRole:
         return !optionKeys_.empty() &&
-               optionKeys_.count(EntryOptionsKey(textAt(index.row(), 0), textAt(index.row(), 1))) != 0;
+               optionKeys_.count(EntryFolderKey(textAt(index.row(), 0), textAt(index.row(), 1))) != 0;
     default:
         return {};
     }

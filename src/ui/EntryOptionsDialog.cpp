@@ -303,7 +303,7 @@ void EntryOptionsDialog::setEntry(const std::string& catalogFile, const std::str
     setWindowTitle(QStringLiteral("DOSBox Options - ") + Local(name));
 }
 
-std::string EntryOptionsDialog::optionsFolder() const { return OptionsFolderFor(catalogFile_, name_, program_); }
+std::string EntryOptionsDialog::optionsFolder() const { return EntryFolderFor(catalogFile_, name_, program_); }
 
 bool EntryOptionsDialog::loadOptions() {
     const StoredOptions stored = ReadEntryOptions(catalogFile_, name_, program_);

@@ -384,7 +384,7 @@ protected:
         fs::create_directories(root_ / "catalog");
         inputs_.catalogFile = (root_ / "catalog" / "apps.txt").string();
         inputs_.entryName = "Keen";
-        optionsFolder_ = OptionsFolderFor(inputs_.catalogFile, "Keen", "/games/keen/KEEN1.EXE", PathStyle::Posix);
+        optionsFolder_ = EntryFolderFor(inputs_.catalogFile, "Keen", "/games/keen/KEEN1.EXE", PathStyle::Posix);
     }
     void WriteOptions(const std::string& bytes) const {
         fs::create_directories(optionsFolder_);
@@ -414,8 +414,8 @@ TEST_F(DosboxLauncherOptionsTest, EntryWithoutAFolderRunsAsBefore) {
     } cases[] = {
         {"no apps.d", ""},
         {"an empty apps.d", "apps.d"},
-        {"another entry's folder", "apps.d/" + EntryOptionsKey("Keen", "/games/keen/KEEN2.EXE")},
-        {"the same program under another name", "apps.d/" + EntryOptionsKey("Keen 1", "/games/keen/KEEN1.EXE")},
+        {"another entry's folder", "apps.d/" + EntryFolderKey("Keen", "/games/keen/KEEN2.EXE")},
+        {"the same program under another name", "apps.d/" + EntryFolderKey("Keen 1", "/games/keen/KEEN1.EXE")},
     };
     for (const auto& c : cases) {
         if (!c.folder.empty()) fs::create_directories(root_ / "catalog" / c.folder);
@@ -673,7 +673,7 @@ TEST_F(StartLinesReplaceTest, LinesStandInPlaceOfTheRunsOwn) {
     }
 
     // A batch file that DOSBox closes after is CALLed, so that the exit after it is reached.
-    optionsFolder_ = OptionsFolderFor(inputs_.catalogFile, "Keen", "/games/keen/KEEN1.BAT", PathStyle::Posix);
+    optionsFolder_ = EntryFolderFor(inputs_.catalogFile, "Keen", "/games/keen/KEEN1.BAT", PathStyle::Posix);
     WriteOptions("[quorvane]\nstartlines=replace\n[autoexec]\nmount C \"/games/keen\"\nc:\nKEEN1.BAT\n");
     inputs_.settings.autoClose = true;
     ASSERT_TRUE(RunApplication(inputs_, "/games/keen/KEEN1.BAT", "", starter_, runner_, sink_));

@@ -33,17 +33,17 @@ TEST(Sha256, KnownDigests) {
     for (const auto& c : cases) EXPECT_EQ(Sha256Hex(c.bytes), c.digest) << c.bytes.size() << " bytes";
 }
 
-TEST(EntryOptionsKey, NameLineFeedAndProgramBytes) {
-    EXPECT_EQ(EntryOptionsKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"), "f7170ad2e019e3a7");
-    EXPECT_EQ(EntryOptionsKey("Commander Keen", "/games/keen/KEEN1.EXE"), "f8a3fc492e6e0486");
-    EXPECT_EQ(EntryOptionsKey("", ""), "01ba4719c80b6fe9");
+TEST(EntryFolderKey, NameLineFeedAndProgramBytes) {
+    EXPECT_EQ(EntryFolderKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"), "f7170ad2e019e3a7");
+    EXPECT_EQ(EntryFolderKey("Commander Keen", "/games/keen/KEEN1.EXE"), "f8a3fc492e6e0486");
+    EXPECT_EQ(EntryFolderKey("", ""), "01ba4719c80b6fe9");
     // Every byte counts: blanks at the ends, letter case, which side of the LF a byte is on.
-    EXPECT_NE(EntryOptionsKey("Doom ", "C:\\DOS\\DOOM\\DOOM.EXE"), EntryOptionsKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"));
-    EXPECT_NE(EntryOptionsKey("doom", "C:\\DOS\\DOOM\\DOOM.EXE"), EntryOptionsKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"));
-    EXPECT_NE(EntryOptionsKey("ab", "c"), EntryOptionsKey("a", "bc"));
+    EXPECT_NE(EntryFolderKey("Doom ", "C:\\DOS\\DOOM\\DOOM.EXE"), EntryFolderKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"));
+    EXPECT_NE(EntryFolderKey("doom", "C:\\DOS\\DOOM\\DOOM.EXE"), EntryFolderKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"));
+    EXPECT_NE(EntryFolderKey("ab", "c"), EntryFolderKey("a", "bc"));
 }
 
-TEST(EntryOptionsKey, FolderBesideTheCatalogFile) {
+TEST(EntryFolderKey, FolderBesideTheCatalogFile) {
     const struct {
         std::string catalog;
         PathStyle style;
@@ -58,7 +58,7 @@ TEST(EntryOptionsKey, FolderBesideTheCatalogFile) {
         {"D:\\x\\apps.txt", PathStyle::Posix, "apps.d/f7170ad2e019e3a7/"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(OptionsFolderFor(c.catalog, "Doom", "C:\\DOS\\DOOM\\DOOM.EXE", c.style), c.folder) << c.catalog;
+        EXPECT_EQ(EntryFolderFor(c.catalog, "Doom", "C:\\DOS\\DOOM\\DOOM.EXE", c.style), c.folder) << c.catalog;
     EXPECT_EQ(OptionsFilePath("/q/apps.d/k/"), "/q/apps.d/k/dosbox.conf");
     EXPECT_EQ(CapturesFolderPath("/q/apps.d/k/"), "/q/apps.d/k/captures");
 }
@@ -191,7 +191,7 @@ class EntryOptionsStore : public ::testing::Test {
 protected:
     std::string Catalog() const { return (temp_ / "apps.txt").string(); }
     std::string Folder(const std::string& name, const std::string& program) const {
-        return OptionsFolderFor(Catalog(), name, program, PathStyle::Posix);
+        return EntryFolderFor(Catalog(), name, program, PathStyle::Posix);
     }
     ScratchFolder temp_;
 };
@@ -225,7 +225,7 @@ TEST_F(EntryOptionsStore, WriteMakesTheFolderAndNamesTheEntry) {
     ASSERT_TRUE(WriteEntryOptions(Catalog(), "Keen", "/games/KEEN1.EXE", options, ec, PathStyle::Posix)) << ec.message();
     const std::string file = Folder("Keen", "/games/KEEN1.EXE") + "dosbox.conf";
     EXPECT_EQ(Slurp(file), "[quorvane]\r\nname=Keen\r\nprogram=/games/KEEN1.EXE\r\n[cpu]\r\ncycles=max\r\n");
-    EXPECT_EQ(StoredOptionKeys(Catalog(), PathStyle::Posix), std::set<std::string>{EntryOptionsKey("Keen", "/games/KEEN1.EXE")});
+    EXPECT_EQ(StoredEntryKeys(Catalog(), PathStyle::Posix), std::set<std::string>{EntryFolderKey("Keen", "/games/KEEN1.EXE")});
 
     // A file the user made read-only is never replaced.
     fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
@@ -244,8 +244,8 @@ TEST_F(EntryOptionsStore, WriteMakesTheFolderAndNamesTheEntry) {
 TEST_F(EntryOptionsStore, OnlyKeyFoldersAreListed) {
     for (const char* name : {"0123456789abcdef", "short", "0123456789abcdef0"}) fs::create_directories(temp_ / "apps.d" / name);
     Spit(temp_ / "apps.d" / "fedcba9876543210", "a file");
-    EXPECT_EQ(StoredOptionKeys(Catalog(), PathStyle::Posix), std::set<std::string>{"0123456789abcdef"});
-    EXPECT_TRUE(StoredOptionKeys((temp_ / "none" / "apps.txt").string(), PathStyle::Posix).empty());
+    EXPECT_EQ(StoredEntryKeys(Catalog(), PathStyle::Posix), std::set<std::string>{"0123456789abcdef"});
+    EXPECT_TRUE(StoredEntryKeys((temp_ / "none" / "apps.txt").string(), PathStyle::Posix).empty());
 }
 
 TEST_F(EntryOptionsStore, EditMovesTheFolderWithTheEntry) {
@@ -255,19 +255,19 @@ TEST_F(EntryOptionsStore, EditMovesTheFolderWithTheEntry) {
     const std::string original = "# mine\r\n[quorvane]\r\nname=Keen\r\nprogram=/games/KEEN1.EXE\r\nx=y\r\n";
 
     // No folder: nothing moves; the same key: nothing to do.
-    OptionsMoveResult result = MoveOptionsOnEdit(Catalog(), "Keen", "/games/KEEN1.EXE", "Keen 1", "/games/KEEN1.EXE",
+    EntryFolderMove result = MoveEntryFolder(Catalog(), "Keen", "/games/KEEN1.EXE", "Keen 1", "/games/KEEN1.EXE",
                                                  PathStyle::Posix);
-    EXPECT_EQ(result.outcome, OptionsMove::NoOptions);
+    EXPECT_EQ(result.outcome, EntryFolderMove::NoFolder);
     fs::create_directories(oldFolder + "captures");
     Spit(oldFolder + "dosbox.conf", original);
     Spit(oldFolder + "captures/keen_000.png", "png");
-    result = MoveOptionsOnEdit(Catalog(), "Keen", "/games/KEEN1.EXE", "Keen", "/games/KEEN1.EXE", PathStyle::Posix);
-    EXPECT_EQ(result.outcome, OptionsMove::Unchanged);
+    result = MoveEntryFolder(Catalog(), "Keen", "/games/KEEN1.EXE", "Keen", "/games/KEEN1.EXE", PathStyle::Posix);
+    EXPECT_EQ(result.outcome, EntryFolderMove::Unchanged);
     EXPECT_EQ(Slurp(oldFolder + "dosbox.conf"), original);
 
     // A new name: the folder with everything in it moves, and its file names the entry anew.
-    result = MoveOptionsOnEdit(Catalog(), "Keen", "/games/KEEN1.EXE", "Keen 1", "/games/KEEN1.EXE", PathStyle::Posix);
-    EXPECT_EQ(result.outcome, OptionsMove::Moved);
+    result = MoveEntryFolder(Catalog(), "Keen", "/games/KEEN1.EXE", "Keen 1", "/games/KEEN1.EXE", PathStyle::Posix);
+    EXPECT_EQ(result.outcome, EntryFolderMove::Moved);
     EXPECT_EQ(result.from, oldFolder);
     EXPECT_EQ(result.to, renamed);
     EXPECT_EQ(result.errorText, "");
@@ -278,23 +278,23 @@ TEST_F(EntryOptionsStore, EditMovesTheFolderWithTheEntry) {
     // A new program path, to a key that has a folder already: neither is touched.
     fs::create_directories(moved);
     Spit(moved + "dosbox.conf", "theirs\r\n");
-    result = MoveOptionsOnEdit(Catalog(), "Keen 1", "/games/KEEN1.EXE", "Keen 1", "/other/KEEN1.EXE", PathStyle::Posix);
-    EXPECT_EQ(result.outcome, OptionsMove::TargetExists);
+    result = MoveEntryFolder(Catalog(), "Keen 1", "/games/KEEN1.EXE", "Keen 1", "/other/KEEN1.EXE", PathStyle::Posix);
+    EXPECT_EQ(result.outcome, EntryFolderMove::TargetExists);
     EXPECT_EQ(Slurp(moved + "dosbox.conf"), "theirs\r\n");
     EXPECT_TRUE(fs::exists(renamed + "dosbox.conf"));
 
     // A file or a dangling link in the way counts as taken as well.
     fs::remove_all(moved);
     fs::create_symlink(temp_ / "nowhere", moved.substr(0, moved.size() - 1));
-    result = MoveOptionsOnEdit(Catalog(), "Keen 1", "/games/KEEN1.EXE", "Keen 1", "/other/KEEN1.EXE", PathStyle::Posix);
-    EXPECT_EQ(result.outcome, OptionsMove::TargetExists);
+    result = MoveEntryFolder(Catalog(), "Keen 1", "/games/KEEN1.EXE", "Keen 1", "/other/KEEN1.EXE", PathStyle::Posix);
+    EXPECT_EQ(result.outcome, EntryFolderMove::TargetExists);
     EXPECT_TRUE(fs::exists(renamed + "dosbox.conf"));
 
     // A folder without a file moves as it is.
     fs::remove(moved.substr(0, moved.size() - 1));
     fs::remove(renamed + "dosbox.conf");
-    result = MoveOptionsOnEdit(Catalog(), "Keen 1", "/games/KEEN1.EXE", "Keen 1", "/other/KEEN1.EXE", PathStyle::Posix);
-    EXPECT_EQ(result.outcome, OptionsMove::Moved);
+    result = MoveEntryFolder(Catalog(), "Keen 1", "/games/KEEN1.EXE", "Keen 1", "/other/KEEN1.EXE", PathStyle::Posix);
+    EXPECT_EQ(result.outcome, EntryFolderMove::Moved);
     EXPECT_FALSE(fs::exists(moved + "dosbox.conf"));
     EXPECT_TRUE(fs::exists(moved + "captures/keen_000.png"));
 }

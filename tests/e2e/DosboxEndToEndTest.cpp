@@ -594,7 +594,7 @@ TEST_P(EntryOptionsEndToEnd, CdImageMemoryAndStartLines) {
     EXPECT_NE(out.find("DISCFILE TXT"), std::string::npos) << out;
     EXPECT_NE(out.find(c.memoryMark), std::string::npos) << out;
     EXPECT_NE(out.find("VAR=hello"), std::string::npos) << out;
-    EXPECT_TRUE(fs::is_directory(OptionsFolderFor(inputs_.catalogFile, inputs_.entryName, batch) + "captures"));
+    EXPECT_TRUE(fs::is_directory(EntryFolderFor(inputs_.catalogFile, inputs_.entryName, batch) + "captures"));
 }
 
 // A game installed by GOG's installer, imported and run with the user's DOSBox: its CD (a cue

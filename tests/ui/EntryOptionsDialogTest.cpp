@@ -108,7 +108,7 @@ class EntryOptionsDialogTest : public QObject {
         folder.writeCatalogFile(catalog);
     }
     static std::string keenOptionsFile(const TestFolder& folder) {
-        return OptionsFilePath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen", "/dos/KEEN/KEEN1.EXE"));
+        return OptionsFilePath(EntryFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen", "/dos/KEEN/KEEN1.EXE"));
     }
 
 private slots:
@@ -339,7 +339,7 @@ private slots:
             QVERIFY(!std::filesystem::exists(std::filesystem::path(appsFolder)));
             return;
         }
-        const std::string written = readFile(OptionsFilePath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Doom", program)));
+        const std::string written = readFile(OptionsFilePath(EntryFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Doom", program)));
         QVERIFY2(written.find("memsize=8\r\n") != std::string::npos, written.c_str());
         QVERIFY2(written.find("SET QV=1") == std::string::npos, written.c_str());
     }
@@ -450,7 +450,7 @@ private slots:
         verifyDialogsSettled(dialogs_);
         const std::string file = keenOptionsFile(folder);
         writeFile(file, "[cpu]\r\ncycles=max\r\n");
-        const std::string captures = CapturesFolderPath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen",
+        const std::string captures = CapturesFolderPath(EntryFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen",
                                                                          "/dos/KEEN/KEEN1.EXE"));
         std::filesystem::create_directories(captures);
         dialog.openOptionsFileButton->click();

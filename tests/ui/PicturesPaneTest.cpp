@@ -289,7 +289,7 @@ private slots:
         catalog.entries.push_back(makeEntry("Doom", 0, folder.bytes() + "/DOOM.EXE"));
         folder.writeCatalogFile(catalog);
         folder.writeSettings();
-        const std::string keen = OptionsFolderFor(folder.bytes("apps.txt"), "Keen", folder.bytes() + "/KEEN.EXE");
+        const std::string keen = EntryFolderFor(folder.bytes("apps.txt"), "Keen", folder.bytes() + "/KEEN.EXE");
         writePicture(keen + "captures/keen_000.png");
 
         {

@@ -191,7 +191,7 @@ private slots:
         folder.writeSettings();
         addKeen(folder);
         const std::string options =
-            OptionsFilePath(OptionsFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen", "/dos/KEEN/KEEN1.EXE"));
+            OptionsFilePath(EntryFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen", "/dos/KEEN/KEEN1.EXE"));
         std::filesystem::create_directories(std::filesystem::path(options).parent_path());
         std::ofstream(options) << "[dosbox]\nmemsize=8\n[autoexec]\nSET BLASTER=A220\n";
         MainWindow window(folder.locations());
@@ -215,7 +215,7 @@ private slots:
         catalog.entries = {makeEntry("Keen", 0, exe)};
         folder.writeCatalogFile(catalog);
         const std::string catalogFile = folder.bytes(QStringLiteral("apps.txt"));
-        const std::string before = OptionsFilePath(OptionsFolderFor(catalogFile, "Keen", exe));
+        const std::string before = OptionsFilePath(EntryFolderFor(catalogFile, "Keen", exe));
         std::filesystem::create_directories(std::filesystem::path(before).parent_path());
         std::ofstream(before) << "[dosbox]\nmemsize=8\n";
         MainWindow window(folder.locations());
@@ -225,7 +225,7 @@ private slots:
             QTest::mouseClick(dialog.okButton, Qt::LeftButton);
         });
         TRIGGER_ACTION(window, "editEntryAction");
-        const std::string after = OptionsFilePath(OptionsFolderFor(catalogFile, "Keen 4", exe));
+        const std::string after = OptionsFilePath(EntryFolderFor(catalogFile, "Keen 4", exe));
         QVERIFY(!std::filesystem::exists(before));
         QVERIFY(std::filesystem::exists(after));
     }

@@ -1,0 +1,66 @@
+// The commands that change the catalog's entries: Add New Entry, Edit Entry, Delete Entry, an
+// entry's DOSBox Options, the entries the import adds.
+//
+// Each command finds its entry when it starts, asks the user, then changes the catalog through
+// the document on that same entry (or says it is gone) and shows the change in the list.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/ProgramScan.h"
+
+class CatalogDocument;
+class CatalogView;
+class EntryFilter;
+class EntryOptionsDialog;
+class ProgramRunner;
+struct DosboxSettings;
+struct ListItemTexts;
+class QWidget;
+
+class EntryCommands : public QObject {
+    Q_OBJECT
+
+public:
+    EntryCommands(QWidget* window, CatalogDocument& document, CatalogView& view, EntryFilter& filter,
+                  const DosboxSettings& settings, ProgramRunner& runner);
+
+    // True while the entry dialog serves Edit Entry (set before it opens, cleared by Add).
+    bool isEditing() const { return editMode_; }
+
+    // Add New Entry, filled in from a program found on disk when one is given.
+    void addEntry(const ProgramCandidate* found = nullptr);
+    void editEntry();
+    void deleteEntry();
+    void editEntryOptions();
+    // The import's result: the dialog that offers what was found, then its one change of the
+    // catalog (the chosen programs become entries of the group, made when missing).
+    void offerImported(std::vector<ProgramCandidate> found);
+    void addImported(const QString& groupText, const std::vector<ProgramCandidate>& chosen);
+
+    // The group of a dialog's group text, or a new one with a tab of its own.
+    int groupIndexForText(const QString& text, const std::string& storedBytes);
+
+signals:
+    // What the selection's commands depend on may have changed.
+    void selectionChanged();
+    void statusMessage(const QString& text, int timeout);
+
+private:
+    std::optional<std::size_t> selectedEntry() const;
+    void prepareOptionsDialog(EntryOptionsDialog& dialog, const std::string& name, const std::string& program);
+
+    QWidget* window_;
+    CatalogDocument& document_;
+    CatalogView& view_;
+    EntryFilter& filter_;
+    const DosboxSettings& settings_;
+    ProgramRunner& runner_;
+    bool editMode_ = false;
+};

@@ -1,0 +1,234 @@
+#include "ui/EntryFilter.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolButton>
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "core/ProgramScan.h"
+#include "ui/CatalogDocument.h"
+#include "ui/EntryList.h"
+#include "ui/EntryListView.h"
+#include "ui/MainActions.h"
+#include "ui/ToolBarArea.h"
+
+EntryFilter::EntryFilter(QWidget* window, ToolBarArea& toolBarArea, const MainActions& actions,
+                         const CatalogDocument& document, EntryListView& list, QWidget* barParent)
+    : QObject(window), window_(window), toolBarArea_(toolBarArea), actions_(actions), document_(document), list_(list) {
+    setObjectName(QStringLiteral("entryFilter"));
+    field_ = toolBarArea_.filterField();
+    field_->installEventFilter(this);
+    connect(field_, &QLineEdit::textChanged, this, &EntryFilter::onTextChanged);
+
+    findBar_ = new QWidget(barParent);
+    findBar_->setObjectName(QStringLiteral("findBar"));
+    findBarLayout_ = new QHBoxLayout(findBar_);
+    findBarLayout_->setContentsMargins(4, 2, 4, 2);
+    closeFindButton_ = new QToolButton(findBar_);
+    closeFindButton_->setObjectName(QStringLiteral("closeFindBarButton"));
+    closeFindButton_->setAutoRaise(true);
+    closeFindButton_->setFocusPolicy(Qt::NoFocus);
+    // Its icon is read when the bar first shows (showFindBar), not on the way to the first paint.
+    closeFindButton_->setToolTip(QStringLiteral("Close the find bar (Esc)"));
+    connect(closeFindButton_, &QToolButton::clicked, this, [this] {
+        field_->clear();
+        closeFindBar();
+    });
+    findBarLayout_->addWidget(closeFindButton_);
+    findBarLayout_->addStretch(1);
+    findBar_->hide();
+}
+
+void EntryFilter::addStatusLabels(QStatusBar& statusBar) {
+    matchGroupLabel_ = new QLabel(&statusBar);
+    matchGroupLabel_->setObjectName(QStringLiteral("matchGroupLabel"));
+    countLabel_ = new QLabel(&statusBar);
+    countLabel_->setObjectName(QStringLiteral("filterCountLabel"));
+    countLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);  // its width is fixed (see updateStatus)
+    statusBar.addPermanentWidget(matchGroupLabel_);
+    statusBar.addPermanentWidget(countLabel_);
+    matchGroupLabel_->hide();
+    countLabel_->hide();
+}
+
+// ---- the field and the find bar ----------------------------------------------------------------
+
+void EntryFilter::focus() {
+    // With the tool bar hidden the field shows in the find bar above the list; the bar's own
+    // visibility and its View > Toolbar tick stay as the user set them.
+    if (!actions_.showToolBarAction->isChecked()) showFindBar();
+    field_->setFocus(Qt::ShortcutFocusReason);
+    field_->selectAll();
+}
+
+void EntryFilter::followToolBar(bool shown) {
+    if (shown)
+        closeFindBar();
+    else if (!field_->text().isEmpty())
+        showFindBar();
+}
+
+void EntryFilter::clear() { field_->clear(); }
+
+void EntryFilter::showFindBar() {
+    if (closeFindButton_->icon().isNull())
+        closeFindButton_->setIcon(window_->style()->standardIcon(QStyle::SP_DialogCloseButton));
+    if (field_->parentWidget() != findBar_) {
+        findBarLayout_->insertWidget(0, field_);
+        field_->show();
+    }
+    findBar_->show();
+}
+
+void EntryFilter::closeFindBar() {
+    const bool hadFocus = field_->hasFocus();
+    toolBarArea_.takeBackFilterField();
+    findBar_->hide();
+    if (hadFocus) list_.currentView()->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- the matches ------------------------------------------------------------------------------
+
+void EntryFilter::onTextChanged(const QString& text) {
+    const bool wasFiltering = isFiltering();
+    const ShownTextFilter previous = std::exchange(filter_, ShownTextFilter(text));
+    const Catalog& catalog = document_.catalog();
+    if (isFiltering()) {
+        // A longer text can only keep some of the matches shown: only those need a look.
+        const auto holds = [this](std::string_view shown) { return filter_.foundIn(shown); };
+        const bool narrowed = wasFiltering && previous.narrowsTo(filter_);
+        std::vector<std::size_t> matches =
+            narrowed ? MatchingEntries(catalog, holds, &shownMatches_) : MatchingEntries(catalog, holds);
+        // A character that keeps the same matches (typing on within a word) leaves the list as it
+        // is. Matches found among the last ones are the same when they are as many.
+        if (!wasFiltering || (narrowed ? matches.size() != shownMatches_.size() : matches != shownMatches_)) {
+            emit rowsWanted(matches);
+            shownMatches_ = std::move(matches);
+        }
+    } else if (wasFiltering) {
+        emit groupWanted();
+    }
+    updateStatus();
+}
+
+void EntryFilter::refresh(std::optional<std::size_t> keepSelected) {
+    if (!isFiltering()) return;
+    shownMatches_ =
+        MatchingEntries(document_.catalog(), [this](std::string_view shown) { return filter_.foundIn(shown); });
+    emit rowsWanted(shownMatches_);
+    if (keepSelected) {
+        for (int row = 0; row < list_.listItemCount(); ++row) {
+            if (list_.model().entryAt(row) == *keepSelected) {
+                list_.selectRow(row);
+                break;
+            }
+        }
+    }
+    updateStatus();
+}
+
+std::optional<std::size_t> EntryFilter::selectedPosition() const {
+    const int row = list_.selectedRow();
+    if (!isFiltering() || row < 0) return std::nullopt;
+    const std::size_t position = list_.model().entryAt(row);
+    if (position >= document_.catalog().entries.size()) return std::nullopt;
+    return position;
+}
+
+void EntryFilter::showSelectedGroup() {
+    const Catalog& catalog = document_.catalog();
+    const std::optional<std::size_t> match = selectedPosition();
+    matchGroupLabel_->setVisible(match.has_value());
+    if (match && catalog.IsValidGroup(catalog.entries.GroupIndexAt(*match)))
+        matchGroupLabel_->setText(QStringLiteral("Group: ") +
+                                  Local(catalog.groups[std::size_t(catalog.entries.GroupIndexAt(*match))]));
+}
+
+void EntryFilter::updateStatus() {
+    countLabel_->setVisible(isFiltering());
+    if (isFiltering()) {
+        const QString total = QString::number(document_.catalog().entries.size());
+        // A label of fixed size: a count of another width then changes no layout, and each typed
+        // character repaints the label alone instead of the whole window.
+        // Measured again only when the number of digits or the font changes, not at every character.
+        if (countDigits_ != total.size() || countFont_ != countLabel_->font()) {
+            countDigits_ = total.size();
+            countFont_ = countLabel_->font();
+            const QString widest = QStringLiteral("%1 of %1 entries").arg(QString(total.size(), QLatin1Char('0')));
+            const QSize size(countLabel_->fontMetrics().horizontalAdvance(widest) + 2 * countLabel_->margin(),
+                             countLabel_->sizeHint().height());
+            if (countLabel_->size() != size || countLabel_->minimumSize() != size) countLabel_->setFixedSize(size);
+        }
+        countLabel_->setText(QStringLiteral("%1 of %2 entries").arg(list_.listItemCount()).arg(total));
+    }
+    emit statusChanged();
+}
+
+// ---- keys -------------------------------------------------------------------------------------
+
+bool EntryFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == field_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride))
+        return handleKey(static_cast<QKeyEvent*>(event));
+    return QObject::eventFilter(watched, event);
+}
+
+// True when a key pressed in the filter field is a shortcut of one of the window's enabled
+// commands that the field has no use for. Ctrl+A and Del stay the field's own (select all, delete).
+bool EntryFilter::isWindowShortcut(const QKeyEvent* event) const {
+    const QKeySequence pressed(event->keyCombination());
+    if (pressed == QKeySequence(Qt::CTRL | Qt::Key_A) || pressed == QKeySequence(Qt::Key_Delete)) return false;
+    const QList<QAction*> commands = window_->actions();
+    return std::any_of(commands.begin(), commands.end(), [&pressed](const QAction* action) {
+        return action->isEnabled() && action->shortcuts().contains(pressed);
+    });
+}
+
+bool EntryFilter::handleKey(QKeyEvent* event) {
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool holdsText = !field_->text().isEmpty();
+    // Down, Enter and Esc act on the field's text; with an empty field they are not the field's
+    // (Enter is then the window's Run). Esc also closes the find bar.
+    const bool fieldKey =
+        plain && ((holdsText && (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter ||
+                                 key == Qt::Key_Escape)) ||
+                  (key == Qt::Key_Escape && findBar_->isVisible()));
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (fieldKey) {
+            event->accept();  // handled on the key press below, not by the window's shortcuts
+            return true;
+        }
+        if (isWindowShortcut(event)) {
+            // Not the field's: the window's command runs (Ctrl+E edits, F9 switches the view...).
+            event->ignore();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !fieldKey) return false;
+
+    QAbstractItemView* view = list_.currentView();
+    if (key == Qt::Key_Escape) {
+        field_->clear();
+        if (findBar_->isVisible()) closeFindBar();
+        view->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    if (list_.listItemCount() == 0) return true;  // no match: nothing to go to or run
+    if (list_.selectedRow() < 0) list_.selectRow(0);
+    if (key == Qt::Key_Down) {
+        view->setFocus(Qt::OtherFocusReason);
+        view->scrollTo(view->currentIndex());
+    } else if (actions_.runAction->isEnabled()) {
+        actions_.runAction->trigger();
+    }
+    return true;
+}
