@@ -1,7 +1,7 @@
-// The catalog as a document: owns the catalog and the life of its file (the first read, following
-// what other programs do to it, every save with its failures and retries).
+// The catalog as a document: the records in memory, kept at one with the catalog file on disk.
 //
-// Every change goes through one of the change methods, which changes the catalog in place, lets
+// It makes the first read, follows what other programs do to the file, and saves every change
+// (retrying a save that failed). Every change goes through one of the change methods, which changes the catalog in place, lets
 // the caller show it, records the same change in a form that finds its entries again by name
 // (made again on the file when another program changed it meanwhile), and writes the file.
 // Commands that start on one entry or group hold a handle to it and find it again through

@@ -1,5 +1,5 @@
 // The client area under the tool bar: shows the catalog as a tab a group over the list of the
-// current group's entries, or the message of an empty catalog.
+// current group's entries (or the message of an empty catalog).
 //
 // It follows the document: a catalog read anew is shown with the same tab, the same selected
 // entry and the same scroll position wherever they still exist.

@@ -1,4 +1,4 @@
-// The commands that change the catalog's entries: Add New Entry, Edit Entry, Delete Entry, an
+// Carries out the commands on the catalog's entries: Add New Entry, Edit Entry, Delete Entry, an
 // entry's DOSBox Options, the entries the import adds.
 //
 // Each command finds its entry when it starts, asks the user, then changes the catalog through

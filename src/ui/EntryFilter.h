@@ -1,7 +1,8 @@
-// The filter across all groups: narrows the list to the entries of every group whose texts hold
-// what is typed in the filter field, with the field's keys, the count of matches, the selected
-// match's group in the status bar, and the find bar that holds the field while the tool bar is
-// hidden.
+// The filter across all groups: narrows the list to the entries whose texts hold what is typed.
+//
+// It owns what the filter shows besides the list: the field's own keys, the count of matches and
+// the selected match's group in the status bar, the find bar that holds the field while the tool
+// bar is hidden.
 #pragma once
 
 #include <QFont>

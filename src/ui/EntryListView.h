@@ -1,6 +1,7 @@
-// The entry list: the icon view (large icons, small icons, list) and the details view over one
-// self-sorting model with one shared selection, in the four view styles, with its sort order, its
-// entry icons and the API of its list items.
+// The entry list in its four view styles: one self-sorting model with one selection, shown by the
+// icon view (large icons, small icons, list) or the details view.
+//
+// It keeps the sort order, the entry icons and the API of the list items.
 #pragma once
 
 #include <QIcon>

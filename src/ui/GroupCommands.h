@@ -1,4 +1,4 @@
-// The commands that change the catalog's groups: Edit Group Name, Delete Group, a tab dragged
+// Carries out the commands on the catalog's groups: Edit Group Name, Delete Group, a tab dragged
 // onto another.
 #pragma once
 

@@ -1,5 +1,5 @@
-// The main window's commands as actions (captions, shortcuts, icons, hints, the exclusive
-// view-style group) with their enabling rules, and the menus that show them.
+// The main window's commands as actions: captions, shortcuts, icons, hints, the exclusive
+// view-style group, the enabling rules, the menus that show them.
 #pragma once
 
 #include <QIcon>

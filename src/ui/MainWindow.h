@@ -1,5 +1,5 @@
-// The main window, a shell: builds the parts, connects them in one place, and keeps the window
-// preferences and the order of start-up and shut-down.
+// The main window as a shell around its parts: it builds them, connects them in one place, keeps
+// the window preferences, orders the steps of start-up (of shut-down too).
 //
 // The parts: the catalog and its file (CatalogDocument), the tabs and the list that show it
 // (CatalogView), the filter (EntryFilter), the commands on entries and groups (EntryCommands,

@@ -1,5 +1,5 @@
-// Finding programs to add: the search below chosen or dropped folders on a worker thread, with its
-// progress window, and the paths of the files dropped on the window.
+// Finds programs to add: the search below chosen or dropped folders on a worker thread, with its
+// progress window (the paths of dropped files come from here too).
 #pragma once
 
 #include <QObject>

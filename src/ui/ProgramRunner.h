@@ -1,6 +1,7 @@
-// Starting other programs for the main window: an entry or DOSBox alone in DOSBox, a user manual,
-// the user's guide and the home pages in the desktop's programs, and the About box. Tests put
-// their own starters and opener in place of the real ones.
+// Starts other programs for the main window: an entry or DOSBox alone in DOSBox, a user manual,
+// the user's guide, the home pages, the About box.
+//
+// Tests put their own starters and opener in place of the real ones.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// The Settings dialog: shows the DOSBox options and lets the user change them. The caller saves
-// and applies what Values() returns after OK.
+// The Settings dialog, where the user changes the program's DOSBox settings.
+//
+// The caller saves and applies what Values() returns after OK.
 #pragma once
 
 #include <QDialog>

@@ -205,7 +205,9 @@ private slots:
         QVERIFY(written.contains("SET BLASTER=A220"));
     }
 
-    void entryOptionsFollowEditEntry() {
+    // The entry's whole folder follows Edit Entry: its options, and a kind of file the window knows
+    // nothing of.
+    void entryFolderFollowsEditEntry() {
         TestFolder folder;
         folder.writeSettings();
         const std::string exe = folder.bytes(QStringLiteral("KEEN1.EXE"));
@@ -218,6 +220,7 @@ private slots:
         const std::string before = OptionsFilePath(EntryFolderFor(catalogFile, "Keen", exe));
         std::filesystem::create_directories(std::filesystem::path(before).parent_path());
         std::ofstream(before) << "[dosbox]\nmemsize=8\n";
+        std::ofstream(EntryFolderFor(catalogFile, "Keen", exe) + "notes.txt") << "mine";
         MainWindow window(folder.locations());
         window.entryList().selectRow(0);
         whenDialogOpens<EntryDialog>([](EntryDialog& dialog) {
@@ -228,6 +231,10 @@ private slots:
         const std::string after = OptionsFilePath(EntryFolderFor(catalogFile, "Keen 4", exe));
         QVERIFY(!std::filesystem::exists(before));
         QVERIFY(std::filesystem::exists(after));
+        std::ifstream notes(EntryFolderFor(catalogFile, "Keen 4", exe) + "notes.txt");
+        std::string text;
+        std::getline(notes, text);
+        QCOMPARE(text, std::string("mine"));
     }
 
     void runConfigErrorGoesToTheApplicationHandler() {
