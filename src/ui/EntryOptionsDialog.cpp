@@ -1,7 +1,6 @@
 #include "ui/EntryOptionsDialog.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -13,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <iterator>
 #include <optional>
 #include <system_error>
 
@@ -23,76 +21,16 @@
 #include "core/TextUtil.h"
 #include "shell/LocalText.h"
 #include "ui/DialogService.h"
+#include "ui/DosboxSettingFields.h"
 #include "ui/FormScale.h"
 #include "ui/UiText.h"
 
 namespace {
 
-// The DOSBox settings the dialog has a field for, in the order of EntryOptionsDialog's
-// shownSettings_.
-struct SettingField {
-    const char* section;
-    const char* key;
-    QComboBox* EntryOptionsDialog::*combo;
-};
-constexpr SettingField kSettingFields[] = {
-    {"cpu", "cycles", &EntryOptionsDialog::cyclesCombo},
-    {"dosbox", "machine", &EntryOptionsDialog::machineCombo},
-    {"dosbox", "memsize", &EntryOptionsDialog::memsizeCombo},
-    {"sblaster", "sbtype", &EntryOptionsDialog::sbtypeCombo},
-    {"cpu", "core", &EntryOptionsDialog::coreCombo},
-};
-
-QComboBox* makeCombo(QWidget* parent, const char* name) {
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    // One width for all, wide enough for the speed presets.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(24);
-    return combo;
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
     auto* button = new QPushButton(QString::fromLatin1(caption), parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
-}
-
-// The value a combo box holds: a listed item's value (its Qt::UserRole data, else its text) when
-// the text is an item's, else the typed text. `shown` is the value the box was filled with, whose
-// bytes a text left as shown keeps.
-std::string comboValue(const QComboBox* combo, const std::string& shown) {
-    const QString text = combo->currentText().trimmed();
-    const int index = combo->findText(text);
-    if (index >= 0 && combo->itemData(index).isValid()) return Bytes(combo->itemData(index).toString());
-    return BytesAfterEdit(text, shown, EncodingOf(shown));
-}
-
-void setComboValue(QComboBox* combo, const std::string& value) {
-    int index = combo->findData(Local(value));
-    if (index < 0) index = combo->findText(Local(value));
-    if (index >= 0) {
-        combo->setCurrentIndex(index);
-    } else {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(Local(value));
-    }
-}
-
-void fillCombo(QComboBox* combo, const QStringList& values) {
-    const QString text = combo->currentText();
-    combo->clear();
-    combo->addItem(QString());  // as in the base configuration
-    combo->addItems(values);
-    const int index = combo->findText(text);
-    if (index >= 0) {
-        combo->setCurrentIndex(index);
-    } else {
-        combo->setCurrentIndex(-1);
-        combo->setEditText(text);
-    }
 }
 
 void showImages(QListWidget* list, const std::vector<std::string>& images) {
@@ -139,7 +77,7 @@ QWidget* imageListBox(QWidget* parent, QListWidget* list, std::initializer_list<
 
 }  // namespace
 
-EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner), shownSettings_(std::size(kSettingFields)) {
+EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("entryOptionsDialog"));
     setWindowTitle(QStringLiteral("DOSBox Options"));
     const FormScale px(this);
@@ -207,41 +145,12 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner), shownSe
     form->addRow(folderLabel, folderRow);
 
     // DOSBox's own settings.
-    cyclesCombo = makeCombo(this, "cyclesCombo");
-    cyclesCombo->addItem(QString());
-    cyclesCombo->addItems({QStringLiteral("auto"), QStringLiteral("max")});
-    const struct {
-        const char* caption;
-        const char* value;
-    } presets[] = {{"8088 (4.77 MHz): fixed 300", "fixed 300"},
-                   {"286 (12 MHz): fixed 1500", "fixed 1500"},
-                   {"386DX-33: fixed 6000", "fixed 6000"},
-                   {"486DX2-66: fixed 25000", "fixed 25000"},
-                   {"Pentium 90: fixed 50000", "fixed 50000"}};
-    for (const auto& preset : presets)
-        cyclesCombo->addItem(QString::fromLatin1(preset.caption), QString::fromLatin1(preset.value));
-    cyclesCombo->setToolTip(QStringLiteral("auto, max, a preset, or a number of cycles (fixed N)"));
-    machineCombo = makeCombo(this, "machineCombo");
-    memsizeCombo = makeCombo(this, "memsizeCombo");
-    memsizeCombo->addItem(QString());
-    memsizeCombo->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8"),
-                            QStringLiteral("16"), QStringLiteral("32"), QStringLiteral("63")});
-    sbtypeCombo = makeCombo(this, "sbtypeCombo");
-    coreCombo = makeCombo(this, "coreCombo");
-    fitListsTo(DosboxVariant::Classic);
-    const struct {
-        const char* caption;
-        QComboBox* combo;
-    } settingRows[] = {{"C&ycles:", cyclesCombo},
-                       {"&Machine:", machineCombo},
-                       {"M&emory size (MB):", memsizeCombo},
-                       {"&Sound card:", sbtypeCombo},
-                       {"CPU co&re:", coreCombo}};
-    for (const auto& row : settingRows) {
-        auto* label = new QLabel(QString::fromLatin1(row.caption), this);
-        label->setBuddy(row.combo);
-        form->addRow(label, row.combo);
-    }
+    settings_ = std::make_unique<DosboxSettingFields>(this, form);
+    cyclesCombo = settings_->cyclesCombo;
+    machineCombo = settings_->machineCombo;
+    memsizeCombo = settings_->memsizeCombo;
+    sbtypeCombo = settings_->sbtypeCombo;
+    coreCombo = settings_->coreCombo;
 
     autoexecEdit = new QPlainTextEdit(this);
     autoexecEdit->setObjectName(QStringLiteral("autoexecEdit"));
@@ -296,6 +205,8 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner), shownSe
     dosboxEdit->setFocus();
 }
 
+EntryOptionsDialog::~EntryOptionsDialog() = default;
+
 void EntryOptionsDialog::setEntry(const std::string& catalogFile, const std::string& name, const std::string& program) {
     catalogFile_ = catalogFile;
     name_ = name;
@@ -325,11 +236,7 @@ void EntryOptionsDialog::setOptions(const EntryOptions& options) {
     showImages(floppyList, shownFloppy_);
     shownProgramFolder_ = options.ProgramFolder();
     showStoredText(programFolderEdit, shownProgramFolder_);
-    for (std::size_t i = 0; i < std::size(kSettingFields); ++i) {
-        const SettingField& field = kSettingFields[i];
-        shownSettings_[i] = options.Value(field.section, field.key);
-        setComboValue(this->*field.combo, shownSettings_[i]);
-    }
+    settings_->setOptions(options);
     QStringList lines;
     for (const std::string& line : options.AutoexecLines()) lines.append(Local(line));
     shownAutoexec_ = lines.join(QLatin1Char('\n'));
@@ -355,13 +262,7 @@ bool EntryOptionsDialog::applyChanges(EntryOptions& options) const {
         options.SetProgramFolder(folder);
         changed = true;
     }
-    for (std::size_t i = 0; i < std::size(kSettingFields); ++i) {
-        const SettingField& field = kSettingFields[i];
-        const std::string value = comboValue(this->*field.combo, shownSettings_[i]);
-        if (value == shownSettings_[i]) continue;
-        options.SetValue(field.section, field.key, value);
-        changed = true;
-    }
+    if (settings_->applyChanges(options)) changed = true;
     if (const QString text = autoexecEdit->toPlainText(); text != shownAutoexec_) {
         // Lines keep the encoding the section was read in while every letter fits.
         std::string before;
@@ -495,30 +396,4 @@ void EntryOptionsDialog::showWhichDosbox() {
     floppyNoteLabel->setVisible(!program || program->variant == DosboxVariant::Classic);
 }
 
-void EntryOptionsDialog::fitListsTo(DosboxVariant variant) {
-    QStringList machines = {QStringLiteral("hercules"),      QStringLiteral("cga"),          QStringLiteral("tandy"),
-                            QStringLiteral("pcjr"),          QStringLiteral("ega"),          QStringLiteral("vgaonly"),
-                            QStringLiteral("svga_s3"),       QStringLiteral("svga_et3000"),  QStringLiteral("svga_et4000"),
-                            QStringLiteral("svga_paradise"), QStringLiteral("vesa_nolfb"),   QStringLiteral("vesa_oldvbe")};
-    QStringList cards = {QStringLiteral("sb1"),    QStringLiteral("sb2"), QStringLiteral("sbpro1"), QStringLiteral("sbpro2"),
-                         QStringLiteral("sb16"),   QStringLiteral("gb"),  QStringLiteral("none")};
-    QStringList cores = {QStringLiteral("auto"), QStringLiteral("dynamic"), QStringLiteral("normal"),
-                         QStringLiteral("simple")};
-    if (variant == DosboxVariant::Staging) {
-        machines.removeAll(QStringLiteral("vgaonly"));
-        machines.insert(2, QStringLiteral("cga_mono"));
-        cards.insert(cards.size() - 1, QStringLiteral("ess"));
-    } else if (variant == DosboxVariant::DosboxX) {
-        machines << QStringLiteral("mda") << QStringLiteral("mcga") << QStringLiteral("cga_mono")
-                 << QStringLiteral("cga_rgb") << QStringLiteral("cga_composite") << QStringLiteral("amstrad")
-                 << QStringLiteral("pc98");
-        cards.insert(cards.size() - 1, QStringLiteral("sb16vibra"));
-        cards.insert(cards.size() - 1, QStringLiteral("ess688"));
-        cards.insert(cards.size() - 1, QStringLiteral("reveal_sc400"));
-        cores << QStringLiteral("dynamic_x86") << QStringLiteral("dynamic_rec") << QStringLiteral("full");
-    }
-    fillCombo(machineCombo, machines);
-    fillCombo(sbtypeCombo, cards);
-    fillCombo(coreCombo, cores);
-}
-
+void EntryOptionsDialog::fitListsTo(DosboxVariant variant) { settings_->fitListsTo(variant); }

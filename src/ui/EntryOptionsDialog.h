@@ -1,12 +1,15 @@
-// The DOSBox Options dialog: one entry's own DOSBox options (apps.d/<key>/dosbox.conf beside the
-// catalog file). Every field starts empty, meaning "as in the base configuration". The dialog
-// edits the options it was given and changes only what the user changed, so lines it does not
-// know stay; OK writes them (reading the file again first, so that an edit made by hand while the
-// dialog was open is kept too).
+// The DOSBox Options dialog, where the user edits one entry's own DOSBox options
+// (apps.d/<key>/dosbox.conf beside the catalog file).
+//
+// Every field starts empty, meaning "as in the base configuration". The dialog edits the options
+// it was given and changes only what the user changed, so lines it does not know stay; OK writes
+// them (reading the file again first, so that an edit made by hand while the dialog was open is
+// kept too). The fields for DOSBox's own settings are DosboxSettingFields'.
 #pragma once
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@
 #include "core/EntryOptions.h"
 
 class DocumentOpener;
+class DosboxSettingFields;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -26,6 +30,7 @@ class EntryOptionsDialog : public QDialog {
 
 public:
     explicit EntryOptionsDialog(QWidget* owner = nullptr);
+    ~EntryOptionsDialog() override;
 
     // The entry the options belong to, as the catalog stores it, and where the catalog file is;
     // OK writes there. The title names the entry.
@@ -110,6 +115,6 @@ private:
     std::vector<std::string> shownCd_;
     std::vector<std::string> shownFloppy_;
     std::string shownProgramFolder_;
-    std::vector<std::string> shownSettings_;  // cycles, machine, memsize, sbtype, core
     QString shownAutoexec_;
+    std::unique_ptr<DosboxSettingFields> settings_;  // cycles, machine, memsize, sbtype, core
 };

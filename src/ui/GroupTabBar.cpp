@@ -1,9 +1,7 @@
 #include "ui/GroupTabBar.h"
 
-#include "shell/LocalText.h"
+#include "ui/GroupTabsAccessible.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -11,7 +9,6 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QRegion>
 #include <QStyleOptionTab>
 #include <QStyleOptionTabBarBase>
@@ -21,7 +18,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
 
 namespace {
 
@@ -32,105 +28,10 @@ QString escaped(const QString& caption) {
     return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
-// What assistive programs see of the strip: a list of page tabs, one a group, each of which can
-// be pressed; made only when asked for.
-class GroupTabAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
-public:
-    GroupTabAccessible(GroupTabBar* bar, int index) : bar_(bar), index_(index) {}
-
-    bool isValid() const override { return bar_ && index_ < bar_->count(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override { return bar_ ? QAccessible::queryAccessibleInterface(bar_) : nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Name && isValid() ? bar_->groupName(index_) : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override {
-        if (!isValid()) return QRect();
-        const QRect r = bar_->tabRect(index_);
-        return r.isEmpty() ? QRect() : QRect(bar_->mapToGlobal(r.topLeft()), r.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::PageTab; }
-    QAccessible::State state() const override {
-        QAccessible::State s;
-        if (!isValid()) {
-            s.invalid = true;
-            return s;
-        }
-        s.selectable = s.checkable = s.focusable = true;
-        s.selected = s.checked = index_ == bar_->currentIndex();
-        s.focused = s.selected && bar_->hasFocus();
-        s.offscreen = bar_->tabRect(index_).isEmpty();
-        return s;
-    }
-    void* interface_cast(QAccessible::InterfaceType t) override {
-        return t == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
-    }
-
-    QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override {
-        if (name == pressAction() && isValid()) bar_->setCurrentIndex(index_);
-    }
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
-private:
-    QPointer<GroupTabBar> bar_;
-    int index_;
-};
-
-class GroupTabsAccessible final : public QAccessibleWidget {
-public:
-    explicit GroupTabsAccessible(GroupTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList) {}
-    ~GroupTabsAccessible() override {
-        for (const auto& [index, id] : tabs_) QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return bar()->count(); }
-    QAccessibleInterface* child(int index) const override {
-        if (index < 0 || index >= bar()->count()) return nullptr;
-        const auto found = tabs_.find(index);
-        if (found != tabs_.end()) return QAccessible::accessibleInterface(found->second);
-        auto* tab = new GroupTabAccessible(bar(), index);
-        tabs_[index] = QAccessible::registerAccessibleInterface(tab);
-        return tab;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        for (const auto& [index, id] : tabs_)
-            if (QAccessible::accessibleInterface(id) == child) return index < bar()->count() ? index : -1;
-        return -1;
-    }
-    QAccessibleInterface* childAt(int x, int y) const override {
-        const int tab = bar()->tabAt(bar()->mapFromGlobal(QPoint(x, y)));
-        return tab >= 0 ? child(tab) : nullptr;
-    }
-    QAccessibleInterface* focusChild() const override {
-        return bar()->hasFocus() && bar()->currentIndex() >= 0 ? child(bar()->currentIndex()) : nullptr;
-    }
-    QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return bar()->currentIndex() >= 0 ? bar()->groupName(bar()->currentIndex()) : QString();
-        return QAccessibleWidget::text(t);
-    }
-
-private:
-    GroupTabBar* bar() const { return static_cast<GroupTabBar*>(object()); }
-
-    mutable std::unordered_map<int, QAccessible::Id> tabs_;  // the tabs asked for so far, by index
-};
-
-QAccessibleInterface* groupTabsAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(GroupTabBar::staticMetaObject.className()) && object && object->isWidgetType())
-        return new GroupTabsAccessible(static_cast<GroupTabBar*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 GroupTabBar::GroupTabBar(QWidget* parent) : QWidget(parent) {
-    static const bool accessible = (QAccessible::installFactory(groupTabsAccessible), true);
-    Q_UNUSED(accessible);
+    installGroupTabsAccessible();
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     setAttribute(Qt::WA_Hover);
@@ -157,15 +58,8 @@ GroupTabBar::GroupTabBar(QWidget* parent) : QWidget(parent) {
 // ---- the tabs -------------------------------------------------------------------------------
 
 void GroupTabBar::setGroups(const std::vector<std::string>& names) {
-    const int wanted = static_cast<int>(names.size());
-    if (count() > wanted) tabs_.resize(static_cast<std::size_t>(wanted));
-    for (std::size_t i = 0; i < tabs_.size(); ++i) {
-        if (tabs_[i].name == names[i]) continue;
-        tabs_[i] = Tab{names[i], std::nullopt, -1};
-    }
-    tabs_.reserve(names.size());
-    for (std::size_t i = tabs_.size(); i < names.size(); ++i) tabs_.push_back(Tab{names[i], std::nullopt, -1});
-    if (tabs_.empty()) current_ = -1;
+    layout_.setNames(names);
+    if (count() == 0) current_ = -1;
     else current_ = std::clamp(current_, 0, count() - 1);
     if (hover_ >= count()) hover_ = -1;
     if (pressed_ >= count()) pressed_ = -1;
@@ -174,7 +68,7 @@ void GroupTabBar::setGroups(const std::vector<std::string>& names) {
 }
 
 void GroupTabBar::appendGroup(const std::string& name) {
-    tabs_.push_back(Tab{name, std::nullopt, -1});
+    layout_.append(name);
     if (current_ < 0) {
         current_ = 0;
         describeCurrent();
@@ -184,18 +78,17 @@ void GroupTabBar::appendGroup(const std::string& name) {
 
 void GroupTabBar::renameGroup(int index, const std::string& name) {
     if (index < 0 || index >= count()) return;
-    tabs_[std::size_t(index)] = Tab{name, std::nullopt, -1};
+    layout_.rename(index, name);
     if (index == current_) describeCurrent();
     invalidate(true);  // a longer caption may push the current tab out of sight
 }
 
 void GroupTabBar::removeGroup(int index) {
     if (index < 0 || index >= count()) return;
-    tabs_.erase(tabs_.begin() + index);
+    layout_.remove(index);
     // As a tab bar does: the tab to the right of a removed current tab becomes current.
-    if (tabs_.empty()) current_ = -1;
+    if (count() == 0) current_ = -1;
     else if (index < current_ || current_ >= count()) --current_;
-    if (index < first_) --first_;
     hover_ = -1;
     pressed_ = -1;
     invalidate(true);
@@ -211,16 +104,7 @@ void GroupTabBar::setCurrent(int index, bool quiet) {
     current_ = index;
     invalidate(true);
     describeCurrent();
-    if (QAccessible::isActive()) {
-        if (hasFocus()) {
-            QAccessibleEvent focus(this, QAccessible::Focus);
-            focus.setChild(index);
-            QAccessible::updateAccessibility(&focus);
-        }
-        QAccessibleEvent selection(this, QAccessible::Selection);
-        selection.setChild(index);
-        QAccessible::updateAccessibility(&selection);
-    }
+    announceCurrentTab(this, index);
     if (!quiet) emit groupChosen(index);
 }
 
@@ -230,12 +114,6 @@ void GroupTabBar::describeCurrent() {
 }
 
 QString GroupTabBar::groupName(int index) const { return index >= 0 && index < count() ? caption(index) : QString(); }
-
-const QString& GroupTabBar::caption(int index) const {
-    const Tab& tab = tabs_[std::size_t(index)];
-    if (!tab.shown) tab.shown = Local(tab.name);
-    return *tab.shown;
-}
 
 // ---- measures -------------------------------------------------------------------------------
 
@@ -270,19 +148,16 @@ void GroupTabBar::initTabOption(QStyleOptionTab* option, int index) const {
     option->text = escaped(caption(index));
 }
 
-int GroupTabBar::tabWidth(int index) const {
-    const Tab& tab = tabs_[std::size_t(index)];
-    if (tab.width >= 0) return tab.width;
+int GroupTabBar::tabWidth(const QString& text) const {
     // The measure a tab bar takes for a caption: the text and the style's spacing around it.
     QStyleOptionTab option;
     initTabOption(&option, -1);
-    option.text = escaped(caption(index));
+    option.text = escaped(text);
     const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &option, this);
     const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &option, this);
     const QFontMetrics metrics = fontMetrics();
     const QSize contents(metrics.size(Qt::TextShowMnemonic, option.text).width() + hframe, metrics.height() + vframe);
-    tab.width = style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this).width();
-    return tab.width;
+    return style()->sizeFromContents(QStyle::CT_TabBarTab, &option, contents, this).width();
 }
 
 int GroupTabBar::tabHeight() const {
@@ -298,7 +173,7 @@ int GroupTabBar::tabHeight() const {
 }
 
 void GroupTabBar::forgetMeasures() {
-    for (Tab& tab : tabs_) tab.width = -1;
+    layout_.forgetWidths();
     tabHeight_ = -1;
     updateGeometry();
     invalidate(true);
@@ -321,85 +196,30 @@ QRect GroupTabBar::scrollButtonRect(bool left) const {
 // ---- layout ---------------------------------------------------------------------------------
 
 void GroupTabBar::invalidate(bool showCurrent) {
-    layoutDirty_ = true;
-    showCurrent_ = showCurrent_ || showCurrent;
+    layout_.invalidate(showCurrent);
     update();
 }
 
 void GroupTabBar::ensureLayout() const {
-    if (layoutDirty_) const_cast<GroupTabBar*>(this)->layoutTabs();
+    if (layout_.dirty()) const_cast<GroupTabBar*>(this)->layoutTabs();
 }
 
 void GroupTabBar::layoutTabs() {
-    layoutDirty_ = false;
-    shown_.clear();
-    const int n = count();
-    const int full = width();
-    if (n == 0) {
-        first_ = 0;
-        showCurrent_ = false;
+    if (count() == 0) {
+        layout_.layOutNone();
         leftButton_->hide();
         rightButton_->hide();
         return;
     }
-    first_ = std::clamp(first_, 0, n - 1);
-    const int tabsEnd = scrollButtonRect(true).left();  // where the tabs end when the buttons show
-
-    // All tabs fit without the buttons: only found by walking from the first tab until the strip
-    // is full, which measures no more than would be painted.
-    int x = 0;
-    int i = 0;
-    while (i < n && x <= full) x += tabWidth(i++);
-    const bool fits = i == n && x <= full;
-
-    if (fits) {
-        first_ = 0;
-        tabsRight_ = full;
-    } else {
-        tabsRight_ = tabsEnd;
-        if (showCurrent_ && current_ >= 0) {
-            if (current_ < first_) {
-                first_ = current_;
-            } else {
-                // Is the current tab whole within the strip from the first shown one?
-                int right = 0;
-                int j = first_;
-                while (j <= current_ && right <= tabsRight_) right += tabWidth(j++);
-                if (j <= current_ || right > tabsRight_) {
-                    // Scroll right just enough: the current tab is the last whole one.
-                    first_ = current_;
-                    int used = tabWidth(current_);
-                    while (first_ > 0 && used + tabWidth(first_ - 1) <= tabsRight_) used += tabWidth(--first_);
-                }
-            }
-        }
-        // No empty part at the right end while tabs are hidden at the left.
-        int used = 0;
-        int j = first_;
-        while (j < n && used <= tabsRight_) used += tabWidth(j++);
-        if (j == n && used <= tabsRight_) {
-            while (first_ > 0 && used + tabWidth(first_ - 1) <= tabsRight_) used += tabWidth(--first_);
-        }
-    }
-    showCurrent_ = false;
-
-    const int height = tabHeight();
-    x = 0;
-    for (int k = first_; k < n && x < tabsRight_; ++k) {
-        const int w = tabWidth(k);
-        shown_.emplace_back(x, 0, w, height);
-        x += w;
-    }
-
-    if (fits) {
+    const auto measure = [this](const QString& text) { return tabWidth(text); };
+    if (layout_.layOut(width(), scrollButtonRect(true).left(), tabHeight(), current_, measure)) {
         leftButton_->hide();
         rightButton_->hide();
     } else {
-        const int lastShown = first_ + static_cast<int>(shown_.size()) - 1;
         leftButton_->setGeometry(scrollButtonRect(true));
         rightButton_->setGeometry(scrollButtonRect(false));
-        leftButton_->setEnabled(first_ > 0);
-        rightButton_->setEnabled(lastShown < n - 1 || shown_.back().right() >= tabsRight_);
+        leftButton_->setEnabled(layout_.first() > 0);
+        rightButton_->setEnabled(layout_.hidesTabsAtRight());
         leftButton_->show();
         rightButton_->show();
     }
@@ -407,34 +227,22 @@ void GroupTabBar::layoutTabs() {
 
 int GroupTabBar::firstShownTab() const {
     ensureLayout();
-    return first_;
+    return layout_.first();
 }
 
 QRect GroupTabBar::tabRect(int index) const {
     ensureLayout();
-    const int at = index - first_;
-    if (index < 0 || at < 0 || at >= static_cast<int>(shown_.size())) return QRect();
-    return shown_[std::size_t(at)];
+    return layout_.tabRect(index);
 }
 
 int GroupTabBar::tabAt(const QPoint& pos) const {
     ensureLayout();
-    if (pos.x() >= tabsRight_) return -1;
-    for (std::size_t k = 0; k < shown_.size(); ++k)
-        if (shown_[k].contains(pos)) return first_ + static_cast<int>(k);
-    return -1;
+    return layout_.tabAt(pos);
 }
 
 void GroupTabBar::scrollBy(int tabs) {
     ensureLayout();
-    const int lastShown = first_ + static_cast<int>(shown_.size()) - 1;
-    if (tabs < 0 && first_ > 0) {
-        --first_;
-    } else if (tabs > 0 && !shown_.empty() && (lastShown < count() - 1 || shown_.back().right() >= tabsRight_)) {
-        ++first_;
-    } else {
-        return;
-    }
+    if (!layout_.scrollBy(tabs)) return;
     setHover(-1);
     invalidate(false);
 }
@@ -453,7 +261,8 @@ void GroupTabBar::paintEvent(QPaintEvent*) {
     overlapOption.shape = QTabBar::RoundedNorth;
     const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, &overlapOption, this);
     if (parentWidget() && overlap > 0) base.rect = QRect(0, height() - overlap, width(), overlap);
-    for (const QRect& r : shown_) base.tabBarRect |= r;
+    const std::vector<QRect>& shown = layout_.shown();
+    for (const QRect& r : shown) base.tabBarRect |= r;
     base.selectedTabRect = tabRect(current_);
     painter.drawPrimitive(QStyle::PE_FrameTabBarBase, base);
 
@@ -463,17 +272,17 @@ void GroupTabBar::paintEvent(QPaintEvent*) {
 
     int cutRight = -1;
     QStyleOptionTab cutOption;
-    for (std::size_t k = 0; k < shown_.size(); ++k) {
-        const int index = first_ + static_cast<int>(k);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        const int index = layout_.first() + static_cast<int>(k);
         QStyleOptionTab option;
         initTabOption(&option, index);
-        option.rect = shown_[k];
+        option.rect = shown[k];
         const Qt::TextElideMode elide = static_cast<Qt::TextElideMode>(style()->styleHint(QStyle::SH_TabBar_ElideMode, &option, this));
         if (elide != Qt::ElideNone) {
             const QRect textRect = style()->subElementRect(QStyle::SE_TabBarTabText, &option, this);
             option.text = fontMetrics().elidedText(option.text, elide, textRect.width(), Qt::TextShowMnemonic);
         }
-        if (option.rect.right() >= tabsRight_) {
+        if (option.rect.right() >= layout_.tabsRight()) {
             cutRight = index;
             cutOption = option;
         }

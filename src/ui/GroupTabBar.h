@@ -1,10 +1,12 @@
-// The group tabs: one tab a group, captions shown as plain text, changes made by the program kept
-// quiet (only a user's choice of tab is signalled), and a current tab that can be dragged onto another.
+// The group tabs: a strip of our own, one tab a group, that the user works with the mouse, the keys
+// or the wheel.
 //
-// A strip of our own, painted with the current style as a tab bar is: every change to the tabs
-// costs what it changes, and captions are measured only for the tabs laid out for painting (from
-// the first shown tab until the strip is full), once each. Scrolling keeps the index of the first
-// shown tab, so nothing ever walks all the tabs to find a place.
+// It is painted with the current style as a tab bar is, its captions as plain text. Changes made
+// by the program are quiet: only a user's choice of tab is signalled (groupChosen). The current
+// tab can be dragged onto another (tabDropped). Which tabs show and where is GroupTabLayout's
+// (captions measured only for the tabs laid out for painting, once each; scrolling keeps the
+// index of the first shown tab, so nothing ever walks all the tabs); what assistive programs see
+// is GroupTabsAccessible's.
 #pragma once
 
 #include <QPoint>
@@ -15,6 +17,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "ui/GroupTabLayout.h"
 
 class QStyleOptionTab;
 class QToolButton;
@@ -40,7 +44,7 @@ public:
     // A tab's caption as shown (an ampersand is a plain character there).
     QString groupName(int index) const;
 
-    int count() const { return static_cast<int>(tabs_.size()); }
+    int count() const { return layout_.count(); }
     int currentIndex() const { return current_; }
     // Makes a tab current as a user's choice does (groupChosen follows); an invalid index is ignored.
     void setCurrentIndex(int index);
@@ -80,14 +84,9 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    struct Tab {
-        std::string name;                       // the group's name as the catalog holds it
-        mutable std::optional<QString> shown;   // the name as text, made when first needed
-        mutable int width = -1;                 // measured when first laid out
-    };
-
-    const QString& caption(int index) const;
-    int tabWidth(int index) const;
+    const QString& caption(int index) const { return layout_.caption(index); }
+    // The width and the height of a tab, as the style measures a tab bar's.
+    int tabWidth(const QString& text) const;
     int tabHeight() const;
     void forgetMeasures();
     void initTabOption(QStyleOptionTab* option, int index) const;
@@ -104,18 +103,12 @@ private:
     void setHover(int index);
     void endDrag();
 
-    std::vector<Tab> tabs_;
+    GroupTabLayout layout_;  // the tabs and the layout, made when first needed after a change
     int current_ = -1;
-    int first_ = 0;  // the first tab shown
     int hover_ = -1;
     int pressed_ = -1;
     QPoint wheelAngle_;
 
-    // Layout, made when first needed after a change.
-    bool layoutDirty_ = true;
-    bool showCurrent_ = false;  // the next layout scrolls the current tab into view
-    std::vector<QRect> shown_;  // the rectangles of the tabs first_, first_ + 1, ... that are drawn
-    int tabsRight_ = 0;         // where the tabs' part of the strip ends (the scroll buttons follow)
     mutable int tabHeight_ = -1;
     QToolButton* leftButton_ = nullptr;
     QToolButton* rightButton_ = nullptr;

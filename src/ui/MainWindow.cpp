@@ -15,7 +15,6 @@
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <set>
 
 #include "core/CatalogPreload.h"
 #include "core/EntryFolder.h"
@@ -351,11 +350,11 @@ void MainWindow::onEntryActivated() {
 // ---- drop and import ------------------------------------------------------------------------
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-    if (!isScanning() && !ProgramImport::droppedPaths(event->mimeData()).empty()) event->acceptProposedAction();
+    if (import_->acceptsDrop(event->mimeData())) event->acceptProposedAction();
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
-    if (!isScanning() && !ProgramImport::droppedPaths(event->mimeData()).empty()) event->acceptProposedAction();
+    if (import_->acceptsDrop(event->mimeData())) event->acceptProposedAction();
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
@@ -388,18 +387,10 @@ void MainWindow::importFolder() {
     startImport({PathFromQt(*folder)});
 }
 
-void MainWindow::startImport(const std::vector<std::string>& targets) {
-    if (isScanning() || targets.empty()) return;
-    std::set<std::string> known;
-    const Catalog& c = catalog();
-    for (std::size_t i = 0; i < c.entries.size(); ++i) known.emplace(c.entries.View(i).pathToExecutable);
-    import_->start(targets, std::move(known));
-}
+void MainWindow::startImport(const std::vector<std::string>& targets) { import_->start(targets, catalog()); }
 
 bool MainWindow::isScanning() const { return import_->isScanning(); }
-
 QProgressDialog* MainWindow::scanProgress() const { return import_->progress(); }
-
 void MainWindow::addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen) {
     entryCommands_->addImported(groupText, chosen);
 }

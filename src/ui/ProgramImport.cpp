@@ -74,6 +74,13 @@ ProgramImport::ProgramImport(QWidget* window) : QObject(window), window_(window)
 
 ProgramImport::~ProgramImport() { cancel(); }
 
+void ProgramImport::start(std::vector<std::string> targets, const Catalog& catalog) {
+    if (isScanning() || targets.empty()) return;
+    std::set<std::string> known;
+    for (std::size_t i = 0; i < catalog.entries.size(); ++i) known.emplace(catalog.entries.View(i).pathToExecutable);
+    start(std::move(targets), std::move(known));
+}
+
 void ProgramImport::start(std::vector<std::string> targets, std::set<std::string> known) {
     if (isScanning() || targets.empty()) return;
     job_ = new ProgramScanJob(std::move(targets), std::move(known), this);

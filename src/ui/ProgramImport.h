@@ -30,11 +30,15 @@ public:
     QProgressDialog* progress() const { return progress_; }
     // Searches below the targets for programs whose paths are not among `known`; one search at a time.
     void start(std::vector<std::string> targets, std::set<std::string> known);
+    // The same, passing over the programs the catalog holds already.
+    void start(std::vector<std::string> targets, const Catalog& catalog);
     // Stops a running search and waits for its thread; its result is dropped.
     void cancel();
 
     // The local files of a drop, as the bytes of their paths.
     static std::vector<std::string> droppedPaths(const QMimeData* mime);
+    // True when a drag of these data may be dropped: no search runs and it carries paths.
+    bool acceptsDrop(const QMimeData* mime) const { return !isScanning() && !droppedPaths(mime).empty(); }
 
 signals:
     void searchCancelled();
