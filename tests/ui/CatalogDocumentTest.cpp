@@ -31,6 +31,13 @@ Catalog ours() {
     return catalog;
 }
 
+bool opened(CatalogDocument& document) {
+    std::optional<std::vector<std::size_t>> firstRows;
+    if (!document.open(nullptr, firstRows)) return false;
+    document.startFollowing();
+    return true;
+}
+
 }  // namespace
 
 class CatalogDocumentTest : public QObject {
@@ -51,9 +58,7 @@ private slots:
         folder.writeCatalogFile(ours());
         const std::string path = folder.bytes(QStringLiteral("apps.txt"));
         CatalogDocument document(path);
-        std::optional<std::vector<std::size_t>> firstRows;
-        QVERIFY(document.open(nullptr, firstRows));
-        document.startFollowing();
+        QVERIFY(opened(document));
         const CatalogDocument::EntryHandle doom = document.entryHandle(1);
 
         Catalog theirs = ours();
@@ -84,9 +89,7 @@ private slots:
         folder.writeCatalogFile(ours());
         const std::string path = folder.bytes(QStringLiteral("apps.txt"));
         CatalogDocument document(path);
-        std::optional<std::vector<std::size_t>> firstRows;
-        QVERIFY(document.open(nullptr, firstRows));
-        document.startFollowing();
+        QVERIFY(opened(document));
         QSignalSpy reloaded(&document, &CatalogDocument::reloaded);
 
         Catalog theirs = ours();
