@@ -9,16 +9,26 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/FileIO.h"
 
+struct XXH3_state_s;
+
 // A digest of a file's bytes, fed in pieces: the same bytes give the same value however they are
-// cut. It tells one version of a file from another; it is no guard against tampering. The bytes
-// are digested in blocks of a fixed size, each on its own, and the blocks' digests in turn, so
-// that the blocks of a large file can be digested side by side (BlockDigest, Combine).
+// cut. It tells one version of a file from another; it is no guard against tampering, and it is
+// kept only while the program runs (a later version may give other values). The bytes are
+// digested in blocks of a fixed size, each on its own, and the blocks' digests in turn, so that
+// the blocks of a large file can be digested side by side (BlockDigest, Combine); each digest is
+// xxHash's XXH3 of 64 bits.
 class ContentDigest {
 public:
     static constexpr std::size_t kBlock = std::size_t{1} << 20;
+
+    ContentDigest();
+    ~ContentDigest();
+    ContentDigest(const ContentDigest&) = delete;
+    ContentDigest& operator=(const ContentDigest&) = delete;
 
     void Add(std::string_view bytes);
     std::uint64_t Value() const;
@@ -29,26 +39,10 @@ public:
     static std::uint64_t Combine(const std::uint64_t* blockDigests, std::size_t count, std::uint64_t length);
 
 private:
-    // Four lanes, each fed every fourth word of a block: the lanes' chains of multiplies run side
-    // by side, several times faster than one chain over every word.
-    struct Block {
-        static constexpr std::size_t kLanes = 4;
-        static constexpr std::size_t kGroup = kLanes * 8;
-        std::uint64_t lanes[kLanes] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL, 0xA4093822299F31D0ULL,
-                                       0x082EFA98EC4E6C89ULL};
-        std::size_t length = 0;
-        unsigned char tail[kGroup] = {};
-        std::size_t tailSize = 0;
-
-        void Add(const unsigned char* data, std::size_t size);  // no further than the block's end
-        void MixGroup(const unsigned char* group);
-        std::uint64_t Value() const;
-    };
-
-    Block block_;
-    std::uint64_t outer_ = kOuterStart;
+    XXH3_state_s* block_;                // the block being fed
+    std::size_t blockLength_ = 0;        // its bytes so far
+    std::vector<std::uint64_t> blocks_;  // the digests of the whole blocks before it
     std::uint64_t length_ = 0;
-    static constexpr std::uint64_t kOuterStart = 0x452821E638D01377ULL;
 };
 
 std::uint64_t DigestOf(std::string_view bytes);

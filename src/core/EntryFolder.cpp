@@ -1,14 +1,17 @@
 #include "core/EntryFolder.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 
+#include <nettle/sha2.h>
+#include <nettle/version.h>
+
 #include "core/EntryOptions.h"
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
-#include "core/Sha256.h"
 
 namespace fs = std::filesystem;
 
@@ -21,12 +24,21 @@ bool IsFolderSeparator(char c, PathStyle style) { return c == '/' || (style == P
 }  // namespace
 
 std::string EntryFolderKey(std::string_view name, std::string_view program) {
-    std::string bytes;
-    bytes.reserve(name.size() + 1 + program.size());
-    bytes.append(name);
-    bytes += '\n';
-    bytes.append(program);
-    return Sha256Hex(bytes).substr(0, kKeyDigits);
+    // SHA-256 (Nettle's) of the name, a line feed and the program.
+    sha256_ctx context;
+    sha256_init(&context);
+    for (const std::string_view bytes : {name, std::string_view("\n"), program})
+        if (!bytes.empty()) sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    std::uint8_t digest[SHA256_DIGEST_SIZE];
+#if NETTLE_VERSION_MAJOR >= 4
+    sha256_digest(&context, digest);  // Nettle 4 always gives the whole digest
+#else
+    sha256_digest(&context, sizeof digest, digest);
+#endif
+    constexpr char kHexDigits[] = "0123456789abcdef";
+    std::string key(kKeyDigits, '0');
+    for (std::size_t i = 0; i < kKeyDigits; ++i) key[i] = kHexDigits[(digest[i / 2] >> (i % 2 == 0 ? 4 : 0)) & 0xF];
+    return key;
 }
 
 std::string EntryFoldersRoot(const std::string& catalogFile, PathStyle style) {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <system_error>
+
+#include <nlohmann/json.hpp>
 
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
@@ -24,178 +25,35 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
 
 // ---- JSON -----------------------------------------------------------------------------------
 
+using Json = nlohmann::json;
+
+// Deeper nesting makes the file no info file (GOG's nest a few); the parser itself keeps its
+// levels on the heap, so that nothing deep can overflow the stack while it is read.
 constexpr int kMaxJsonDepth = 64;
 
-class JsonReader {
-public:
-    explicit JsonReader(std::string_view text) : text_(text) {}
+// The value of a whole JSON text (a UTF-8 byte order mark in front allowed); nothing when the
+// text is not JSON, not UTF-8, or nests more than kMaxJsonDepth levels (the outermost counts).
+std::optional<Json> ParseJson(std::string_view text) {
+    // No JSON text holds a NUL byte; nlohmann's parser would take one for the end of the text.
+    if (text.find('\0') != std::string_view::npos) return std::nullopt;
+    bool tooDeep = false;
+    const Json::parser_callback_t depthLimit = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
+            depth >= kMaxJsonDepth)
+            tooDeep = true;
+        return !tooDeep;  // once too deep, the rest is read without being kept
+    };
+    Json value = Json::parse(text.begin(), text.end(), depthLimit, /*allow_exceptions=*/false);
+    if (tooDeep || value.is_discarded()) return std::nullopt;
+    return value;
+}
 
-    std::optional<JsonValue> Document() {
-        if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
-        JsonValue value;
-        if (!Value(value, 0)) return std::nullopt;
-        SkipBlanks();
-        if (at_ != text_.size()) return std::nullopt;
-        return value;
-    }
-
-private:
-    void SkipBlanks() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == '\n' || text_[at_] == '\r'))
-            ++at_;
-    }
-    bool Take(char c) {
-        SkipBlanks();
-        if (at_ < text_.size() && text_[at_] == c) {
-            ++at_;
-            return true;
-        }
-        return false;
-    }
-    bool Word(std::string_view word) {
-        if (text_.substr(at_, word.size()) != word) return false;
-        at_ += word.size();
-        return true;
-    }
-
-    bool Value(JsonValue& value, int depth) {
-        if (depth > kMaxJsonDepth) return false;
-        SkipBlanks();
-        if (at_ >= text_.size()) return false;
-        const char c = text_[at_];
-        if (c == '{') return Object(value, depth);
-        if (c == '[') return Array(value, depth);
-        if (c == '"') {
-            value.kind = JsonValue::Kind::String;
-            return String(value.text);
-        }
-        if (Word("true") || Word("false")) {
-            value.kind = JsonValue::Kind::Bool;
-            value.boolean = c == 't';
-            return true;
-        }
-        if (Word("null")) return true;
-        return Number(value);
-    }
-
-    bool Object(JsonValue& value, int depth) {
-        value.kind = JsonValue::Kind::Object;
-        ++at_;
-        if (Take('}')) return true;
-        do {
-            SkipBlanks();
-            std::string name;
-            if (at_ >= text_.size() || text_[at_] != '"' || !String(name) || !Take(':')) return false;
-            JsonValue member;
-            if (!Value(member, depth + 1)) return false;
-            value.memberNames.push_back(std::move(name));
-            value.memberValues.push_back(std::move(member));
-        } while (Take(','));
-        return Take('}');
-    }
-
-    bool Array(JsonValue& value, int depth) {
-        value.kind = JsonValue::Kind::Array;
-        ++at_;
-        if (Take(']')) return true;
-        do {
-            JsonValue item;
-            if (!Value(item, depth + 1)) return false;
-            value.items.push_back(std::move(item));
-        } while (Take(','));
-        return Take(']');
-    }
-
-    bool Number(JsonValue& value) {
-        const std::size_t start = at_;
-        if (at_ < text_.size() && text_[at_] == '-') ++at_;
-        const std::size_t digits = at_;
-        while (at_ < text_.size() && ((text_[at_] >= '0' && text_[at_] <= '9') || text_[at_] == '.' ||
-                                      text_[at_] == 'e' || text_[at_] == 'E' || text_[at_] == '+' || text_[at_] == '-'))
-            ++at_;
-        if (at_ == digits || text_[digits] < '0' || text_[digits] > '9') return false;
-        value.kind = JsonValue::Kind::Number;
-        value.text = std::string(text_.substr(start, at_ - start));
-        return true;
-    }
-
-    static int Hex(char c) {
-        if (c >= '0' && c <= '9') return c - '0';
-        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-        return -1;
-    }
-    bool Hex4(std::uint32_t& code) {
-        if (at_ + 4 > text_.size()) return false;
-        code = 0;
-        for (int i = 0; i < 4; ++i) {
-            const int digit = Hex(text_[at_++]);
-            if (digit < 0) return false;
-            code = code * 16 + static_cast<std::uint32_t>(digit);
-        }
-        return true;
-    }
-    static void AppendUtf8(std::string& out, std::uint32_t code) {
-        if (code < 0x80) {
-            out += static_cast<char>(code);
-        } else if (code < 0x800) {
-            out += static_cast<char>(0xC0 | (code >> 6));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else if (code < 0x10000) {
-            out += static_cast<char>(0xE0 | (code >> 12));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (code >> 18));
-            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (code & 0x3F));
-        }
-    }
-
-    bool String(std::string& out) {
-        ++at_;  // the opening quote
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
-            if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return false;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (at_ >= text_.size()) return false;
-            const char e = text_[at_++];
-            switch (e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': {
-                std::uint32_t code = 0;
-                if (!Hex4(code)) return false;
-                if (code >= 0xD800 && code < 0xDC00) {  // a pair of UTF-16 halves
-                    std::uint32_t low = 0;
-                    if (!Word("\\u") || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
-                    code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
-                } else if (code >= 0xDC00 && code <= 0xDFFF) {
-                    return false;
-                }
-                AppendUtf8(out, code);
-                break;
-            }
-            default: return false;
-            }
-        }
-        return false;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
+// The member's text when the object has it as a string, else empty. Of members of the same name
+// the last counts.
+std::string StringMember(const Json& object, const char* name) {
+    const auto member = object.find(name);
+    return member != object.end() && member->is_string() ? member->get<std::string>() : std::string();
+}
 
 // ---- DOSBox's defaults ------------------------------------------------------------------------
 
@@ -399,22 +257,6 @@ std::optional<TaskEntry> ReadDosboxTask(const std::string& gameFolder, const Gog
 
 }  // namespace
 
-// ---- JSON -----------------------------------------------------------------------------------
-
-const JsonValue* JsonValue::Member(std::string_view name) const {
-    const JsonValue* found = nullptr;
-    for (std::size_t i = 0; i < memberNames.size(); ++i)
-        if (memberNames[i] == name) found = &memberValues[i];
-    return found;
-}
-
-std::string JsonValue::StringMember(std::string_view name) const {
-    const JsonValue* value = Member(name);
-    return value != nullptr && value->kind == Kind::String ? value->text : std::string();
-}
-
-std::optional<JsonValue> ParseJson(std::string_view text) { return JsonReader(text).Document(); }
-
 // ---- the info file ----------------------------------------------------------------------------
 
 bool IsGogInfoFileName(std::string_view fileName) {
@@ -427,25 +269,25 @@ bool IsGogInfoFileName(std::string_view fileName) {
 }
 
 std::optional<GogInfo> ParseGogInfo(std::string_view json) {
-    const std::optional<JsonValue> document = ParseJson(json);
-    if (!document || document->kind != JsonValue::Kind::Object) return std::nullopt;
+    const std::optional<Json> document = ParseJson(json);
+    if (!document || !document->is_object()) return std::nullopt;
     GogInfo info;
-    info.name = Trim(SingleLine(document->StringMember("name")));
+    info.name = Trim(SingleLine(StringMember(*document, "name")));
     if (info.name.empty()) return std::nullopt;
-    const JsonValue* tasks = document->Member("playTasks");
-    if (tasks == nullptr || tasks->kind != JsonValue::Kind::Array) return info;
-    for (const JsonValue& item : tasks->items) {
-        if (item.kind != JsonValue::Kind::Object) continue;
+    const auto tasks = document->find("playTasks");
+    if (tasks == document->end() || !tasks->is_array()) return info;
+    for (const Json& item : *tasks) {
+        if (!item.is_object()) continue;
         GogTask task;
-        task.name = Trim(SingleLine(item.StringMember("name")));
-        task.category = item.StringMember("category");
-        task.type = item.StringMember("type");
-        task.path = item.StringMember("path");
-        task.workingDir = item.StringMember("workingDir");
-        task.arguments = item.StringMember("arguments");
-        task.link = item.StringMember("link");
-        const JsonValue* primary = item.Member("isPrimary");
-        task.primary = primary != nullptr && primary->kind == JsonValue::Kind::Bool && primary->boolean;
+        task.name = Trim(SingleLine(StringMember(item, "name")));
+        task.category = StringMember(item, "category");
+        task.type = StringMember(item, "type");
+        task.path = StringMember(item, "path");
+        task.workingDir = StringMember(item, "workingDir");
+        task.arguments = StringMember(item, "arguments");
+        task.link = StringMember(item, "link");
+        const auto primary = item.find("isPrimary");
+        task.primary = primary != item.end() && primary->is_boolean() && primary->get<bool>();
         info.playTasks.push_back(std::move(task));
     }
     return info;

@@ -14,30 +14,6 @@
 
 struct ProgramCandidate;
 
-// ---- a small JSON reader -------------------------------------------------------------------
-
-// One JSON value. Strings are UTF-8 bytes; a number keeps its text.
-struct JsonValue {
-    enum class Kind { Null, Bool, Number, String, Array, Object };
-    Kind kind = Kind::Null;
-    bool boolean = false;
-    std::string text;  // String: the decoded text; Number: as written
-    std::vector<JsonValue> items;  // Array
-    // Object: the members' names and values side by side, in file order (a vector of pairs would
-    // need JsonValue complete where it is still being declared).
-    std::vector<std::string> memberNames;
-    std::vector<JsonValue> memberValues;
-
-    // The member of that name (the last of them), or nothing; nothing too when this is no object.
-    const JsonValue* Member(std::string_view name) const;
-    // The member's text when it is a string, else empty.
-    std::string StringMember(std::string_view name) const;
-};
-
-// The value of a whole JSON text (a UTF-8 byte order mark in front allowed); nothing when the
-// text is not JSON or nests deeper than 64 levels.
-std::optional<JsonValue> ParseJson(std::string_view text);
-
 // ---- the info file -------------------------------------------------------------------------
 
 struct GogTask {
@@ -59,7 +35,8 @@ struct GogInfo {
 // goggame-<one or more digits>.info, in any letter case.
 bool IsGogInfoFileName(std::string_view fileName);
 
-// The name and play tasks of an info file's text; nothing when it is no JSON object with a name.
+// The name and play tasks of an info file's text (JSON, nlohmann-json reads it); nothing when it
+// is no JSON object with a name, or not JSON: not UTF-8, or nested more than 64 levels deep.
 std::optional<GogInfo> ParseGogInfo(std::string_view json);
 
 // The task that starts the game: the first with isPrimary true, else the first of category

@@ -31,7 +31,8 @@ TEST(ContentDigest, SameBytesInAnyPiecesGiveOneValueAndAnyChangeAnother) {
         for (std::size_t at = 0; at < bytes.size(); at += cut) pieces.Add(std::string_view(bytes).substr(at, cut));
         EXPECT_EQ(pieces.Value(), whole) << "pieces of " << cut;
     }
-    // A change in any of the four eight-byte words of a 32-byte group, and in the last bytes.
+    // A byte more or less, other bytes altogether, and one bit changed in several places, the last
+    // byte among them.
     std::vector<std::string> changes = {bytes + '\0', bytes.substr(0, bytes.size() - 1), "", std::string(8, '\0')};
     for (std::size_t at : {std::size_t{5}, std::size_t{13}, std::size_t{21}, std::size_t{29}, bytes.size() - 1}) {
         changes.push_back(bytes);
@@ -42,20 +43,25 @@ TEST(ContentDigest, SameBytesInAnyPiecesGiveOneValueAndAnyChangeAnother) {
 }
 
 // Bytes over several blocks: pieces across the blocks' edges, and the blocks digested one by one
-// and then combined (as a large file is, side by side), all give the one value.
+// and then combined (as a large file is, side by side), all give the one value; also where the
+// bytes end at a block's edge.
 TEST(ContentDigest, BlocksGiveTheValueOfTheWhole) {
-    std::string bytes(ContentDigest::kBlock * 2 + 12345, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
-    const std::uint64_t whole = DigestOf(bytes);
-    ContentDigest pieces;
-    for (std::size_t at = 0; at < bytes.size(); at += 1000003) pieces.Add(std::string_view(bytes).substr(at, 1000003));
-    EXPECT_EQ(pieces.Value(), whole);
-    std::vector<std::uint64_t> blocks;
-    for (std::size_t at = 0; at < bytes.size(); at += ContentDigest::kBlock)
-        blocks.push_back(ContentDigest::BlockDigest(std::string_view(bytes).substr(at, ContentDigest::kBlock)));
-    EXPECT_EQ(ContentDigest::Combine(blocks.data(), blocks.size(), bytes.size()), whole);
-    std::swap(blocks[0], blocks[1]);
-    EXPECT_NE(ContentDigest::Combine(blocks.data(), blocks.size(), bytes.size()), whole);
+    constexpr std::size_t block = ContentDigest::kBlock;
+    for (const std::size_t size : {block, block * 2, block * 2 + 12345}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+        const std::uint64_t whole = DigestOf(bytes);
+        ContentDigest pieces;
+        for (std::size_t at = 0; at < bytes.size(); at += 1000003) pieces.Add(std::string_view(bytes).substr(at, 1000003));
+        EXPECT_EQ(pieces.Value(), whole) << size << " bytes";
+        std::vector<std::uint64_t> blocks;
+        for (std::size_t at = 0; at < bytes.size(); at += block)
+            blocks.push_back(ContentDigest::BlockDigest(std::string_view(bytes).substr(at, block)));
+        EXPECT_EQ(ContentDigest::Combine(blocks.data(), blocks.size(), bytes.size()), whole) << size << " bytes";
+        if (blocks.size() < 2) continue;
+        std::swap(blocks[0], blocks[1]);
+        EXPECT_NE(ContentDigest::Combine(blocks.data(), blocks.size(), bytes.size()), whole) << size << " bytes";
+    }
 }
 
 // What another program may do to the file after the program's own last read or write.

@@ -8,35 +8,16 @@
 
 #include "WholeFile.h"
 
-#include "core/Sha256.h"
-
 namespace fs = std::filesystem;
 
 namespace {
-
-TEST(Sha256, KnownDigests) {
-    const struct {
-        std::string bytes;
-        const char* digest;
-    } cases[] = {
-        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
-        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
-        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
-         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
-        // The padding fits the last block, just does not, and needs a block of its own.
-        {std::string(55, 'x'), "d5e285683cd4efc02d021a5c62014694958901005d6f71e89e0989fac77e4072"},
-        {std::string(56, 'x'), "04c26261370ee7541549d16dee320c723e3fd14671e66a099afe0a377c16888e"},
-        {std::string(64, 'x'), "7ce100971f64e7001e8fe5a51973ecdfe1ced42befe7ee8d5fd6219506b5393c"},
-        {std::string(1000000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
-        {"\n", "01ba4719c80b6fe911b091a7c05124b64eeece964e09c058ef8f9805daca546b"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Sha256Hex(c.bytes), c.digest) << c.bytes.size() << " bytes";
-}
 
 TEST(EntryFolderKey, NameLineFeedAndProgramBytes) {
     EXPECT_EQ(EntryFolderKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"), "f7170ad2e019e3a7");
     EXPECT_EQ(EntryFolderKey("Commander Keen", "/games/keen/KEEN1.EXE"), "f8a3fc492e6e0486");
     EXPECT_EQ(EntryFolderKey("", ""), "01ba4719c80b6fe9");
+    // Name, line feed and program across SHA-256's 64-byte blocks.
+    EXPECT_EQ(EntryFolderKey(std::string(60, 'n'), std::string(100, 'p')), "b33120991b9b2074");
     // Every byte counts: blanks at the ends, letter case, which side of the LF a byte is on.
     EXPECT_NE(EntryFolderKey("Doom ", "C:\\DOS\\DOOM\\DOOM.EXE"), EntryFolderKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"));
     EXPECT_NE(EntryFolderKey("doom", "C:\\DOS\\DOOM\\DOOM.EXE"), EntryFolderKey("Doom", "C:\\DOS\\DOOM\\DOOM.EXE"));

@@ -166,24 +166,52 @@ TEST(GogGame, AFolderWhoseInfoFileDescribesNoGameIsWalkedAsAnyOther) {
     }
 }
 
-TEST(GogGame, JsonValuesAndErrors) {
-    const std::optional<JsonValue> value = ParseJson(
-        "\xEF\xBB\xBF { \"a\": [1, -2.5e3, true, false, null, {}], \"s\": \"q\\\"b\\\\s\\/\\u00e9\\ud83d\\ude00\\n\","
-        " \"s\": \"last\" } ");
-    ASSERT_TRUE(value);
-    const JsonValue* a = value->Member("a");
-    ASSERT_TRUE(a != nullptr && a->kind == JsonValue::Kind::Array && a->items.size() == 6);
-    EXPECT_EQ(a->items[1].text, "-2.5e3");
-    EXPECT_TRUE(a->items[2].boolean);
-    EXPECT_EQ(a->items[4].kind, JsonValue::Kind::Null);
-    EXPECT_EQ(value->memberValues[1].text, "q\"b\\s/\xC3\xA9\xF0\x9F\x98\x80\n");
-    EXPECT_EQ(value->StringMember("s"), "last");  // the last of a name, as the info file's readers take it
+TEST(GogGame, InfoFileJsonValuesAndErrors) {
+    const std::optional<GogInfo> info = ParseGogInfo(
+        "\xEF\xBB\xBF { \"name\": \"first\", \"playTasks\": [1, -2.5e3, true, false, null, {}, [],"
+        " {\"name\": \"Setup\", \"isPrimary\": \"true\","
+        "  \"arguments\": \"q\\\"b\\\\s\\/\\u00e9\\ud83d\\ude00\\n\\u0000\", \"path\": 5}],"
+        " \"name\": \" Test\\nQuest \\u00e9 \" } ");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->name, "Test Quest \xC3\xA9");  // the last of a name, on one line, trimmed
+    ASSERT_EQ(info->playTasks.size(), 2u);  // the objects among the tasks
+    EXPECT_EQ(info->playTasks[0].name, "");
+    const GogTask& setup = info->playTasks[1];
+    EXPECT_EQ(setup.arguments, "q\"b\\s/\xC3\xA9\xF0\x9F\x98\x80\n" + std::string(1, '\0'));
+    EXPECT_FALSE(setup.primary);  // a string, not true
+    EXPECT_EQ(setup.path, "");    // a number, not a string
 
-    for (const char* bad : {"", "{", "{\"a\" 1}", "[1,]", "{\"a\":1} x", "\"\\x\"", "\"\\ud83d\"", "\"a\nb\"", "-",
-                            "tru", "{\"a\":01x}"})
-        EXPECT_FALSE(ParseJson(bad)) << bad;
-    EXPECT_TRUE(ParseJson(std::string(64, '[') + std::string(64, ']')));
-    EXPECT_FALSE(ParseJson(std::string(100000, '[') + std::string(100000, ']')));  // no stack overflow
+    const std::string deep64 = std::string(63, '[') + std::string(63, ']');
+    const struct {
+        const char* what;
+        std::string json;
+        bool read;
+    } cases[] = {
+        {"nested 64 levels, the object counted", "{\"name\": \"Q\", \"x\": " + deep64 + "}", true},
+        {"a task list of another kind", R"({"name": "Q", "playTasks": {"name": "Setup"}})", true},
+        {"nested 65 levels", "{\"name\": \"Q\", \"x\": [" + deep64 + "]}", false},
+        {"nested 100,000 levels", "{\"name\": \"Q\", \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         false},  // and no stack overflow
+        {"empty", "", false},
+        {"cut short", "{\"name\": \"Q\"", false},
+        {"no colon", "{\"name\" \"Q\"}", false},
+        {"a trailing comma", R"({"name": "Q", "x": [1,]})", false},
+        {"more after the object", "{\"name\": \"Q\"} x", false},
+        {"an unknown escape", R"({"name": "Q\x"})", false},
+        {"half a UTF-16 pair", R"({"name": "Q\ud83d"})", false},
+        {"a line feed in a string", "{\"name\": \"Q\nQ\"}", false},
+        {"a bare minus", R"({"name": "Q", "x": -})", false},
+        {"a word cut short", R"({"name": "Q", "x": tru})", false},
+        {"a number with a leading zero", R"({"name": "Q", "x": 01})", false},
+        {"a number beyond a double", R"({"name": "Q", "x": 1e999})", false},
+        {"a byte that is not UTF-8 (Windows-1252)", "{\"name\": \"Caf\xE9\"}", false},
+        {"a comment", "{\"name\": \"Q\" /* */}", false},
+        {"a NUL byte after the object", "{\"name\": \"Q\"}" + std::string(1, '\0') + "x", false},
+        {"no object", R"(["name", "Q"])", false},
+        {"a name that is no string", R"({"name": 5})", false},
+        {"a blank name", R"({"name": " \t "})", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseGogInfo(c.json).has_value(), c.read) << c.what;
 }
 
 TEST(GogGame, InfoFileNamesAndCommandLines) {

@@ -1,0 +1,27 @@
+# The libraries the core uses in place of code of its own, from Debian 12's packages (or vcpkg's
+# on Windows): nlohmann-json reads GOG's info files, Nettle gives the SHA-256 of the entry
+# folders' keys and xxHash the digest of the catalog file's bytes.
+# Included from the top-level CMakeLists.txt once the qvcore target is made.
+
+find_package(nlohmann_json 3.9 CONFIG QUIET)
+if(NOT nlohmann_json_FOUND)
+  message(FATAL_ERROR "nlohmann-json (3.9 or later) not found: install nlohmann-json3-dev "
+                      "(Debian: apt-get install nlohmann-json3-dev; vcpkg: nlohmann-json)")
+endif()
+
+# C libraries found by a header and a library (Debian gives xxHash no CMake package):
+# qv_find_c_library(<prefix> <header> <library> <Debian package> <vcpkg port>) sets
+# <prefix>_INCLUDE_DIR and <prefix>_LIBRARY, or stops with what to install.
+function(qv_find_c_library prefix header library debian vcpkg)
+  find_path(${prefix}_INCLUDE_DIR ${header})
+  find_library(${prefix}_LIBRARY NAMES ${library} lib${library})
+  if(NOT ${prefix}_INCLUDE_DIR OR NOT ${prefix}_LIBRARY)
+    message(FATAL_ERROR "${library} not found (${header}, lib${library}): install ${debian} "
+                        "(Debian: apt-get install ${debian}; vcpkg: ${vcpkg})")
+  endif()
+endfunction()
+qv_find_c_library(QV_NETTLE nettle/sha2.h nettle nettle-dev nettle)
+qv_find_c_library(QV_XXHASH xxhash.h xxhash libxxhash-dev xxhash)
+
+target_include_directories(qvcore SYSTEM PRIVATE ${QV_NETTLE_INCLUDE_DIR} ${QV_XXHASH_INCLUDE_DIR})
+target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY})
