@@ -1,26 +1,25 @@
-// One line asked and one line answered between processes of this user over a local socket. Names
-// are those of QLocalServer and QLocalSocket, which older versions of the program use, and the
-// bytes on the wire are the same, so either side may be such a version: a name that does not
-// start with '/' is the socket file QDir::tempPath() + "/" + name. A request is one line ending
-// in '\n'; the server hands it to its answerer, writes the answer as one line ending in '\n' (or
-// nothing), and closes the connection.
+// One line asked and one line answered between processes of this user over a local socket, through
+// Qt Network's QLocalServer and QLocalSocket, which older versions of the program use as well: a
+// name that does not start with '/' is the socket file QDir::tempPath() + "/" + name on Unix (a
+// named pipe on Windows). A request is one line ending in '\n'; the server hands it to its
+// answerer, writes the answer as one line ending in '\n' (or nothing), and closes the connection.
 //
-// On Unix an AF_UNIX stream socket of our own, so that the program does not load Qt Network: the
-// server never blocks the thread it lives on (every socket is non-blocking and read when its
-// notifier says so), the client waits with poll() up to its limit, signals neither break a wait
-// nor (SIGPIPE) end the program. On Windows QLocalServer and QLocalSocket.
+// The server never blocks the thread it lives on (its sockets are read when they signal); the
+// client waits up to its limit, and a signal does not end its wait. Before each write SIGPIPE is
+// ignored in the whole process, where it has its default disposition, so that a peer that left
+// never ends the program (Qt Network does so at its first write; ProcessSpawn gives the programs
+// it starts the default back).
 #pragma once
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
-#include <vector>
 
 class QLocalServer;
-class QSocketNotifier;
+class QLocalSocket;
 
 namespace LocalChannel {
 
@@ -61,7 +60,7 @@ public:
         Failed,
     };
     // The answer to a request line, both without '\n'; an empty answer sends none. Called on the
-    // server's thread, once per connection that sends a whole line.
+    // server's thread, once per connection that sends a whole line; it may close the server.
     using Answerer = std::function<QByteArray(const QByteArray& request)>;
 
     explicit LocalChannelServer(Answerer answerer, QObject* parent = nullptr);
@@ -69,32 +68,24 @@ public:
     LocalChannelServer(const LocalChannelServer&) = delete;
     LocalChannelServer& operator=(const LocalChannelServer&) = delete;
 
-    // Listens under the name, for this user only (the socket file's mode is 0700, and no other
-    // user can connect while it is set). Never replaces what is under the name already.
+    // Listens under the name, for this user only (the socket file's mode is 0700, set before the
+    // file is moved under the name). Leaves a name that something is under alone: QLocalServer
+    // would move its socket over it, so the name is looked at first (two servers that listen in
+    // the same instant may still both take it; the catalog's lock keeps that from happening).
     ListenResult Listen(const QString& name);
-    // Stops listening, drops the open connections and removes the socket file while it is still
-    // this server's. The destructor closes too.
+    // Stops listening, drops the open connections and removes the socket file. The destructor
+    // closes too.
     void Close();
     bool IsListening() const;
 
 private:
-    Answerer answerer_;
-#ifdef _WIN32
-    QLocalServer* server_ = nullptr;
-#else
-    struct Connection;
-
     void acceptConnections();
-    void readRequest(Connection* connection);
-    void drop(Connection* connection);
+    void readRequest(QLocalSocket* connection);
+    void drop(QLocalSocket* connection);
 
-    int listening_ = -1;
-    QSocketNotifier* notifier_ = nullptr;
-    std::vector<std::unique_ptr<Connection>> connections_;
-    QByteArray socketFile_;
-    // The socket file as it was put under the name (device, inode), so that a file another
-    // process put there since is left alone.
-    unsigned long long fileDevice_ = 0;
-    unsigned long long fileInode_ = 0;
-#endif
+    Answerer answerer_;
+    QLocalServer* server_ = nullptr;
+    // Connections that have not sent their line yet, oldest first; a new one beyond a few drops
+    // the oldest, so that idle clients cannot use up the descriptors.
+    QList<QLocalSocket*> waiting_;
 };

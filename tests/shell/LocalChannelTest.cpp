@@ -2,18 +2,23 @@
 // file that is no socket, the socket file of a server that ended, a server that never accepts,
 // and servers that answer in whole, in pieces, without a line end or not at all. The counterparts
 // are plain AF_UNIX sockets, so that the bytes on the wire are checked, not this layer against
-// itself. The server side, which needs an event loop, is tried in the process test.
+// itself; and signals while the client waits. The server side, which needs an event loop, is
+// tried in the process test.
 #include "shell/LocalChannel.h"
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +154,41 @@ TEST_F(LocalChannelTest, AnswerFromEachKindOfCounterpart) {
             EXPECT_EQ(request, "show\n");  // the request's bytes exactly
         }
     }
+}
+
+// A signal that arrives while the client waits for its answer (a handler without SA_RESTART, as
+// the termination signals' are) neither ends the wait nor loses the answer.
+TEST_F(LocalChannelTest, SignalsDoNotEndTheWait) {
+    const fs::path path = root_ / "s";
+    const int listening = Listen(path);
+    ASSERT_GE(listening, 0);
+    std::string request;
+    std::thread server([&] {
+        sigset_t alarm;  // the signals go to the client's thread
+        ::sigemptyset(&alarm);
+        ::sigaddset(&alarm, SIGALRM);
+        ::pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the client waits meanwhile
+        request = ServeOneRequest(listening, {"shown\n"});
+    });
+    static std::atomic<int> alarms{0};
+    alarms = 0;
+    struct sigaction onAlarm {};
+    onAlarm.sa_handler = [](int) { ++alarms; };
+    struct sigaction previous {};
+    ASSERT_EQ(::sigaction(SIGALRM, &onAlarm, &previous), 0);
+    const itimerval every5Ms{{0, 5000}, {0, 5000}};
+    ::setitimer(ITIMER_REAL, &every5Ms, nullptr);
+    const LocalChannel::Answer answer = LocalChannel::Ask(QString::fromStdString(path.string()), "show", LimitMs);
+    const itimerval stop{};
+    ::setitimer(ITIMER_REAL, &stop, nullptr);
+    ::sigaction(SIGALRM, &previous, nullptr);
+    server.join();
+    ::close(listening);
+    EXPECT_GT(alarms.load(), 10);  // the wait was interrupted, many times
+    EXPECT_EQ(answer.outcome, Outcome::Answered);
+    EXPECT_EQ(answer.line.toStdString(), "shown");
+    EXPECT_EQ(request, "show\n");
 }
 
 }  // namespace

@@ -4,13 +4,13 @@
 // manager); of two starts at the same moment one keeps the catalog and answers later starts; a
 // start for another catalog runs beside it; the lock and QLockFile's, as older versions take it,
 // keep each other out; the lock goes to the temporary folder where none can be made beside the
-// catalog; a lock left by a killed owner is taken over, and the socket file it left replaced; the
-// socket is shared with older versions, which listen and ask through QLocalServer and
-// QLocalSocket; clients that send nothing, too much or the wrong line, or leave before the answer,
-// hold up neither the owner nor a later start; the settings file and catalog go to
-// $XDG_CONFIG_HOME/Velmora/Quorvane, else ~/.config/...; the DOSBox program is asked for its
-// version once at start-up, in the background, and not again at the next start. Without a window
-// system the offscreen platform is used.
+// catalog; a lock left by a killed owner is taken over, and the socket file it left replaced, a
+// live owner's socket never; the socket is shared with older versions, which listen and ask
+// through QLocalServer and QLocalSocket; clients that send nothing, too much or the wrong line, or
+// leave before the answer, hold up neither the owner nor a later start; the settings file and
+// catalog go to $XDG_CONFIG_HOME/Velmora/Quorvane, else ~/.config/...; the DOSBox program is asked
+// for its version once at start-up, in the background, and not again at the next start. Without a
+// window system the offscreen platform is used.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -285,6 +285,28 @@ class ProgramProcessTest : public QObject {
         return asked.get();
     }
 
+    // Listens under the name and answers as older versions of the program do, counting the
+    // requests to show the window.
+    bool listenAsOlderVersions(QLocalServer& older, const QString& name, int& shown) {
+        older.setSocketOptions(QLocalServer::UserAccessOption);
+        if (!older.listen(name)) return false;
+        connect(&older, &QLocalServer::newConnection, this, [&older, &shown] {
+            while (QLocalSocket* socket = older.nextPendingConnection()) {
+                connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+                connect(socket, &QLocalSocket::readyRead, socket, [socket, &shown] {
+                    if (!socket->canReadLine()) return;
+                    if (socket->readLine() == "show\n") {
+                        ++shown;
+                        socket->write("shown\n");
+                        socket->flush();
+                    }
+                    socket->disconnectFromServer();
+                });
+            }
+        });
+        return true;
+    }
+
     void secondStartEndsAtOnce(const QString& workFolder, const QProcessEnvironment& env) {
         QProcess& second = start(workFolder, env);
         QVERIFY(second.waitForFinished(waitMs()));
@@ -555,23 +577,7 @@ private slots:
         QLocalServer older;
         std::unique_ptr<SingleInstance> owner;
         if (olderOwner) {
-            // As older versions answer.
-            older.setSocketOptions(QLocalServer::UserAccessOption);
-            QVERIFY(older.listen(name));
-            connect(&older, &QLocalServer::newConnection, this, [&older, &shown] {
-                while (QLocalSocket* socket = older.nextPendingConnection()) {
-                    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-                    connect(socket, &QLocalSocket::readyRead, socket, [socket, &shown] {
-                        if (!socket->canReadLine()) return;
-                        if (socket->readLine() == "show\n") {
-                            ++shown;
-                            socket->write("shown\n");
-                            socket->flush();
-                        }
-                        socket->disconnectFromServer();
-                    });
-                }
-            });
+            QVERIFY(listenAsOlderVersions(older, name, shown));
         } else {
             owner = std::make_unique<SingleInstance>(catalog, lockFolder);
             QVERIFY(owner->acquire());  // no lock anywhere: it listens at once
@@ -599,6 +605,27 @@ private slots:
         QCOMPARE(shown, 1);
     }
 
+    // A live owner's socket is never taken over, also by a start that holds the lock: here an
+    // owner that found no lock file to make when it started (QLocalServer on its own moves a new
+    // socket over whatever is under the name). Later starts keep reaching that owner.
+    void liveOwnersSocketIsKept() {
+        const QString folder = root_.filePath(QStringLiteral("kept"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString catalog = folder + QStringLiteral("/apps.txt");
+        const QString lockFolder = root_.filePath(QStringLiteral("no-such-lock-folder"));
+        int shownByOther = 0;
+        QLocalServer other;
+        QVERIFY(listenAsOlderVersions(other, SingleInstance::serverName(catalog), shownByOther));
+        SingleInstance owner(catalog, lockFolder);
+        QVERIFY(owner.acquire());  // the lock beside the catalog
+        int shown = 0;
+        connect(&owner, &SingleInstance::showRequested, this, [&shown] { ++shown; });
+        owner.startListening();
+        QVERIFY(askedByAnotherStart(catalog, lockFolder));
+        QCOMPARE(shownByOther, 1);
+        QCOMPARE(shown, 0);
+    }
+
     // Clients that send nothing, stop or leave halfway through a line, send more than a short
     // line or a line the owner does not know, or ask and leave before the answer (which then goes
     // to a closed socket: no SIGPIPE may end the owner) hold up neither the owner nor a later
@@ -623,7 +650,7 @@ private slots:
         QFETCH(bool, dropped);
         QFETCH(int, shows);
 #ifndef _WIN32
-        // The program does not ignore SIGPIPE as Qt Test does.
+        // The program starts with SIGPIPE's default disposition, not ignored as under Qt Test.
         struct sigaction defaultAction {};
         defaultAction.sa_handler = SIG_DFL;
         struct sigaction testAction {};
