@@ -13,6 +13,8 @@ public:
     virtual ~DetachedStarter() = default;
     virtual bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                                const std::string& workingFolder) = 0;
+    // The process id of the last program started, 0 when none was or it is not known.
+    virtual std::int64_t LastProcessId() const { return 0; }
 };
 
 struct ConsoleRunResult {

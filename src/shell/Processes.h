@@ -18,8 +18,7 @@ class QtDetachedStarter : public DetachedStarter {
 public:
     bool StartDetached(const std::string& program, const std::vector<std::string>& arguments,
                        const std::string& workingFolder) override;
-    // The process id of the last program started, 0 when none was.
-    qint64 LastProcessId() const { return lastProcessId_; }
+    std::int64_t LastProcessId() const override { return lastProcessId_; }
 
 private:
     qint64 lastProcessId_ = 0;
