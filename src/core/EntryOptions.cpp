@@ -1,7 +1,9 @@
 #include "core/EntryOptions.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 
 #include "core/FileIO.h"
@@ -135,11 +137,15 @@ bool EntryOptions::SetValue(const std::string& section, const std::string& key, 
         return true;
     }
     if (EqualNoCase(sectionName, kOptionsSection)) {
-        // What the file belongs to comes first, where people look.
-        std::vector<std::string> head{"[" + sectionName + "]", keyName + "=" + text};
-        if (!lines_.empty()) head.emplace_back();
-        lines_.insert(lines_.begin(), head.begin(), head.end());
-        return true;
+        // What the file belongs to comes first, where people look: in front of the first section.
+        // Lines before any header belong to no section and stay so (in front of them the section
+        // would take in their keys, and a name= among them would win over this one).
+        const auto first = std::find_if(lines_.begin(), lines_.end(), IsHeader);
+        if (first != lines_.end()) {
+            const std::string head[] = {"[" + sectionName + "]", keyName + "=" + text, ""};
+            lines_.insert(first, std::begin(head), std::end(head));
+            return true;
+        }
     }
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
     lines_.push_back("[" + sectionName + "]");

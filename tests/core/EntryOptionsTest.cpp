@@ -155,6 +155,26 @@ TEST(EntryOptionsFragment, NewFileStartsWithItsEntry) {
               "[autoexec]\r\nSET GAME=1\r\n");
 }
 
+// Lines before the first header belong to no section. A new [quorvane] put in front of them took
+// them in, and a name= among them then won over the name just set.
+TEST(EntryOptionsFragment, NewEntrySectionLeavesLinesBeforeAnyHeaderOutsideIt) {
+    const struct {
+        const char* bytes;
+        const char* written;
+    } cases[] = {
+        {"# pasted\r\nname=Old\r\nx=1\r\n[cpu]\r\ncycles=max\r\n",
+         "# pasted\r\nname=Old\r\nx=1\r\n[quorvane]\r\nname=Keen\r\nprogram=/games/KEEN1.EXE\r\n\r\n[cpu]\r\ncycles=max\r\n"},
+        {"name=Old\r\n", "name=Old\r\n\r\n[quorvane]\r\nname=Keen\r\nprogram=/games/KEEN1.EXE\r\n"},
+    };
+    for (const auto& c : cases) {
+        EntryOptions options = EntryOptions::FromBytes(c.bytes);
+        options.SetEntry("Keen", "/games/KEEN1.EXE");
+        EXPECT_EQ(options.Name(), "Keen") << c.bytes;
+        EXPECT_EQ(options.Value("quorvane", "x"), "") << c.bytes;
+        EXPECT_EQ(options.ToBytes(), c.written) << c.bytes;
+    }
+}
+
 TEST(EntryOptionsFragment, RefusesNamesThatWouldReadBackOtherwise) {
     const struct {
         const char* section;
