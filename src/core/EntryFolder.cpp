@@ -12,6 +12,7 @@
 #include "core/EntryOptions.h"
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
+#include "core/GameInfo.h"
 
 namespace fs = std::filesystem;
 
@@ -98,7 +99,10 @@ EntryFolderMove MoveEntryFolder(const std::string& catalogFile, const std::strin
         return result;
     }
     result.outcome = EntryFolderMove::Moved;
-    // The moved options name their new entry, so that people and tools can tell whose they are.
-    result.errorText = RenameOptionsEntry(result.to, newName, newProgram);
+    // The moved options and details name their new entry, so that people and tools can tell
+    // whose they are. Both are set even when one fails; the first failure is told.
+    const std::string optionsError = RenameOptionsEntry(result.to, newName, newProgram);
+    const std::string infoError = RenameGameInfoEntry(result.to, newName, newProgram);
+    result.errorText = optionsError.empty() ? infoError : optionsError;
     return result;
 }

@@ -44,7 +44,7 @@ struct EntryFolderMove {
     std::string errorText;
 };
 // Moves the whole folder to the new key; a folder, a file or a dangling link there is never
-// replaced. The files that name their entry inside (the options) then name the new one.
+// replaced. The files that name their entry inside (the options, game.ini) then name the new one.
 EntryFolderMove MoveEntryFolder(const std::string& catalogFile, const std::string& oldName,
                                 const std::string& oldProgram, const std::string& newName,
                                 const std::string& newProgram, PathStyle style = NativePathStyle());
