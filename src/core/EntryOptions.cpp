@@ -8,6 +8,7 @@
 
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
+#include "core/GameLibrary.h"
 #include "core/IniFile.h"
 #include "core/RunConfig.h"
 #include "core/TextUtil.h"
@@ -248,7 +249,8 @@ StoredOptions ReadEntryOptions(const std::string& catalogFile, std::string_view 
                                PathStyle style) {
     StoredOptions stored;
     stored.folder = EntryFolderFor(catalogFile, name, program, style);
-    if (!FolderExists(stored.folder)) return stored;
+    // A folder that holds only the play history and game details gives no options.
+    if (!EntryFolderHoldsOptions(stored.folder)) return stored;
     std::string bytes;
     std::error_code ec;
     bool opened = false;

@@ -91,8 +91,9 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Reading an entry's options. An entry has options when its folder exists; a folder without
-// dosbox.conf has an empty fragment.
+// Reading an entry's options. An entry has options when its folder holds anything besides the
+// game library's files (EntryFolderHoldsOptions); such a folder without dosbox.conf has an empty
+// fragment.
 enum class OptionsState { None, Present, Unreadable };
 struct StoredOptions {
     OptionsState state = OptionsState::None;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/FileIO.h"
+#include "core/FileLocations.h"
 #include "core/SideBySide.h"
 #include "core/TextUtil.h"
 
@@ -44,7 +45,6 @@ bool TakeLibraryFile(std::string_view name, std::string_view bytes, LibraryEntry
     return true;
 }
 
-bool IsLibraryFileName(std::string_view name) { return name == kGameInfoFileName || IsPlaysFileName(name); }
 
 #ifdef _WIN32
 
@@ -70,7 +70,11 @@ bool ReadLibraryEntry(const fs::path& root, const std::string& key, LibraryEntry
     for (fs::directory_iterator it(root / key, fs::directory_options::skip_permission_denied, ec), end;
          !ec && it != end; it.increment(ec)) {
         const std::optional<std::string> name = PathText(it->path().filename());
-        if (!name || !IsLibraryFileName(*name)) continue;
+        if (!name) continue;
+        if (!IsLibraryFileName(*name)) {
+            entry.holdsOtherFiles = true;
+            continue;
+        }
         const std::optional<std::string> path = PathText(it->path());
         std::error_code typeError, readError;
         bool opened = false;
@@ -147,7 +151,11 @@ bool ReadLibraryEntry(int root, const std::string& key, LibraryEntry& entry, std
     bool any = false;
     while (const dirent* item = ::readdir(folder.dir)) {
         const std::string_view name = item->d_name;
-        if (!IsLibraryFileName(name)) continue;
+        if (name == "." || name == "..") continue;
+        if (!IsLibraryFileName(name)) {
+            entry.holdsOtherFiles = true;
+            continue;
+        }
         if (const std::optional<std::string_view> bytes = ReadAt(fd, item->d_name, item->d_type, buffer))
             any = TakeLibraryFile(name, *bytes, entry, records) || any;
     }
@@ -156,6 +164,31 @@ bool ReadLibraryEntry(int root, const std::string& key, LibraryEntry& entry, std
 }
 
 #endif
+
+}  // namespace
+
+bool IsLibraryFileName(std::string_view name) {
+    return name == kGameInfoFileName || IsPlaysFileName(name) ||
+           (name.size() > 12 && name.substr(0, 8) == "running-" && name.substr(name.size() - 4) == ".txt");
+}
+
+bool EntryFolderHoldsOptions(const std::string& entryFolder) {
+    const std::optional<fs::path> folder = TextPath(entryFolder);
+    if (!folder || !FolderExists(entryFolder)) return false;
+    std::error_code ec;
+    fs::directory_iterator it(*folder, fs::directory_options::skip_permission_denied, ec);
+    if (ec) return true;  // there, but not to be looked into: counted as it always was
+    bool library = false;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec) return true;
+        const std::optional<std::string> name = PathText(it->path().filename());
+        if (!name || !IsLibraryFileName(*name)) return true;
+        library = true;
+    }
+    return !library;  // an empty folder gives options with nothing in them, as it always did
+}
+
+namespace {
 
 // ---- the filter -----------------------------------------------------------------
 

@@ -17,6 +17,9 @@ struct LibraryEntry {
     bool hasInfo = false;  // a game.ini was there and read
     GameInfo info;
     PlayHistory plays;
+    // The folder holds more than the library's own files (options, a cover, captures): the entry
+    // has its own DOSBox options, as EntryFolderHoldsOptions tells for one folder.
+    bool holdsOtherFiles = false;
 };
 // By folder key (EntryFolderKey). Only folders holding a game.ini or a plays file are there: a key
 // that is missing has no details and was never played.
@@ -27,6 +30,13 @@ using Library = std::unordered_map<std::string, LibraryEntry>;
 // side for large libraries (RunSideBySide). Files and folders that cannot be read, and anything
 // that is no regular file, are passed over.
 Library ReadLibrary(const std::string& catalogFile, PathStyle style = NativePathStyle());
+
+// True when the entry folder exists and is empty or holds anything besides the library's own
+// files (game.ini, plays-*.txt, running-*.txt): a folder made only by the play history or the
+// game details gives no DOSBox options.
+bool EntryFolderHoldsOptions(const std::string& entryFolder);
+// True for the names of the library's own files in an entry folder.
+bool IsLibraryFileName(std::string_view name);
 
 // A library word of a filter.
 struct LibraryCondition {

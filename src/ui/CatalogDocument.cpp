@@ -147,6 +147,8 @@ void CatalogDocument::changeEntry(std::size_t position, const CatalogEntry& chan
         showWarning(qobject_cast<QWidget*>(parent()),
                     QStringLiteral("The DOSBox options of this entry could not be moved from \"%1\" to \"%2\": %3.")
                         .arg(Local(moved.from), Local(moved.to), Local(moved.errorText)));
+    if (moved.outcome != EntryFolderMove::Unchanged)
+        emit entryRenamed(before.name, before.pathToExecutable, changed.name, changed.pathToExecutable);
     if (show) show();
     record([before, changed, groupName = catalog_.groups[std::size_t(changed.groupIndex)]](Catalog& c) {
         ChangeEntryOf(c, before.name, before.pathToExecutable, changed, groupName);

@@ -127,6 +127,9 @@ signals:
     // A save failed: said for the first failure until a save succeeds.
     void saveFailedFirst(const QString& reason);
     void unsavedMarkChanged();
+    // Edit Entry gave an entry a new name or program (its folder has followed where it could).
+    void entryRenamed(const std::string& oldName, const std::string& oldProgram, const std::string& newName,
+                      const std::string& newProgram);
     // A command's entry or group ("The entry \"Doom\"") that another program removed meanwhile.
     void targetGone(const QString& what);
 

@@ -14,6 +14,7 @@
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
 #include "ui/GroupTabBar.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
 #include "ui/UiText.h"
 
@@ -99,7 +100,15 @@ void CatalogView::fillRows(const std::vector<std::size_t>& positions, bool inOrd
     emit rowsChanged();
 }
 
-void CatalogView::refreshEntryMarks() { list_->model().setOptionKeys(StoredEntryKeys(document_.file())); }
+void CatalogView::refreshEntryMarks() {
+    std::set<std::string> keys = StoredEntryKeys(document_.file());
+    if (library_ && library_->isLoaded())
+        std::erase_if(keys, [this](const std::string& key) {
+            const LibraryEntry& entry = library_->entryByKey(key);
+            return (entry.hasInfo || entry.plays.timesPlayed > 0) && !entry.holdsOtherFiles;
+        });
+    list_->model().setOptionKeys(std::move(keys));
+}
 
 void CatalogView::selectEntryAt(std::size_t position) {
     for (int r = 0; r < list_->listItemCount(); ++r)

@@ -17,6 +17,7 @@ class CatalogDocument;
 class EntryFilter;
 class EntryListView;
 class GroupTabBar;
+class LibraryStore;
 class MainActions;
 class QLabel;
 
@@ -27,6 +28,8 @@ public:
     CatalogView(CatalogDocument& document, MainActions& actions, QWidget* parent);
     // The filter decides what a group's list shows while it is in force.
     void setFilter(EntryFilter* filter) { filter_ = filter; }
+    // The game library tells which folders hold only its own files (no options to mark).
+    void setLibrary(const LibraryStore* library) { library_ = library; }
 
     EntryListView& list() const { return *list_; }
     GroupTabBar& tabs() const { return *tabs_; }
@@ -51,7 +54,8 @@ public:
     // Fills the list with the entries at these catalog positions (one sort at the end, unless
     // they come `inOrder` already).
     void fillRows(const std::vector<std::size_t>& positions, bool inOrder = false);
-    // Marks the listed entries that have a folder of their own beside the catalog.
+    // Marks the listed entries that have their own DOSBox options (a folder beside the catalog
+    // that holds more than the game library's files).
     void refreshEntryMarks();
     // Selects the list item of the record at this catalog position, when it is listed.
     void selectEntryAt(std::size_t position);
@@ -67,6 +71,7 @@ private:
     CatalogDocument& document_;
     MainActions& actions_;
     EntryFilter* filter_ = nullptr;
+    const LibraryStore* library_ = nullptr;
     QLabel* emptyCatalogLabel_ = nullptr;
     QWidget* tabPage_ = nullptr;
     GroupTabBar* tabs_ = nullptr;

@@ -10,6 +10,7 @@
 #include "core/EntryFolder.h"
 #include "core/EntryOptions.h"
 #include "core/FileIO.h"
+#include "core/GameLibrary.h"
 #include "core/FileLocations.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
@@ -321,7 +322,7 @@ void EntryCommands::addImported(const QString& groupText, const std::vector<Prog
         // from an earlier entry of the same name and program stay as they are.
         std::error_code ec;
         const std::string folder = EntryFolderFor(catalogFile, c.name, c.executable);
-        if (!c.options.empty() && !FolderExists(folder) &&
+        if (!c.options.empty() && !EntryFolderHoldsOptions(folder) &&
             !WriteEntryOptions(catalogFile, c.name, c.executable, EntryOptions::FromBytes(c.options), ec))
             unwritten.append(Local(folder) + QStringLiteral(": ") + Local(ec.message()));
         newEntries.push_back(std::move(entry));

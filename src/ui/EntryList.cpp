@@ -1,5 +1,7 @@
 #include "ui/EntryList.h"
 
+#include <QFont>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -127,9 +129,27 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case HasOptionsRole:
         return !optionKeys_.empty() &&
                optionKeys_.count(EntryFolderKey(textAt(index.row(), 0), textAt(index.row(), 1))) != 0;
+    case RunningRole:
+        return isRunning(index.row());
+    case Qt::FontRole: {
+        if (!isRunning(index.row())) return {};
+        QFont font;
+        font.setBold(true);  // a running entry stands out in every view style
+        return font;
+    }
     default:
         return {};
     }
+}
+
+bool EntryListModel::isRunning(int row) const {
+    return !runningKeys_.empty() && runningKeys_.count(EntryFolderKey(textAt(row, 0), textAt(row, 1))) != 0;
+}
+
+void EntryListModel::setRunningKeys(std::set<std::string> keys) {
+    if (keys == runningKeys_) return;
+    runningKeys_ = std::move(keys);
+    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole, RunningRole});
 }
 
 void EntryListModel::setOptionKeys(std::set<std::string> keys) {

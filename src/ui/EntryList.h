@@ -57,6 +57,8 @@ public:
     static constexpr int GhostedRole = Qt::UserRole + 2;
     // True when the row's entry has its own DOSBox options folder (apps.d/<key>/).
     static constexpr int HasOptionsRole = Qt::UserRole + 3;
+    // True while the row's entry runs (its DOSBox was started and has not ended).
+    static constexpr int RunningRole = Qt::UserRole + 4;
 
     EntryListModel(EntryIconStore& icons, QObject* parent = nullptr);
     ~EntryListModel() override;
@@ -96,6 +98,9 @@ public:
     void waitForIconReads();
     // The keys of the entries that have their own options folder; the rows' marks follow.
     void setOptionKeys(std::set<std::string> keys);
+    // The keys of the entries running now; their rows show in bold.
+    void setRunningKeys(std::set<std::string> keys);
+    bool isRunning(int row) const;
 
 private:
     enum RowFlag : std::uint8_t { Owned = 1, Ghosted = 2, GhostPending = 4, IconPending = 8 };
@@ -137,6 +142,7 @@ private:
     mutable int waitingHigh_ = -1;
     mutable QThreadPool iconReader_;
     std::set<std::string> optionKeys_;
+    std::set<std::string> runningKeys_;
 };
 
 // Index 0 is NOICON once AddNoIcon ran; later images are only appended, so an index keeps

@@ -22,14 +22,17 @@
 #include "core/FileLocations.h"
 #include "core/Texts.h"
 #include "shell/DosboxVersionQuery.h"
+#include "ui/CloseQuestion.h"
 #include "ui/DialogService.h"
 #include "ui/EntryCommands.h"
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
 #include "ui/GroupCommands.h"
 #include "ui/GroupTabBar.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
 #include "ui/PicturesPane.h"
+#include "ui/PlayRecorder.h"
 #include "ui/ProgramImport.h"
 #include "ui/ProgramRunner.h"
 #include "ui/SettingsDialog.h"
@@ -50,7 +53,12 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     setAcceptDrops(true);  // program files and folders dropped on the window are added
 
     document_ = new CatalogDocument(locations_.catalogFile, this);
+    library_ = new LibraryStore(locations_.catalogFile, this);
+    recorder_ = new PlayRecorder(locations_.catalogFile, *library_, this);
     runner_ = std::make_unique<ProgramRunner>(this, locations_, dosboxSettings_);
+    runner_->setRunStarted([this](const std::string& name, const std::string& program, std::int64_t pid) {
+        recorder_->started(name, program, pid);
+    });
     import_ = new ProgramImport(this);
     createActions();
     createWidgets();
@@ -127,6 +135,7 @@ void MainWindow::createWidgets() {
     picturesSplitter_->setObjectName(QStringLiteral("picturesSplitter"));
     picturesSplitter_->setChildrenCollapsible(false);
     view_ = new CatalogView(*document_, *actions_, picturesSplitter_);
+    view_->setLibrary(library_);
     picturesSplitter_->addWidget(view_);
     picturesSplitter_->setStretchFactor(0, 1);
 
@@ -149,6 +158,10 @@ void MainWindow::createWidgets() {
     statusBarWidget_->addPermanentWidget(unsavedLabel_);
     filter_->addStatusLabels(*statusBarWidget_);
     unsavedLabel_->hide();
+    runningLabel_ = new QLabel(statusBarWidget_);
+    runningLabel_->setObjectName(QStringLiteral("runningLabel"));
+    statusBarWidget_->addPermanentWidget(runningLabel_);
+    runningLabel_->hide();
 }
 
 void MainWindow::connectParts() {
@@ -169,6 +182,17 @@ void MainWindow::connectParts() {
         showInformation(this, QStringLiteral("%1 was removed from the catalog by another program meanwhile. Nothing "
                                              "was changed.")
                                   .arg(what));
+    });
+
+    // The game library and the runs.
+    connect(document_, &CatalogDocument::entryRenamed, library_, &LibraryStore::entryMoved);
+    connect(document_, &CatalogDocument::entryRenamed, recorder_, &PlayRecorder::entryMoved);
+    connect(library_, &LibraryStore::loaded, view_, &CatalogView::refreshEntryMarks);
+    connect(recorder_, &PlayRecorder::runningChanged, this, [this] {
+        view_->list().model().setRunningKeys(recorder_->runningKeys());
+        const QString text = recorder_->runningText();
+        if (!text.isEmpty()) runningLabel_->setText(text);
+        runningLabel_->setVisible(!text.isEmpty());
     });
 
     // What the selection's commands depend on.
@@ -231,44 +255,11 @@ std::vector<std::size_t> MainWindow::firstListOrder(const Catalog& catalog) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!settleUnsavedBeforeClose()) {
+    if (!settleUnsavedChanges(this, *document_)) {
         event->ignore();
         return;
     }
     QMainWindow::closeEvent(event);
-}
-
-bool MainWindow::settleUnsavedBeforeClose() {
-    // A failed save, or a changed file that does not read whole: the changes are in this window only.
-    while (document_->changesOnlyHere()) {
-        const QMessageBox::StandardButton answer = dialogs().message(
-            this, QMessageBox::Warning, QString::fromLatin1(Texts::CaptionWarning),
-            QStringLiteral("Changes made in this window are not in the catalog file yet.\n\n"
-                           "Retry tries to save them again, Save saves the catalog to another file, Discard closes the "
-                           "window and loses the changes."),
-            QMessageBox::Retry | QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Retry);
-        switch (answer) {
-        case QMessageBox::Retry:
-            document_->retrySaveNow();
-            break;
-        case QMessageBox::Save: {
-            const std::optional<QString> file = dialogs().saveFile(this, QString::fromLocal8Bit(locations_.catalogFile),
-                                                                   QStringLiteral("Catalog Files (*.txt);;All Files (*)"));
-            if (!file || file->isEmpty()) break;
-            std::error_code ec;
-            if (document_->saveCopy(PathFromQt(*file), ec)) return true;
-            showError(this, QStringLiteral("The catalog could not be saved to \"%1\": %2.")
-                                .arg(*file, QString::fromLocal8Bit(ec.message())));
-            break;
-        }
-        case QMessageBox::Discard:
-            document_->discardUnsaved();
-            return true;
-        default:
-            return false;  // Cancel, Esc: the window stays open
-        }
-    }
-    return true;
 }
 
 void MainWindow::shutDown() {
@@ -277,6 +268,12 @@ void MainWindow::shutDown() {
     document_->close();
     ClearReadOnlyAttribute(locations_.settingsFile);
     saveWindowPreferences();
+}
+
+void MainWindow::afterFirstPaint() {
+    if (startupRefused_) return;
+    library_->load();
+    recorder_->takeOverPending();
 }
 
 void MainWindow::updateUnsavedMark() {

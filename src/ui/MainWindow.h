@@ -34,6 +34,8 @@ class CatalogPreload;
 class EntryCommands;
 class EntryListView;
 class GroupCommands;
+class LibraryStore;
+class PlayRecorder;
 class MainActions;
 class PicturesPane;
 class ProgramImport;
@@ -59,9 +61,13 @@ public:
     bool startupRefused() const { return startupRefused_; }
     // The shut-down sequence; runs at most once.
     void shutDown();
+    // The work put off until the window is up: the game library's read, the runs left going.
+    void afterFirstPaint();
 
     // ---- the parts, and what tests read of them ------------------------------------------------
     CatalogDocument& document() const { return *document_; }
+    LibraryStore& library() const { return *library_; }
+    PlayRecorder& playRecorder() const { return *recorder_; }
     const Catalog& catalog() const { return document_->catalog(); }
     bool catalogReadPartially() const { return document_->readPartially(); }
     bool hasUnsavedChanges() const { return document_->hasUnsavedChanges(); }
@@ -153,8 +159,6 @@ private:
     void startUp();
     void updatePictures();
     void updateUnsavedMark();
-    // Asks what to do with unsaved changes when the window closes; true when it may close.
-    bool settleUnsavedBeforeClose();
 
     static constexpr int DefaultWidth = 544;
     static constexpr int DefaultHeight = 336;
@@ -164,6 +168,9 @@ private:
     CatalogPreload* preload_ = nullptr;  // only during start-up
     DosboxSettings dosboxSettings_;
     CatalogDocument* document_ = nullptr;
+    LibraryStore* library_ = nullptr;
+    PlayRecorder* recorder_ = nullptr;
+    QLabel* runningLabel_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<ProgramRunner> runner_;
     ProgramImport* import_ = nullptr;

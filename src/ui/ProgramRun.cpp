@@ -118,6 +118,7 @@ int runQuorvane(QApplication& app, std::optional<ProgramStart> begun) {
                 addLargeProgramIconSizes(icon);
                 QApplication::setWindowIcon(icon);
                 window.setWindowIcon(icon);
+                window.afterFirstPaint();
             });
             exitCode = app.exec();
         }

@@ -66,7 +66,8 @@ void ProgramRunner::runEntry(const std::string& name, const std::string& executa
         DosboxLaunchInputs inputs = launchInputs(locations_, settings_, versionQuery());
         inputs.catalogFile = locations_.catalogFile;
         inputs.entryName = name;
-        RunApplication(inputs, executable, parameters, starter(), runner(), errors);
+        if (RunApplication(inputs, executable, parameters, starter(), runner(), errors) && runStarted_)
+            if (const std::int64_t pid = starter().LastProcessId(); pid > 0) runStarted_(name, executable, pid);
     } catch (const std::exception& error) {
         // Ends the command; the program goes on.
         showApplicationError(owner_, Local(error.what()));

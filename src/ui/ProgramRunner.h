@@ -4,6 +4,8 @@
 // Tests put their own starters and opener in place of the real ones.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/DosboxSettings.h"
@@ -23,6 +25,9 @@ public:
     void setConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
     void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
     void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
+    // Told of each entry whose DOSBox started, with its process id when the starter knows it.
+    using RunStarted = std::function<void(const std::string& name, const std::string& executable, std::int64_t pid)>;
+    void setRunStarted(RunStarted runStarted) { runStarted_ = std::move(runStarted); }
     // The opener of documents and folders, and the DOSBox version query, in use (set or real).
     DocumentOpener& opener() const;
     DosboxVersionQuery& versionQuery() const;
@@ -49,4 +54,5 @@ private:
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;
     DosboxVersionQuery* versionQuery_ = nullptr;
+    RunStarted runStarted_;
 };

@@ -220,6 +220,18 @@ TEST_F(EntryOptionsStore, ReadWhatIsThere) {
     EXPECT_EQ(stored.errorText, "Is a directory");
 }
 
+// The game library's files in the folder are no options; anything else beside them is.
+TEST_F(EntryOptionsStore, LibraryFilesAloneGiveNoOptions) {
+    const std::string folder = Folder("Keen", "/games/KEEN1.EXE");
+    fs::create_directories(folder);
+    Spit(folder + "plays-host.txt", "2027-01-02T10:40:00Z 60\n");
+    Spit(folder + "game.ini", "[game]\r\ngenre=Platform\r\n");
+    Spit(folder + "running-host.txt", "2027-01-02T11:00:00Z 42\n");
+    EXPECT_EQ(ReadEntryOptions(Catalog(), "Keen", "/games/KEEN1.EXE", PathStyle::Posix).state, OptionsState::None);
+    Spit(folder + "cover.png", "png");
+    EXPECT_EQ(ReadEntryOptions(Catalog(), "Keen", "/games/KEEN1.EXE", PathStyle::Posix).state, OptionsState::Present);
+}
+
 TEST_F(EntryOptionsStore, WriteMakesTheFolderAndNamesTheEntry) {
     EntryOptions options = EntryOptions::FromBytes("[quorvane]\r\nname=someone else\r\n[cpu]\r\ncycles=max\r\n");
     std::error_code ec;

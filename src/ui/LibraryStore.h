@@ -1,0 +1,59 @@
+// The game library as the window sees it: every entry's details and play history by its folder
+// key, read on a worker thread once the window is up and kept current by the window's own writes.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "core/GameLibrary.h"
+
+class LibraryStore : public QObject {
+    Q_OBJECT
+
+public:
+    explicit LibraryStore(std::string catalogFile, QObject* parent = nullptr);
+    ~LibraryStore() override;
+
+    // Reads every entry folder on a worker thread; `loaded` once the library is in. The entries
+    // written or played before then are read again on their own, so nothing is lost.
+    void load();
+    bool isLoaded() const { return loaded_; }
+
+    // The entry's library data; empty details and no plays for an entry that has none.
+    const LibraryEntry& entry(std::string_view name, std::string_view program) const;
+    const LibraryEntry& entryByKey(const std::string& key) const;
+
+    // Writes the entry's details (game.ini) and takes them in; false with the error when the file
+    // could not be written.
+    bool writeInfo(const std::string& name, const std::string& program, const GameInfo& info, std::error_code& ec);
+    // Reads the entry's play history again (after a run ended).
+    void refreshPlays(const std::string& name, const std::string& program);
+    // The entry was given a new name or program: its data follows its folder.
+    void entryMoved(const std::string& oldName, const std::string& oldProgram, const std::string& newName,
+                    const std::string& newProgram);
+
+    // This machine's name in the play history's file names.
+    static std::string machineName();
+
+signals:
+    void loaded();
+    // The data of the entry with this folder key changed.
+    void changed(const std::string& key);
+
+private:
+    void take(Library library);
+    void readOne(const std::string& key, const std::string& folder);
+
+    std::string catalogFile_;
+    Library library_;
+    std::set<std::string> touched_;  // keys read or written while the worker read the whole library
+    bool loading_ = false;
+    bool loaded_ = false;
+    std::thread reader_;
+};
