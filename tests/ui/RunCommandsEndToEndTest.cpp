@@ -1,13 +1,19 @@
 // An entry run from the main window in the real DOSBox: a batch file writes its parameter into a
-// file, and DOSBox closes by itself afterwards.
+// file, and DOSBox closes by itself afterwards; the run is then in the entry's play history with
+// its length.
 #include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QTest>
+#include <fstream>
 
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "shell/Processes.h"
+#include "core/EntryFolder.h"
+#include "core/PlayHistory.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainWindow.h"
 
 #ifndef _WIN32
@@ -56,6 +62,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.entryList().selectRow(0);
         window.entryList().currentView()->setFocus();
+        QElapsedTimer clock;
+        clock.start();
         QTest::keyClick(window.entryList().currentView(), Qt::Key_Return);
 
         const qint64 pid = starter.LastProcessId();
@@ -63,6 +71,20 @@ private slots:
         const auto running = [pid]() { return ProcessRunning(pid); };
         QTRY_VERIFY_WITH_TIMEOUT(!running(), 60000);
         if (running()) KillProcess(pid);  // never leave our DOSBox behind
+        const qint64 ranMs = clock.elapsed();
+
+        // One run, as long as DOSBox ran (whole seconds, counted from the start to the end seen).
+        const std::string plays = PlaysFilePath(
+            EntryFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Batch", folder.bytes(QStringLiteral("GAME/RUN.BAT"))),
+            LibraryStore::machineName());
+        const auto records = [&plays] {
+            std::ifstream in(plays, std::ios::binary);
+            return PlayRecordsFromBytes(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(records().size(), std::size_t(1), 5000);
+        QVERIFY(records()[0].seconds);
+        QVERIFY2(*records()[0].seconds <= ranMs / 1000 + 1, qPrintable(QString::number(*records()[0].seconds)));
+        QVERIFY2(*records()[0].seconds >= ranMs / 1000 - 2, qPrintable(QString::number(ranMs)));
 
         // DOS may have written the name in either case.
         const QStringList any = QDir(folder.path(QStringLiteral("GAME"))).entryList(QDir::Files);
