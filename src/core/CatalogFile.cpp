@@ -24,6 +24,7 @@
 #include "core/SideBySide.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
+#include "core/UnusedMemory.h"
 
 #ifndef _WIN32
 #include <cerrno>
@@ -256,8 +257,10 @@ std::optional<bool> ReadRecordsSideBySide(TextBytes& data, std::size_t start, st
             ++stretch.recordCount;
         }
         stretch.textEnd = written;
-        // No record's text: cleared, so that the texts hold no line breaks, even unused.
-        if (!stretch.stoppedEarly) std::memset(data.data() + written, 0, firsts[j + 1] - written);
+        // No record's text: cleared, so that the texts hold no line breaks, even unused, and
+        // given back where it fills whole pages (about a tenth of the file: the line ends and
+        // the group numbers).
+        if (!stretch.stoppedEarly) ClearUnusedBytes(data.data() + written, firsts[j + 1] - written);
         stretches[j] = stretch;
     });
 
@@ -298,6 +301,7 @@ std::optional<bool> ReadRecordsSideBySide(TextBytes& data, std::size_t start, st
             }
             records.push_back(record);
         }
+        ClearUnusedBytes(data.data() + textEnd, size - textEnd);  // what these records left behind
     }
     return readAll;
 }
@@ -524,6 +528,9 @@ CatalogReadResult ReadCatalogBytes(TextBytes&& data, bool readWhole, Catalog& ca
     // it is kept, and the file must not be replaced.
     if (readAll && !readWhole && !records.empty()) records.pop_back();
     data.setSize(packedSize);
+    // What the packing left behind (the line ends, the group numbers) and any room the read did
+    // not fill: given back where it fills whole pages.
+    ClearUnusedBytes(data.data() + packedSize, data.capacity() - packedSize);
     catalog.entries.AppendPacked(std::move(data), std::move(records));
     return readAll && readWhole ? CatalogReadResult::Complete : CatalogReadResult::Partial;
 }
