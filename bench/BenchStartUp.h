@@ -1,7 +1,9 @@
 // Starting a program black-box for the start-up benchmarks: the time from starting the process
 // to its main window's first expose (it prints "exposed" then, asked through
-// QUORVANE_REPORT_EXPOSE), and its resident memory at that moment. The program runs on the
-// offscreen platform in a working folder, and is ended once measured.
+// QUORVANE_REPORT_EXPOSE), and its resident memory (VmRSS) at that moment or, for the memory
+// benchmarks, a second later, as a system monitor shows it once the start-up's work after the
+// first paint is done. The program runs on the offscreen platform in a working folder, and is
+// ended once measured.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -37,9 +40,11 @@ struct StartUp {
     long residentKb = 0;
 };
 
-// Runs `program` with `arguments` in `folder` until it reports its first expose.
+// Runs `program` with `arguments` in `folder` until it reports its first expose, and for `settle`
+// after it before its resident memory is read.
 inline StartUp startOnce(const std::string& program, const std::string& folder,
-                         const std::vector<std::string>& arguments = {}) {
+                         const std::vector<std::string>& arguments = {},
+                         std::chrono::milliseconds settle = std::chrono::milliseconds(0)) {
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -68,6 +73,7 @@ inline StartUp startOnce(const std::string& program, const std::string& folder,
         while (std::fgets(line, sizeof line, out)) {
             if (std::string(line).rfind("exposed", 0) == 0) {
                 result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                std::this_thread::sleep_for(settle);
                 result.residentKb = residentKilobytesOf(pid);
                 break;
             }
@@ -88,6 +94,25 @@ inline void timeStartUps(benchmark::State& state, const std::string& program, co
     long resident = 0;
     for (auto _ : state) {
         const StartUp run = startOnce(program, folder, arguments);
+        if (run.seconds < 0) {
+            state.SkipWithError("the program reported no expose");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        resident = run.residentKb;
+    }
+    state.counters["rss_kb"] = static_cast<double>(resident);
+    state.counters["catalog_kb"] = catalogBytes / 1024.0;
+}
+
+// The program's resident memory a second after its first expose, when the work the start-up
+// leaves until after the first paint (icons, the list's layout in batches) has been done, with
+// the catalog file's size: one start an iteration, its start-up time as the iteration's time.
+inline void measureSettledMemory(benchmark::State& state, const std::string& program, const std::string& folder,
+                                 double catalogBytes) {
+    long resident = 0;
+    for (auto _ : state) {
+        const StartUp run = startOnce(program, folder, {}, std::chrono::seconds(1));
         if (run.seconds < 0) {
             state.SkipWithError("the program reported no expose");
             return;

@@ -1,6 +1,7 @@
 // Start-up of the real program, black-box: the time from starting the process to the main
-// window's first expose, and the resident memory at that moment, with an empty catalog and with
-// 10,000 and 100,000 entries. The program reports the expose when QUORVANE_REPORT_EXPOSE is set;
+// window's first expose, with an empty catalog and with 10,000 and 100,000 entries, and the
+// resident memory a second after that expose with an empty catalog and with 100,000 entries
+// (BM_SettledMemory). The program reports the expose when QUORVANE_REPORT_EXPOSE is set;
 // it runs on the offscreen platform in a temporary working folder that holds the catalog and a
 // settings file, and is ended once measured.
 #include <benchmark/benchmark.h>
@@ -48,6 +49,12 @@ void BM_StartUp(benchmark::State& state) {
     timeStartUps(state, benchProgramPath(), folder.path, folder.catalogBytes);
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SettledMemory(benchmark::State& state) {
+    Folder& folder = folderFor(static_cast<int>(state.range(0)));
+    measureSettledMemory(state, benchProgramPath(), folder.path, folder.catalogBytes);
+}
+BENCHMARK(BM_SettledMemory)->Arg(0)->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

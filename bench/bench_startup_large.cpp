@@ -9,7 +9,8 @@
 //   case 6  5,000 entries in one group, each with its own icon file
 //   case 7  the same entries all with one icon file
 // Every catalog but case 6's and 7's gives 80% of its entries one of ten icon files, and a third
-// of them a missing executable.
+// of them a missing executable. BM_SettledMemory reads the resident memory of cases 0 and 2 a
+// second after the first expose.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -99,17 +100,28 @@ struct Folder {
 
 std::map<int, std::unique_ptr<Folder>> folders;
 
-void BM_StartUpCase(benchmark::State& state) {
-    const int kind = static_cast<int>(state.range(0));
+Folder& folderFor(int kind) {
     auto& folder = folders[kind];
     if (!folder) folder = std::make_unique<Folder>(kind);
+    return *folder;
+}
+
+void BM_StartUpCase(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    const Folder& folder = folderFor(kind);
     const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
     const std::string program = kind == BareWindow ? self : benchProgramPath();
     const std::vector<std::string> arguments =
         kind == BareWindow ? std::vector<std::string>{"--bare-window"} : std::vector<std::string>{};
-    timeStartUps(state, program, folder->path, folder->catalogBytes, arguments);
+    timeStartUps(state, program, folder.path, folder.catalogBytes, arguments);
 }
 BENCHMARK(BM_StartUpCase)->ArgName("case")->DenseRange(Empty, SharedIcon)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_SettledMemory(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    measureSettledMemory(state, benchProgramPath(), folderFor(kind).path, folderFor(kind).catalogBytes);
+}
+BENCHMARK(BM_SettledMemory)->ArgName("case")->Arg(Empty)->Arg(OneGroup100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- the bare window ----------------------------------------------------------------------------
 

@@ -55,12 +55,17 @@ public:
     static constexpr std::size_t FieldCount = 6;
 
     // How a reader that lays the texts out itself describes a record: its six texts stand back to
-    // back from `start`, each ending at the offset (from `start`) in `ends`.
+    // back from `start`, each ending at the offset (from `start`) in `ends`. Packed to 36 bytes
+    // (`start` aligned to four bytes), not padded to 40: a tenth less for each of a large
+    // catalog's records.
+#pragma pack(push, 4)
     struct PackedRecord {
         std::size_t start = 0;
         std::array<std::uint32_t, FieldCount> ends{};
         std::int32_t groupIndex = 0;
     };
+#pragma pack(pop)
+    static_assert(sizeof(PackedRecord) == sizeof(std::size_t) + (FieldCount + 1) * sizeof(std::uint32_t));
 
     class const_iterator {
     public:

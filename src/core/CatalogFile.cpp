@@ -20,10 +20,10 @@
 #include "core/CatalogReader.h"
 #include "core/CatalogStamp.h"
 #include "core/FileIO.h"
-#include "core/HugePages.h"
 #include "core/SideBySide.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
+#include "core/UnusedMemory.h"
 
 #ifndef _WIN32
 #include <cerrno>
@@ -221,9 +221,6 @@ std::optional<bool> ReadRecordsSideBySide(TextBytes& data, std::size_t start, st
     lineOf[threads] = before.back() - linesBeforeStart;
     std::vector<std::size_t> recordAt(threads + 1, 0);
     for (std::size_t j = 1; j <= threads; ++j) recordAt[j] = recordAt[j - 1] + (lineOf[j] - lineOf[j - 1]) / 7 + 1;
-    records.reserve(recordAt[threads]);
-    PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
-    PopulateSideBySide(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
     records.resize(recordAt[threads]);
 
     const LayoutFields fields(Layout::Version2);
@@ -256,8 +253,10 @@ std::optional<bool> ReadRecordsSideBySide(TextBytes& data, std::size_t start, st
             ++stretch.recordCount;
         }
         stretch.textEnd = written;
-        // No record's text: cleared, so that the texts hold no line breaks, even unused.
-        if (!stretch.stoppedEarly) std::memset(data.data() + written, 0, firsts[j + 1] - written);
+        // No record's text: cleared, so that the texts hold no line breaks, even unused, and
+        // given back where it fills whole pages (about a tenth of the file: the line ends and
+        // the group numbers).
+        if (!stretch.stoppedEarly) ClearUnusedBytes(data.data() + written, firsts[j + 1] - written);
         stretches[j] = stretch;
     });
 
@@ -298,6 +297,7 @@ std::optional<bool> ReadRecordsSideBySide(TextBytes& data, std::size_t start, st
             }
             records.push_back(record);
         }
+        ClearUnusedBytes(data.data() + textEnd, size - textEnd);  // what these records left behind
     }
     return readAll;
 }
@@ -517,13 +517,15 @@ CatalogReadResult ReadCatalogBytes(TextBytes&& data, bool readWhole, Catalog& ca
     std::vector<CatalogEntries::PackedRecord> records;
     const std::string_view rest = data.view().substr(reader.Position());
     records.reserve(CountLineFeeds(rest.data(), rest.size()) / 7 + 1);
-    PreferHugePages(records.data(), records.capacity() * sizeof(CatalogEntries::PackedRecord));
     std::size_t packedSize = 0;
     const bool readAll = ReadRecords(reader, data.data(), Layout::Version2, records, packedSize);
     // A read error cut the data short: the record being read then is dropped, what came before
     // it is kept, and the file must not be replaced.
     if (readAll && !readWhole && !records.empty()) records.pop_back();
     data.setSize(packedSize);
+    // What the packing left behind (the line ends, the group numbers) and any room the read did
+    // not fill: given back where it fills whole pages.
+    ClearUnusedBytes(data.data() + packedSize, data.capacity() - packedSize);
     catalog.entries.AppendPacked(std::move(data), std::move(records));
     return readAll && readWhole ? CatalogReadResult::Complete : CatalogReadResult::Partial;
 }
@@ -571,10 +573,9 @@ std::optional<CatalogReadResult> ReadLargeCatalog(const std::string& path, Catal
                ::pread(file.file, &beyond, 1, static_cast<off_t>(size)) == 0 && StampOfFile(path) == before;
     };
     try {
-        // Large pages first, before the memory is first touched. The buffer is not cleared: the
-        // pieces read side by side touch its pages first, each its own.
+        // The buffer is not cleared: the pieces read side by side touch its pages first, each its
+        // own.
         data = TextBytes::Unset(size);
-        PreferHugePages(data.data(), data.capacity());
         data.setSize(size);
         if (!readBytes(0)) return std::nullopt;
     } catch (const std::exception&) {  // too large to hold here: the regular read decides

@@ -10,7 +10,6 @@
 #include <random>
 #include <vector>
 
-#include "core/HugePages.h"
 #include "core/TextUtil.h"
 
 #ifdef _WIN32
@@ -180,10 +179,7 @@ bool ReadFileInto(const std::string& path, std::error_code& ec, bool& opened, co
 bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& ec, bool& opened) {
     data.clear();
     const auto room = [&data](std::size_t size) {
-        if (data.capacity() < size) {
-            data.reserve(size);
-            PreferHugePages(data.data(), data.capacity());
-        }
+        if (data.capacity() < size) data.reserve(size);
         data.resize(size);
         return data.data();
     };
@@ -193,11 +189,7 @@ bool ReadFileBytes(const std::string& path, std::string& data, std::error_code& 
 bool ReadFileBytes(const std::string& path, TextBytes& data, std::error_code& ec, bool& opened) {
     data = TextBytes();
     const auto room = [&data](std::size_t size) {
-        if (data.capacity() < size) {
-            const bool first = data.capacity() == 0;
-            data.reserve(first ? size : std::max(size, data.capacity() * 2));
-            if (first) PreferHugePages(data.data(), data.capacity());
-        }
+        if (data.capacity() < size) data.reserve(data.capacity() == 0 ? size : std::max(size, data.capacity() * 2));
         return data.data();
     };
     return ReadFileInto(path, ec, opened, room, [&data](std::size_t size) { data.setSize(size); });

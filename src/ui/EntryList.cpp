@@ -23,7 +23,6 @@
 #include "core/TextCompare.h"
 #include "core/TextOrder.h"
 #include "shell/LocalText.h"
-#include "ui/EmbeddedImages.h"
 
 namespace {
 
@@ -422,8 +421,8 @@ const QIcon& EntryIconStore::noIconLook() const {
     // noicon16.svg and noicon.svg rendered at those sizes. Read at the first need, not when the
     // list is made.
     if (noIcon_.isNull())
-        for (const char* key : {"icons/png/noicon16-16", "icons/png/noicon-32", "icons/png/noicon-64"})
-            noIcon_.addPixmap(QPixmap::fromImage(embeddedImage(key)));
+        for (const char* file : {":/icons/png/noicon16-16.png", ":/icons/png/noicon-32.png", ":/icons/png/noicon-64.png"})
+            noIcon_.addPixmap(QPixmap(QString::fromLatin1(file), "PNG"));
     return noIcon_;
 }
 

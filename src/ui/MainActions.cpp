@@ -8,9 +8,6 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QWidget>
-#include <string>
-
-#include "ui/EmbeddedImages.h"
 
 namespace {
 
@@ -29,8 +26,8 @@ QAction* makeAction(QObject* owner, const char* name, const char* caption, const
 
 QIcon programIcon() {
     QIcon icon;
-    for (const char* size : {"16", "32", "48", "64"})
-        icon.addPixmap(QPixmap::fromImage(embeddedImage((std::string("appicon/quorvane-") + size).c_str())));
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap(QStringLiteral(":/appicon/quorvane-%1.png").arg(size), "PNG"));
     return icon;
 }
 
@@ -39,12 +36,12 @@ void addLargeProgramIconSizes(QIcon& icon) {
 }
 
 void MainActions::setIcons() {
-    // Drawn as SVG (res/icons), rendered at 16 and 32 pixels and built in (EmbeddedImages): nothing
-    // is decoded, and no SVG renderer loaded, before the window is up.
+    // Drawn as SVG (res/icons), read as PNGs rendered from them at 16 and 32 pixels: no SVG
+    // renderer is loaded before the window is up.
     const auto icon = [](const char* name) {
         QIcon both;
-        for (const char* size : {"-16", "-32"})
-            both.addPixmap(QPixmap::fromImage(embeddedImage((std::string("icons/png/") + name + size).c_str())));
+        for (const int size : {16, 32})
+            both.addPixmap(QPixmap(QStringLiteral(":/icons/png/%1-%2.png").arg(QLatin1String(name)).arg(size), "PNG"));
         return both;
     };
     addEntryAction->setIcon(icon("addentry"));

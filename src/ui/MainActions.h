@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QtGlobal>
 
-// The program's icon for its windows: res/appicon, mainicon.svg rendered at each size; up to 64
-// pixels built in, ready at once. The larger sizes are read from their PNGs when added.
+// The program's icon for its windows: res/appicon, mainicon.svg rendered at each size, read from
+// the PNGs in the resources; up to 64 pixels at once, the larger sizes when added.
 QIcon programIcon();
 void addLargeProgramIconSizes(QIcon& icon);
 
