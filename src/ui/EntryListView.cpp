@@ -144,6 +144,7 @@ EntryListView::EntryListView(QWidget* parent) : QStackedWidget(parent), icons_(n
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < EntryColumnCount; ++c) header->resizeSection(c, DefaultColumnWidths[c]);
+    setUpLibraryColumns();
     connect(header, &QHeaderView::sectionClicked, this, &EntryListView::sortColumnClicked);
 
     selection_ = new QItemSelectionModel(model_, this);
@@ -265,7 +266,7 @@ void EntryListView::updateSmallItemWidth() {
 void EntryListView::sortItems() { model_->sortRows(sortColumn_, sortDescending_); }
 
 void EntryListView::sortByColumn(int column) {
-    if (column < 0 || column >= EntryColumnCount) return;
+    if (column < 0 || column >= ListColumnCount) return;
     if (column == sortColumn_) {
         sortDescending_ = !sortDescending_;
     } else {
