@@ -22,7 +22,7 @@ def genre_column(kit):
     kit.start(prefs=prefs, before_start=lambda p: write_genre(p, "Beta", p.path("BETA.EXE"), "Strategy"))
     kit.display.key("F12")
     settle()
-    kit.display.click(*place_of(kit, "Parameters"), button=3)
+    kit.display.click(*place_of(kit, "Name"), button=3)
     settle()
     kit.display.key("Down", "Return")  # the menu's first item: Genre
     settle()
