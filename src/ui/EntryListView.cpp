@@ -28,6 +28,14 @@ constexpr int DefaultColumnWidths[EntryColumnCount] = {120, 200, 100, 200, 250};
 class EntryItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // A details row is as tall as its icon column whichever columns are scrolled into view (the
+    // view measures a row by the columns in sight).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() > 0)
+            size.setHeight(std::max(size.height(), QStyledItemDelegate::sizeHint(option, index.siblingAtColumn(0)).height()));
+        return size;
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         if (index.column() != 0 || !index.data(EntryListModel::HasOptionsRole).toBool()) return;
