@@ -17,7 +17,7 @@ failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
        cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
-           bench_startup_large bench_scroll; } >"$out/build.log" 2>&1; then
+           bench_startup_large bench_scroll bench_sort; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -67,6 +67,7 @@ run bench_filter 'BM_FilterOneMoreCharacter/case:[12]/shown:0' filter
 run bench_startup '.' startup
 run bench_startup_large '.' large
 run bench_scroll '.' scroll
+run bench_sort '.' sort
 
 # Wall-clock times: a large catalog is read on several threads.
 for n in 10000 100000; do
@@ -138,6 +139,10 @@ scroll_sum() {
     echo "$sum"
 }
 check scroll_100000 1.5 "$(scroll_sum 100000 1)" "$(scroll_sum 1000 100)"
+
+# A sort of 100,000 rows by Last Played (a library column) against the same rows by name.
+check sort_last_played 2 "$(value sort "BM_SortRows/column:13/real_time" real_time)" \
+    "$(value sort "BM_SortRows/column:0/real_time" real_time)"
 
 # The Pictures pane: a change of selection up to the first thumbnail painted, against reading and
 # scaling the same picture file directly.

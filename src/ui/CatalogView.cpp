@@ -100,6 +100,12 @@ void CatalogView::fillRows(const std::vector<std::size_t>& positions, bool inOrd
     emit rowsChanged();
 }
 
+void CatalogView::setLibrary(const LibraryStore* library) {
+    library_ = library;
+    list_->model().setLibraryLookup(
+        [library](const std::string& key) -> const LibraryEntry& { return library->entryByKey(key); });
+}
+
 void CatalogView::refreshEntryMarks() {
     std::set<std::string> keys = StoredEntryKeys(document_.file());
     if (library_ && library_->isLoaded())

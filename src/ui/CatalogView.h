@@ -28,8 +28,9 @@ public:
     CatalogView(CatalogDocument& document, MainActions& actions, QWidget* parent);
     // The filter decides what a group's list shows while it is in force.
     void setFilter(EntryFilter* filter) { filter_ = filter; }
-    // The game library tells which folders hold only its own files (no options to mark).
-    void setLibrary(const LibraryStore* library) { library_ = library; }
+    // The game library tells which folders hold only its own files (no options to mark), and
+    // gives the list's library columns their data.
+    void setLibrary(const LibraryStore* library);
 
     EntryListView& list() const { return *list_; }
     GroupTabBar& tabs() const { return *tabs_; }

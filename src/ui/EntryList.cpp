@@ -23,6 +23,7 @@
 #include "core/TextCompare.h"
 #include "core/TextOrder.h"
 #include "shell/LocalText.h"
+#include "ui/LibraryColumns.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int EntryListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int EntryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : EntryColumnCount; }
+int EntryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ListColumnCount; }
 
 std::string_view EntryListModel::OwnedTexts::text(int column) const {
     const std::size_t start = column > 0 ? ends[static_cast<std::size_t>(column - 1)] : 0;
@@ -104,9 +105,10 @@ EntryListRow EntryListModel::rowAt(int row) const {
 }
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= EntryColumnCount) return {};
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ListColumnCount) return {};
     switch (role) {
     case Qt::DisplayRole:
+        if (isLibraryColumn(index.column())) return libraryColumnText(libraryEntryAt(index.row()), index.column());
         return Local(textAt(index.row(), index.column()));
     case Qt::DecorationRole: {
         if (index.column() != 0) return {};
@@ -229,8 +231,8 @@ bool EntryListModel::isGhosted(int row) const {
 }
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < EntryColumnCount)
-        return QString::fromLatin1(ColumnCaptions[section]);
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ListColumnCount)
+        return section < EntryColumnCount ? QString::fromLatin1(ColumnCaptions[section]) : libraryColumnCaption(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
@@ -243,6 +245,7 @@ void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::
                                       int sortColumn, bool descending) {
     beginResetModel();
     source_ = records;
+    sourceLibrary_.clear();
     owned_.clear();
     pathImages_.clear();
     waitingLow_ = INT_MAX;
@@ -261,6 +264,7 @@ void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::
 void EntryListModel::resetRows(const std::vector<EntryListRow>& rows) {
     beginResetModel();
     source_ = CatalogEntries();
+    sourceLibrary_.clear();
     owned_.clear();
     pathImages_.clear();
     std::vector<Row> kept;
@@ -291,7 +295,7 @@ void EntryListModel::setRow(int row, const EntryListRow& value) {
     } else {
         item = owned(value);
     }
-    emit dataChanged(index(row, 0), index(row, EntryColumnCount - 1));
+    emit dataChanged(index(row, 0), index(row, ListColumnCount - 1));
 }
 
 namespace {
@@ -313,7 +317,7 @@ std::vector<std::size_t> EntryListModel::catalogRowsInOrder(const Catalog& catal
 }
 
 bool EntryListModel::orderRows(int column, bool descending, const std::function<void()>& beforeMove, int* newRow) {
-    if (column < 0 || column >= EntryColumnCount || rows_.size() < 2) return false;
+    if (column < 0 || column >= ListColumnCount || rows_.size() < 2) return false;
     // Long lists are keyed and reordered in pieces side by side; the rows' texts are only read
     // meanwhile. The scratch memory is two arrays of keys: a first touch of fresh memory is dear,
     // and the rows take their new order in the array the keys no longer need.
@@ -321,8 +325,10 @@ bool EntryListModel::orderRows(int column, bool descending, const std::function<
     const std::size_t pieces = ThreadsFor(n, 8192);
     const std::unique_ptr<TextSortKey[]> keys = scratch<TextSortKey>(n);
     const std::unique_ptr<TextSortKey[]> other = scratch<TextSortKey>(n);
-    TextSortKey* const sortedKeys = OrderRowsByText(
-        n, [this, column](int row) { return textAt(row, column); }, descending, keys.get(), other.get());
+    TextSortKey* const sortedKeys =
+        isLibraryColumn(column) ? orderRowsByLibrary(column, descending, keys.get(), other.get())
+                                : OrderRowsByText(n, [this, column](int row) { return textAt(row, column); }, descending,
+                                                  keys.get(), other.get());
     bool inOrder = true;
     for (std::size_t i = 0; i < n && inOrder; ++i) inOrder = sortedKeys[i].row == static_cast<int>(i);
     if (inOrder) return false;  // every row stays where it is

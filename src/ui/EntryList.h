@@ -38,6 +38,8 @@ struct EntryListRow {
 };
 
 class EntryIconStore;
+struct LibraryEntry;
+struct TextSortKey;
 
 // What an icon file gives the list: its images at 16, 32 and (when it has one that large) 64
 // pixels, read on any thread; no images when there is no readable icon file at the path.
@@ -101,6 +103,13 @@ public:
     // The keys of the entries running now; their rows show in bold.
     void setRunningKeys(std::set<std::string> keys);
     bool isRunning(int row) const;
+    // Where the library columns (LibraryColumns.h) read an entry's data, by its folder key. Each
+    // row looks its entry up once, when first needed, until libraryChanged.
+    using LibraryLookup = std::function<const LibraryEntry&(const std::string& key)>;
+    void setLibraryLookup(LibraryLookup lookup);
+    // The library's data changed: the rows look their entries up again and the columns repaint.
+    void libraryChanged();
+    const LibraryEntry& libraryEntryAt(int row) const;
 
 private:
     enum RowFlag : std::uint8_t { Owned = 1, Ghosted = 2, GhostPending = 4, IconPending = 8 };
@@ -116,6 +125,7 @@ private:
         std::string texts;
         std::array<std::uint32_t, EntryColumnCount> ends{};
         std::size_t entry = SIZE_MAX;
+        mutable const LibraryEntry* library = nullptr;  // looked up at the first need
         std::string_view text(int column) const;
     };
     struct TransparentHash {
@@ -130,6 +140,11 @@ private:
     Row owned(const EntryListRow& row);
     void settleIcon(Row& row) const;
     void iconRead(const std::string& path, const IconImages& images);
+    // Looks up, side by side, the library entry of every row that has not looked it up yet.
+    void lookUpLibrary() const;
+    // The rows' order by a library column, as orderRows wants it (rows with no value last both
+    // ways); returns which of the two scratch arrays holds it.
+    TextSortKey* orderRowsByLibrary(int column, bool descending, TextSortKey* keys, TextSortKey* other) const;
 
     EntryIconStore& icons_;
     CatalogEntries source_;
@@ -143,6 +158,9 @@ private:
     mutable QThreadPool iconReader_;
     std::set<std::string> optionKeys_;
     std::set<std::string> runningKeys_;
+    LibraryLookup library_;
+    // The library entry of each record of source_ by its position; null until looked up.
+    mutable std::vector<const LibraryEntry*> sourceLibrary_;
 };
 
 // Index 0 is NOICON once AddNoIcon ran; later images are only appended, so an index keeps

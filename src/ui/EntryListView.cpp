@@ -28,6 +28,14 @@ constexpr int DefaultColumnWidths[EntryColumnCount] = {120, 200, 100, 200, 250};
 class EntryItemDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // A details row is as tall as its icon column whichever columns are scrolled into view (the
+    // view measures a row by the columns in sight).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (index.column() > 0)
+            size.setHeight(std::max(size.height(), QStyledItemDelegate::sizeHint(option, index.siblingAtColumn(0)).height()));
+        return size;
+    }
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         if (index.column() != 0 || !index.data(EntryListModel::HasOptionsRole).toBool()) return;
@@ -144,6 +152,7 @@ EntryListView::EntryListView(QWidget* parent) : QStackedWidget(parent), icons_(n
     header->setMinimumSectionSize(0);
     header->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < EntryColumnCount; ++c) header->resizeSection(c, DefaultColumnWidths[c]);
+    setUpLibraryColumns();
     connect(header, &QHeaderView::sectionClicked, this, &EntryListView::sortColumnClicked);
 
     selection_ = new QItemSelectionModel(model_, this);
@@ -265,7 +274,7 @@ void EntryListView::updateSmallItemWidth() {
 void EntryListView::sortItems() { model_->sortRows(sortColumn_, sortDescending_); }
 
 void EntryListView::sortByColumn(int column) {
-    if (column < 0 || column >= EntryColumnCount) return;
+    if (column < 0 || column >= ListColumnCount) return;
     if (column == sortColumn_) {
         sortDescending_ = !sortDescending_;
     } else {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/EntryList.h"
+#include "ui/LibraryColumns.h"
 
 class QAbstractItemView;
 class QItemSelectionModel;
@@ -101,12 +102,27 @@ public:
     void updateListItem(int row, const ListItemTexts& texts, int imageIndex, bool ghosted = false);
     void deleteListItem(int row);
 
+    // ---- library columns (LibraryColumns.cpp) -------------------------------------------------
+    // The library columns the details view shows, in the list's order; none at first. The
+    // header's context menu shows and hides them.
+    std::vector<int> shownLibraryColumns() const;
+    void showLibraryColumns(const std::vector<int>& columns);
+    // A column's width, a hidden library column's the one it shows with.
+    int columnWidth(int column) const;
+    void setColumnWidth(int column, int width);
+    // The game library was read: the library columns show it (and sort again when sorted by one).
+    void libraryLoaded();
+    // One entry's library data changed: the columns show it; the order waits for the next sort.
+    void libraryEntryChanged();
+
 signals:
     // The selected item changed, or an item changed.
     void selectionChanged();
     // A double click with the left button, after the view has handled it.
     void itemActivated();
     void sortColumnClicked(int column);
+    // The user showed or hid a library column from the header's menu.
+    void libraryColumnsChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -115,6 +131,9 @@ private:
     void applyViewStyle(int style);
     int smallItemWidth() const;
     void updateSmallItemWidth();
+    void setUpLibraryColumns();
+    void showColumnsMenu(const QPoint& pos);
+    void setLibraryColumnShown(int column, bool shown);
 
     EntryIconStore* icons_ = nullptr;
     EntryListModel* model_ = nullptr;
@@ -122,6 +141,8 @@ private:
     QListView* iconView_ = nullptr;    // large icons, small icons, list
     QTreeView* detailsView_ = nullptr; // details
     QMenu* contextMenu_ = nullptr;
+    QMenu* columnsMenu_ = nullptr;  // the details header's, made when first asked for
+    std::array<int, LibraryColumnCount> libraryWidths_{};
     std::function<std::optional<QString>(std::optional<int>)> rowToolTip_;
     int viewStyle_ = LargeIcons;  // kept as read from the settings file, even when out of range
     int sortColumn_ = NameColumn;

@@ -204,6 +204,9 @@ void MainWindow::connectParts() {
     connect(&list, &EntryListView::selectionChanged, this, &MainWindow::updateSelectionCommands);
     connect(&list, &EntryListView::itemActivated, this, &MainWindow::onEntryActivated);
     connect(&list, &EntryListView::sortColumnClicked, this, &MainWindow::onHeaderClicked);
+    connect(&list, &EntryListView::libraryColumnsChanged, this, [this] { libraryColumnsKeys_ = true; });
+    connect(library_, &LibraryStore::loaded, &list, &EntryListView::libraryLoaded);
+    connect(library_, &LibraryStore::changed, &list, &EntryListView::libraryEntryChanged);
 
     connect(filter_, &EntryFilter::rowsWanted, view_, [this](const std::vector<std::size_t>& rows) { view_->fillRows(rows); });
     connect(filter_, &EntryFilter::groupWanted, view_, [this] { view_->fillEntryList(view_->currentGroupIndex()); });

@@ -185,6 +185,7 @@ private:
     PicturesPane* pictures_ = nullptr;  // until first shown
     int picturesWidth_ = DefaultPicturesWidth;
     bool picturesKeys_ = false;  // the settings file has the pane's keys, or the pane was shown
+    bool libraryColumnsKeys_ = false;  // the file has the library columns' keys, or the user chose them
     QRect restored_;
     bool startupRefused_ = false;
     bool destroyed_ = false;

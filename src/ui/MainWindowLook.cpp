@@ -20,6 +20,7 @@
 #include "core/IniFile.h"
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
+#include "ui/LibraryColumns.h"
 #include "ui/MainActions.h"
 #include "ui/PicturesPane.h"
 #include "ui/ToolBarArea.h"
@@ -29,7 +30,13 @@ namespace {
 
 const char* const PreferencesSection = "Preferences";
 constexpr int DefaultColumnWidths[EntryColumnCount] = {120, 200, 100, 200, 250};
-const char* const ColumnWidthKeys[EntryColumnCount] = {"00", "01", "02", "03", "04"};
+// The columns' widths by their number: "00" to "04" the catalog's, "05" to "14" the library's.
+std::string columnWidthKey(int column) {
+    return {static_cast<char>('0' + column / 10), static_cast<char>('0' + column % 10)};
+}
+int defaultColumnWidth(int column) {
+    return column < EntryColumnCount ? DefaultColumnWidths[column] : libraryColumnDefaultWidth(column);
+}
 // Qt's own limit for a widget's size and position.
 constexpr std::int64_t GeometryLimit = 16777215;
 
@@ -79,11 +86,11 @@ void MainWindow::loadWindowPreferences() {
 
     if (ini.ReadBool(PreferencesSection, "Maximized", false)) setWindowState(windowState() | Qt::WindowMaximized);
 
-    QHeaderView* header = view_->list().detailsView()->header();
-    for (int c = 0; c < EntryColumnCount; ++c) {
-        const int width = ini.ReadInteger(PreferencesSection, ColumnWidthKeys[c], DefaultColumnWidths[c]);
-        header->resizeSection(c, std::clamp(width, 0, header->maximumSectionSize()));
-    }
+    for (int c = 0; c < ListColumnCount; ++c)
+        view_->list().setColumnWidth(c, ini.ReadInteger(PreferencesSection, columnWidthKey(c), defaultColumnWidth(c)));
+    const std::string libraryColumns = ini.ReadString(PreferencesSection, "LibraryColumns", "-");
+    libraryColumnsKeys_ = libraryColumns != "-";
+    if (libraryColumnsKeys_) view_->list().showLibraryColumns(libraryColumnsFromText(libraryColumns));
 
     const int viewStyle = ini.ReadInteger(PreferencesSection, "IconsView", 0);
     QAction* const views[] = {actions_->largeIconsAction, actions_->smallIconsAction, actions_->listAction, actions_->detailsAction};
@@ -104,7 +111,7 @@ void MainWindow::loadWindowPreferences() {
 void MainWindow::saveWindowPreferences() {
     IniFile ini(locations_.settingsFile);
     const QRect normal = restoredGeometry();
-    const QHeaderView* header = view_->list().detailsView()->header();
+    const EntryListView& list = view_->list();
 
     // The first failing write ends the save; what was written before it stays. Where the window
     // system never tells a window where it is (Wayland), the stored place is kept as it is.
@@ -116,14 +123,20 @@ void MainWindow::saveWindowPreferences() {
     if (!ini.WriteInteger(PreferencesSection, "Height", normal.height())) return;
     if (!ini.WriteBool(PreferencesSection, "Maximized", isMaximized())) return;
     for (int c = 0; c < EntryColumnCount; ++c)
-        if (!ini.WriteInteger(PreferencesSection, ColumnWidthKeys[c], header->sectionSize(c))) return;
+        if (!ini.WriteInteger(PreferencesSection, columnWidthKey(c), list.columnWidth(c))) return;
     if (!ini.WriteInteger(PreferencesSection, "IconsView", view_->list().viewStyle())) return;
     if (!ini.WriteBool(PreferencesSection, "ShowToolbar", actions_->showToolBarAction->isChecked())) return;
     if (!ini.WriteBool(PreferencesSection, "ShowStatusBar", actions_->showStatusBarAction->isChecked())) return;
-    // The pane's keys appear once it has been shown: a run without it leaves the file as it was.
-    if (!picturesKeys_) return;
-    if (!ini.WriteBool(PreferencesSection, "PicturesPane", actions_->showPicturesAction->isChecked())) return;
-    ini.WriteInteger(PreferencesSection, "PicturesWidth", picturesWidth_);
+    // The pane's keys appear once it has been shown, the library columns' once they were chosen:
+    // a run without them leaves the file as it was.
+    if (picturesKeys_) {
+        if (!ini.WriteBool(PreferencesSection, "PicturesPane", actions_->showPicturesAction->isChecked())) return;
+        if (!ini.WriteInteger(PreferencesSection, "PicturesWidth", picturesWidth_)) return;
+    }
+    if (!libraryColumnsKeys_) return;
+    if (!ini.WriteString(PreferencesSection, "LibraryColumns", libraryColumnsText(list.shownLibraryColumns()))) return;
+    for (int c = EntryColumnCount; c < ListColumnCount; ++c)
+        if (!ini.WriteInteger(PreferencesSection, columnWidthKey(c), list.columnWidth(c))) return;
 }
 
 QRect MainWindow::restoredGeometry() const {
