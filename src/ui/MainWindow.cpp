@@ -188,6 +188,8 @@ void MainWindow::connectParts() {
     connect(document_, &CatalogDocument::entryRenamed, library_, &LibraryStore::entryMoved);
     connect(document_, &CatalogDocument::entryRenamed, recorder_, &PlayRecorder::entryMoved);
     connect(library_, &LibraryStore::loaded, view_, &CatalogView::refreshEntryMarks);
+    connect(library_, &LibraryStore::changed, this, &MainWindow::updatePictures);
+    connect(library_, &LibraryStore::loaded, this, &MainWindow::updatePictures);
     connect(recorder_, &PlayRecorder::runningChanged, this, [this] {
         view_->list().model().setRunningKeys(recorder_->runningKeys());
         const QString text = recorder_->runningText();

@@ -21,6 +21,8 @@
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
 #include "ui/LibraryColumns.h"
+#include "ui/LibraryColumns.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
 #include "ui/PicturesPane.h"
 #include "ui/ToolBarArea.h"
@@ -47,6 +49,22 @@ bool platformReportsWindowPosition() {
 
 int clampInt(std::int64_t value, std::int64_t low, std::int64_t high) {
     return static_cast<int>(std::clamp(value, low, high));
+}
+
+// The entry's details and play history as the Pictures pane shows them under its pictures.
+QString libraryLine(const LibraryEntry& entry) {
+    QStringList details;
+    for (const int column : {GenreColumn, YearColumn, DeveloperColumn, SeriesColumn})
+        if (const QString text = libraryColumnText(entry, column); !text.isEmpty()) details.append(text);
+    QString line = details.join(QStringLiteral(" \u00b7 "));
+    if (entry.plays.timesPlayed > 0) {
+        const QString played = entry.plays.timesPlayed == 1
+                                   ? QStringLiteral("Played once")
+                                   : QStringLiteral("Played %1 times").arg(entry.plays.timesPlayed);
+        if (!line.isEmpty()) line += QLatin1Char('\n');
+        line += played + QStringLiteral(", last ") + libraryColumnText(entry, LastPlayedColumn);
+    }
+    return line;
 }
 
 }  // namespace
@@ -217,6 +235,7 @@ void MainWindow::updatePictures() {
     }
     pictures_->showEntry(EntryFolderFor(locations_.catalogFile, item->caption, item->subItems[0]),
                          Local(item->caption));
+    pictures_->setLibraryText(libraryLine(library_->entry(item->caption, item->subItems[0])));
 }
 
 

@@ -197,6 +197,14 @@ PicturesPane::PicturesPane(QWidget* parent)
     layout->addWidget(emptyLabel_, 1);
     layout->addStretch(0);
 
+    libraryLabel_ = new QLabel(this);
+    libraryLabel_->setObjectName(QStringLiteral("libraryLabel"));
+    libraryLabel_->setWordWrap(true);
+    libraryLabel_->setTextFormat(Qt::PlainText);
+    libraryLabel_->setMargin(4);
+    libraryLabel_->hide();
+    layout->addWidget(libraryLabel_);
+
     setCoverButton_ = new QPushButton(QStringLiteral("Set Cover..."), this);
     setCoverButton_->setObjectName(QStringLiteral("setCoverButton"));
     setCoverButton_->setAutoDefault(false);
@@ -225,6 +233,11 @@ void PicturesPane::showEntry(const std::string& optionsFolder, const QString& en
     if (optionsFolder == folder_) return;
     folder_ = optionsFolder;
     reload();
+}
+
+void PicturesPane::setLibraryText(const QString& text) {
+    if (libraryLabel_->text() != text) libraryLabel_->setText(text);
+    libraryLabel_->setVisible(!text.isEmpty());
 }
 
 void PicturesPane::reload() {

@@ -55,6 +55,8 @@ public:
     // same folder again changes nothing.
     void showEntry(const std::string& optionsFolder, const QString& entryName);
     const std::string& entryFolder() const { return folder_; }
+    // The entry's game details and play history in a line or two under the pictures; empty hides it.
+    void setLibraryText(const QString& text);
     // Lists and reads the current entry's pictures again.
     void reload();
 
@@ -100,6 +102,7 @@ private:
 
     QLabel* emptyLabel_ = nullptr;
     QListWidget* list_ = nullptr;
+    QLabel* libraryLabel_ = nullptr;
     QPushButton* setCoverButton_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* reloadTimer_ = nullptr;  // gathers the changes of a file being written

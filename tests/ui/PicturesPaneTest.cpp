@@ -25,6 +25,9 @@
 #include "core/EntryOptions.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
+#include "core/GameInfo.h"
+#include "core/PlayHistory.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainWindow.h"
 #include "ui/PicturesPane.h"
 
@@ -281,6 +284,38 @@ private slots:
 
     // View > Pictures: off at first and then nothing of it in the settings file; on, it shows
     // the selected entry's pictures, and its state and width come back at the next start.
+    // Under the pictures, the selected entry's details and play history, once the library is in.
+    void thePaneShowsTheLibraryLine() {
+        TestFolder folder;
+        Catalog catalog;
+        catalog.groups = {"Games"};
+        catalog.entries.push_back(makeEntry("Keen", 0, folder.bytes() + "/KEEN.EXE"));
+        catalog.entries.push_back(makeEntry("Doom", 0, folder.bytes() + "/DOOM.EXE"));
+        folder.writeCatalogFile(catalog);
+        folder.writeSettings();
+        const std::string catalogFile = folder.bytes("apps.txt");
+        GameInfo info;
+        info.genre = "Platform";
+        info.year = 1990;
+        std::error_code ec;
+        QVERIFY(WriteGameInfo(catalogFile, "Keen", folder.bytes() + "/KEEN.EXE", info, ec));
+        QVERIFY(EndRun(EntryFolderFor(catalogFile, "Keen", folder.bytes() + "/KEEN.EXE"), "here", 1798794000, 60, ec));
+
+        MainWindow window(folder.locations());
+        window.show();
+        window.afterFirstPaint();
+        QTRY_VERIFY(window.library().isLoaded());
+        TRIGGER_ACTION(window, "showPicturesAction");
+        auto* line = window.picturesPane().findChild<QLabel*>(QStringLiteral("libraryLabel"));
+        QVERIFY(line);
+        window.entryList().selectRow(window.entryList().findListItem("Keen"));
+        QVERIFY(line->isVisible());
+        QVERIFY2(line->text().startsWith(QStringLiteral("Platform \u00b7 1990\nPlayed once, last 2027-")),
+                 qPrintable(line->text()));
+        window.entryList().selectRow(window.entryList().findListItem("Doom"));
+        QVERIFY(line->isHidden());
+    }
+
     void thePaneInTheMainWindow() {
         TestFolder folder;
         Catalog catalog;

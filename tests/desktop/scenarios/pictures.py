@@ -112,3 +112,18 @@ def pictures_off_by_default(kit):
     select_entry(kit, "Beta")
     ini = exit_and_read_ini(kit)
     check("PicturesPane" not in ini and "PicturesWidth" not in ini, f"the settings file has the pane's keys: {ini}")
+
+
+@scenario("pictures", "the pane shows the selected entry's genre and year under its pictures")
+def pictures_library_line(kit):
+    def write_details(prog):
+        folder = entry_folder(prog, "Beta", prog.path("BETA.EXE"))
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "game.ini"), "wb") as f:
+            f.write(f"[game]\r\nname=Beta\r\nprogram={prog.path('BETA.EXE')}\r\ngenre=Strategy\r\nyear=1992\r\n"
+                    .encode("latin-1"))
+    kit.start(before_start=write_details)
+    select_entry(kit, "Beta")
+    show_pictures(kit)
+    wait_for_word(kit, "Strategy", pane_region(kit))
+    wait_for_word(kit, "1992", pane_region(kit))
