@@ -164,6 +164,8 @@ void GameInfoDialog::setInfo(const GameInfo& info, const PlayHistory& plays) {
     shownNotes_ = notesEdit->toPlainText();
     playedEdit->setText(playHistoryText(plays));
     playedEdit->setCursorPosition(0);
+    // The whole line in view: the dialog widens for a long one.
+    playedEdit->setMinimumWidth(playedEdit->fontMetrics().horizontalAdvance(playedEdit->text()) + FormScale(this)(16));
 }
 
 GameInfo GameInfoDialog::info() const {
