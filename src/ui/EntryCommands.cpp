@@ -12,6 +12,8 @@
 #include "core/FileIO.h"
 #include "core/GameLibrary.h"
 #include "core/FileLocations.h"
+#include "core/GameInfo.h"
+#include "core/PlayHistory.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "ui/CatalogDocument.h"
@@ -22,7 +24,9 @@
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
 #include "ui/EntryOptionsDialog.h"
+#include "ui/GameInfoDialog.h"
 #include "ui/ImportDialog.h"
+#include "ui/LibraryStore.h"
 #include "ui/ProgramRunner.h"
 #include "ui/UiText.h"
 
@@ -91,9 +95,12 @@ private:
 }  // namespace
 
 EntryCommands::EntryCommands(QWidget* window, CatalogDocument& document, CatalogView& view, EntryFilter& filter,
-                             const DosboxSettings& settings, ProgramRunner& runner)
-    : QObject(window), window_(window), document_(document), view_(view), filter_(filter), settings_(settings),
-      runner_(runner) {}
+                             LibraryStore& library, const DosboxSettings& settings, ProgramRunner& runner)
+    : QObject(window), window_(window), document_(document), view_(view), filter_(filter), library_(library),
+      settings_(settings), runner_(runner) {
+    // The favourite mark of the selected entry is known once the library is in.
+    connect(&library_, &LibraryStore::loaded, this, &EntryCommands::selectionChanged);
+}
 
 // The record behind the selected list item: a match of the filter names its record. Names need
 // not be unique (Edit Entry may give two entries one name), so a group's item is looked for under
@@ -151,6 +158,17 @@ void EntryCommands::addEntry(const ProgramCandidate* found) {
         prepareOptionsDialog(d, name, program);
     });
     connect(&dialog, &EntryDialog::optionsRequested, &dialog, [&options] { options.edit(); });
+    // The details wait for OK too: the last ones accepted are written under the entry as added.
+    std::optional<GameInfo> info;
+    connect(&dialog, &EntryDialog::gameInfoRequested, &dialog, [this, &dialog, &info] {
+        const CatalogEntry typed = dialog.entry();
+        if (!info) info = storedInfo(&dialog, typed.name, typed.pathToExecutable);
+        if (!info) return;
+        info->name = typed.name;
+        GameInfoDialog details(&dialog);
+        details.setInfo(*info, {});
+        if (details.exec() == QDialog::Accepted) info = details.info();
+    });
     if (dialog.exec() != QDialog::Accepted) return;
     document_.takeDiskChanges();  // what another program changed meanwhile comes first
 
@@ -178,6 +196,10 @@ void EntryCommands::addEntry(const ProgramCandidate* found) {
         view_.showGroupTabs();
     });
     options.write(window_, document_.file(), entry);
+    std::error_code ec;
+    if (info && !library_.writeInfo(entry.name, entry.pathToExecutable, *info, ec))
+        showError(window_, Local(FormatText(Texts::CannotCreateFile,
+                                            {library_.infoFilePath(entry.name, entry.pathToExecutable), ec.message()})));
     view_.refreshEntryMarks();
 }
 
@@ -202,6 +224,8 @@ void EntryCommands::editEntry() {
         if (options.loadOptions()) options.exec();
         view_.refreshEntryMarks();
     });
+    connect(&dialog, &EntryDialog::gameInfoRequested, &dialog,
+            [this, &dialog, &entry] { showGameInfo(&dialog, entry.name, entry.pathToExecutable); });
     if (dialog.exec() != QDialog::Accepted) return;
     // Another program's change comes first; the entry is the same record, or it is gone.
     const std::optional<CatalogDocument::Located> located = document_.locate(handle);
@@ -275,6 +299,61 @@ void EntryCommands::editEntryOptions() {
     if (!dialog.loadOptions()) return;
     dialog.exec();  // OK writes the options
     view_.refreshEntryMarks();
+}
+
+void EntryCommands::editGameInfo() {
+    const std::optional<std::size_t> position = selectedEntry();
+    if (!position) return;
+    const CatalogEntry entry = document_.catalog().entries[*position];
+    showGameInfo(window_, entry.name, entry.pathToExecutable);
+}
+
+void EntryCommands::showGameInfo(QWidget* owner, const std::string& name, const std::string& program) {
+    const std::optional<GameInfo> info = storedInfo(owner, name, program);
+    if (!info) return;
+    GameInfoDialog dialog(owner);
+    dialog.setInfo(*info, ReadPlayHistory(EntryFolderFor(document_.file(), name, program)));
+    dialog.setStore(&library_);
+    if (dialog.exec() == QDialog::Accepted) emit selectionChanged();  // the favourite mark may have changed
+}
+
+void EntryCommands::toggleFavourite() {
+    const std::optional<std::size_t> position = selectedEntry();
+    if (position) {
+        const CatalogEntry entry = document_.catalog().entries[*position];
+        if (std::optional<GameInfo> info = storedInfo(window_, entry.name, entry.pathToExecutable)) {
+            info->favourite = !info->favourite;
+            std::error_code ec;
+            if (library_.writeInfo(entry.name, entry.pathToExecutable, *info, ec))
+                emit statusMessage((info->favourite ? QStringLiteral("\"%1\" is marked as a favourite.")
+                                                    : QStringLiteral("\"%1\" is no longer marked as a favourite."))
+                                       .arg(Local(entry.name)),
+                                   5000);
+            else
+                showError(window_, Local(FormatText(Texts::CannotCreateFile,
+                                                    {library_.infoFilePath(entry.name, entry.pathToExecutable), ec.message()})));
+        }
+    }
+    emit selectionChanged();  // the action's check mark follows what is stored
+}
+
+bool EntryCommands::selectedIsFavourite() const {
+    const std::optional<std::size_t> position = selectedEntry();
+    if (!position) return false;
+    const CatalogEntryView entry = document_.catalog().entries.View(*position);
+    return library_.entry(entry.name, entry.pathToExecutable).info.favourite;
+}
+
+std::optional<GameInfo> EntryCommands::storedInfo(QWidget* owner, const std::string& name,
+                                                  const std::string& program) const {
+    StoredGameInfo stored = ReadGameInfo(document_.file(), name, program);
+    if (stored.state == GameInfoState::Unreadable) {
+        showError(owner, Local(FormatText(Texts::CannotOpenFile, {GameInfoFilePath(stored.folder), stored.errorText})));
+        return std::nullopt;
+    }
+    stored.info.name = name;
+    stored.info.program = program;
+    return stored.info;
 }
 
 void EntryCommands::prepareOptionsDialog(EntryOptionsDialog& dialog, const std::string& name,

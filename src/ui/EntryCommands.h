@@ -1,5 +1,5 @@
 // Carries out the commands on the catalog's entries: Add New Entry, Edit Entry, Delete Entry, an
-// entry's DOSBox Options, the entries the import adds.
+// entry's DOSBox Options, its Game Info and favourite mark, the entries the import adds.
 //
 // Each command finds its entry when it starts, asks the user, then changes the catalog through
 // the document on that same entry (or says it is gone) and shows the change in the list.
@@ -19,6 +19,8 @@ class CatalogDocument;
 class CatalogView;
 class EntryFilter;
 class EntryOptionsDialog;
+class LibraryStore;
+struct GameInfo;
 class ProgramRunner;
 struct DosboxSettings;
 struct ListItemTexts;
@@ -29,7 +31,7 @@ class EntryCommands : public QObject {
 
 public:
     EntryCommands(QWidget* window, CatalogDocument& document, CatalogView& view, EntryFilter& filter,
-                  const DosboxSettings& settings, ProgramRunner& runner);
+                  LibraryStore& library, const DosboxSettings& settings, ProgramRunner& runner);
 
     // True while the entry dialog serves Edit Entry (set before it opens, cleared by Add).
     bool isEditing() const { return editMode_; }
@@ -39,6 +41,12 @@ public:
     void editEntry();
     void deleteEntry();
     void editEntryOptions();
+    // The selected entry's details (game.ini); OK writes them.
+    void editGameInfo();
+    // Sets or clears the selected entry's favourite mark, every other detail kept as stored.
+    void toggleFavourite();
+    // True when the selected entry is marked as a favourite.
+    bool selectedIsFavourite() const;
     // The import's result: the dialog that offers what was found, then its one change of the
     // catalog (the chosen programs become entries of the group, made when missing).
     void offerImported(std::vector<ProgramCandidate> found);
@@ -55,11 +63,17 @@ signals:
 private:
     std::optional<std::size_t> selectedEntry() const;
     void prepareOptionsDialog(EntryOptionsDialog& dialog, const std::string& name, const std::string& program);
+    // The entry's details as game.ini holds them now; nothing after saying why over `owner` when
+    // the file is there but cannot be read.
+    std::optional<GameInfo> storedInfo(QWidget* owner, const std::string& name, const std::string& program) const;
+    // Game Info for an entry of the catalog: OK writes at once.
+    void showGameInfo(QWidget* owner, const std::string& name, const std::string& program);
 
     QWidget* window_;
     CatalogDocument& document_;
     CatalogView& view_;
     EntryFilter& filter_;
+    LibraryStore& library_;
     const DosboxSettings& settings_;
     ProgramRunner& runner_;
     bool editMode_ = false;

@@ -146,6 +146,9 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     optionsButton = new QPushButton(QStringLiteral("DOSBox &Options..."), this);
     optionsButton->setObjectName(QStringLiteral("optionsButton"));
     optionsButton->setMinimumHeight(px(25));
+    gameInfoButton = new QPushButton(QStringLiteral("Game In&fo..."), this);
+    gameInfoButton->setObjectName(QStringLiteral("gameInfoButton"));
+    gameInfoButton->setMinimumHeight(px(25));
 
     // Name and group, executable and parameters: two columns.
     auto* top = new QGridLayout;
@@ -176,6 +179,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     buttons->addWidget(cancelButton);
     buttons->addStretch(1);
     buttons->addWidget(optionsButton);
+    buttons->addWidget(gameInfoButton);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(px(12), px(8), px(20), px(10));
@@ -200,6 +204,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(descriptionEdit, okButton);
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, optionsButton);
+    setTabOrder(optionsButton, gameInfoButton);
     nameEdit->setFocus();
 
     // Qt signals a text change only when the text really changes, as the dialog requires.
@@ -214,6 +219,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     connect(okButton, &QPushButton::clicked, this, &EntryDialog::checkAndAccept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(optionsButton, &QPushButton::clicked, this, &EntryDialog::optionsRequested);
+    connect(gameInfoButton, &QPushButton::clicked, this, &EntryDialog::gameInfoRequested);
 }
 
 void EntryDialog::setEditContext(const Catalog* catalog, bool editMode) {

@@ -71,6 +71,8 @@ public:
     QPushButton* cancelButton = nullptr;
     // "DOSBox Options...": last in the Tab order; the command that shows the dialog answers it.
     QPushButton* optionsButton = nullptr;
+    // "Game Info...": after "DOSBox Options..." in the Tab order; answered as that one is.
+    QPushButton* gameInfoButton = nullptr;
 
     // Filters of the three open-file dialogs, in Qt form.
     static QString executableFilter();
@@ -80,6 +82,8 @@ public:
 signals:
     // The user asked for the entry's own DOSBox options.
     void optionsRequested();
+    // The user asked for the entry's details (Game Info).
+    void gameInfoRequested();
 
 public slots:
     void onNameChanged();

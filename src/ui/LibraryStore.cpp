@@ -95,6 +95,10 @@ bool LibraryStore::writeInfo(const std::string& name, const std::string& program
     return true;
 }
 
+std::string LibraryStore::infoFilePath(const std::string& name, const std::string& program) const {
+    return GameInfoFilePath(EntryFolderFor(catalogFile_, name, program));
+}
+
 void LibraryStore::refreshPlays(const std::string& name, const std::string& program) {
     readOne(EntryFolderKey(name, program), EntryFolderFor(catalogFile_, name, program));
 }

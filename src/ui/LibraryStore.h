@@ -32,6 +32,8 @@ public:
     // Writes the entry's details (game.ini) and takes them in; false with the error when the file
     // could not be written.
     bool writeInfo(const std::string& name, const std::string& program, const GameInfo& info, std::error_code& ec);
+    // The entry's game.ini, for what a failed write says.
+    std::string infoFilePath(const std::string& name, const std::string& program) const;
     // Reads the entry's play history again (after a run ended).
     void refreshPlays(const std::string& name, const std::string& program);
     // The entry was given a new name or program: its data follows its folder.

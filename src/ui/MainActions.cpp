@@ -65,6 +65,13 @@ MainActions::MainActions(QWidget* owner) {
     entryOptionsAction = makeAction(owner, "entryOptionsAction", "DOSBox &Options...",
                                     "DOSBox Options|Set the DOSBox options of the application entry");
     entryOptionsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    gameInfoAction = makeAction(owner, "gameInfoAction", "Game &Info...",
+                                "Game Info|Edit the genre, year, rating and notes of the application entry");
+    gameInfoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    favouriteAction = makeAction(owner, "favouriteAction", "&Favourite",
+                                 "Favourite|Mark the application entry as a favourite, or remove the mark");
+    favouriteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    favouriteAction->setCheckable(true);
     runAction =
         makeAction(owner, "runAction", "&Run Application", "Run Application|Run the selected application");
     runAction->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
@@ -124,11 +131,13 @@ MainActions::MainActions(QWidget* owner) {
                                     "Import Folder|Add the DOS programs found in a folder and its subfolders");
     importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
 
-    for (QAction* a : {editEntryAction, deleteEntryAction, entryOptionsAction, runAction, renameGroupAction, deleteGroupAction, openManualAction})
+    for (QAction* a : {editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction, runAction,
+                       renameGroupAction, deleteGroupAction, openManualAction})
         a->setEnabled(false);
 
     // Shortcuts work anywhere in the window while their action is enabled.
-    owner->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, runAction, largeIconsAction, smallIconsAction,
+    owner->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction,
+                       runAction, largeIconsAction, smallIconsAction,
                        listAction, detailsAction, exitAction, contentsAction, filterAction, importFolderAction});
 }
 
@@ -143,7 +152,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction});
+    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction});
     edit->addSeparator();
     edit->addActions({renameGroupAction, deleteGroupAction});
     edit->addSeparator();
@@ -175,7 +184,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
     entryMenu->setObjectName(QStringLiteral("entryMenu"));
     entryMenu->addAction(runAction);
     entryMenu->addSeparator();
-    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction});
+    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction});
 
     toolBarMenu = new QMenu(owner);
     toolBarMenu->setObjectName(QStringLiteral("toolBarMenu"));
@@ -186,6 +195,8 @@ void MainActions::enableSelectionCommands(bool selected, bool hasManual) {
     editEntryAction->setEnabled(selected);
     deleteEntryAction->setEnabled(selected);
     entryOptionsAction->setEnabled(selected);
+    gameInfoAction->setEnabled(selected);
+    favouriteAction->setEnabled(selected);
     runAction->setEnabled(selected);
     openManualAction->setEnabled(selected && hasManual);
 }

@@ -28,7 +28,8 @@ public:
     // Fills the menu bar and makes the entry list's and the tool bar's context menus.
     void buildMenus(QMenuBar* bar, QWidget* owner);
 
-    // Edit, Delete, DOSBox Options and Run need a selected entry; Open Manual one with a manual.
+    // Edit, Delete, DOSBox Options, Game Info, Favourite and Run need a selected entry; Open
+    // Manual one with a manual.
     void enableSelectionCommands(bool selected, bool hasManual);
     // Edit Group Name and Delete Group need a group.
     void enableGroupCommands(bool hasGroups);
@@ -38,6 +39,8 @@ public:
     QAction* editEntryAction = nullptr;
     QAction* deleteEntryAction = nullptr;
     QAction* entryOptionsAction = nullptr;
+    QAction* gameInfoAction = nullptr;
+    QAction* favouriteAction = nullptr;  // checked while the selected entry is a favourite
     QAction* runAction = nullptr;
     QAction* largeIconsAction = nullptr;
     QAction* smallIconsAction = nullptr;

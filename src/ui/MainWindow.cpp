@@ -62,7 +62,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     import_ = new ProgramImport(this);
     createActions();
     createWidgets();
-    entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, dosboxSettings_, *runner_);
+    entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, *library_, dosboxSettings_, *runner_);
     groupCommands_ = new GroupCommands(this, *document_, *view_, *filter_);
     connectParts();
     actions_->buildMenus(menuBar(), this);
@@ -86,6 +86,8 @@ void MainWindow::createActions() {
         {a.editEntryAction, &MainWindow::editEntry},
         {a.deleteEntryAction, &MainWindow::deleteEntry},
         {a.entryOptionsAction, &MainWindow::editEntryOptions},
+        {a.gameInfoAction, &MainWindow::editGameInfo},
+        {a.favouriteAction, &MainWindow::toggleFavourite},
         {a.runAction, &MainWindow::runEntry},
         {a.settingsAction, &MainWindow::editSettings},
         {a.runDosboxAction, &MainWindow::runDosbox},
@@ -295,6 +297,8 @@ void MainWindow::addEntry() { entryCommands_->addEntry(); }
 void MainWindow::editEntry() { entryCommands_->editEntry(); }
 void MainWindow::deleteEntry() { entryCommands_->deleteEntry(); }
 void MainWindow::editEntryOptions() { entryCommands_->editEntryOptions(); }
+void MainWindow::editGameInfo() { entryCommands_->editGameInfo(); }
+void MainWindow::toggleFavourite() { entryCommands_->toggleFavourite(); }
 void MainWindow::renameGroup() { groupCommands_->renameGroup(); }
 void MainWindow::deleteGroup() { groupCommands_->deleteGroup(); }
 void MainWindow::onGroupTabMoved(int from, int to) { groupCommands_->moveGroup(from, to); }
@@ -341,6 +345,7 @@ void MainWindow::updateSelectionCommands() {
     const int row = list.selectedRow();
     const bool selected = row >= 0;
     actions_->enableSelectionCommands(selected, selected && !list.listItem(row).subItems[2].empty());
+    actions_->favouriteAction->setChecked(entryCommands_->selectedIsFavourite());
     filter_->showSelectedGroup();
     updatePictures();
 }

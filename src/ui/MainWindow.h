@@ -103,6 +103,8 @@ public slots:
     void editEntry();
     void deleteEntry();
     void editEntryOptions();
+    void editGameInfo();
+    void toggleFavourite();
     void runEntry();
     void editSettings();
     void runDosbox();

@@ -287,11 +287,15 @@ def drag_outcome(source):
 
 # ---- an entry's own folder beside the catalog ------------------------------------------------------
 
-def options_file(prog, name, program):
-    """apps.d/<key>/dosbox.conf beside the catalog: the key is the first 16 hexadecimal digits of
-    SHA-256 over the name's bytes, one LF and the program's bytes (apps.txt is written as Latin-1)."""
+def entry_folder(prog, name, program):
+    """apps.d/<key> beside the catalog: the key is the first 16 hexadecimal digits of SHA-256 over
+    the name's bytes, one LF and the program's bytes (apps.txt is written as Latin-1)."""
     key = hashlib.sha256(name.encode("latin-1") + b"\n" + program.encode("latin-1")).hexdigest()[:16]
-    return os.path.join(prog.folder, "apps.d", key, "dosbox.conf")
+    return os.path.join(prog.folder, "apps.d", key)
+
+
+def options_file(prog, name, program):
+    return os.path.join(entry_folder(prog, name, program), "dosbox.conf")
 
 
 def read_bytes(path):

@@ -155,14 +155,16 @@ void MainWindowTest::menusToolBarAndPopups() {
     }
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Run", "&Help"}));
     QCOMPARE(layouts[0], (QStringList{"importFolderAction", "-", "exitAction"}));
-    QCOMPARE(layouts[1], (QStringList{"addEntryAction", "editEntryAction", "deleteEntryAction", "entryOptionsAction", "-", "renameGroupAction",
+    QCOMPARE(layouts[1], (QStringList{"addEntryAction", "editEntryAction", "deleteEntryAction", "entryOptionsAction", "gameInfoAction",
+                                      "favouriteAction", "-", "renameGroupAction",
                                       "deleteGroupAction", "-", "settingsAction"}));
     QCOMPARE(layouts[2], (QStringList{"showToolBarAction", "showStatusBarAction", "showPicturesAction", "-", "largeIconsAction", "smallIconsAction", "listAction",
                                       "detailsAction", "-", "filterAction"}));
     QCOMPARE(layouts[3], (QStringList{"runAction", "openManualAction", "-", "runDosboxAction"}));
     QCOMPARE(layouts[4], (QStringList{"contentsAction", "-", "companyHomePageAction", "programHomePageAction", "-", "aboutAction"}));
     QCOMPARE(menuLayout(child<QMenu>(window, "entryMenu")), (QStringList{"runAction", "-", "addEntryAction", "editEntryAction",
-                                                     "deleteEntryAction", "entryOptionsAction"}));
+                                                     "deleteEntryAction", "entryOptionsAction", "gameInfoAction",
+                                                     "favouriteAction"}));
     QCOMPARE(menuLayout(child<QMenu>(window, "toolBarMenu")), QStringList{"hideToolBarAction"});
     QVERIFY(child<QAction>(window, "runAction")->font().bold());
     QVERIFY(!child<QAction>(window, "openManualAction")->font().bold());

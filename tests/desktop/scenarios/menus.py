@@ -27,6 +27,8 @@ MENU_ROWS = [
     ("Alt+E E without selection", ["alt+e", "e"], False, None, nothing),
     ("Alt+E D deletes", ["alt+e", "d"], True, None, opened_window("Confirmation")),
     ("Alt+E D without selection", ["alt+e", "d"], False, None, nothing),
+    ("Alt+E I game info", ["alt+e", "i"], True, None, opened_window("Game Info - Alpha")),
+    ("Alt+E I without selection", ["alt+e", "i"], False, None, nothing),
     ("Alt+E G renames the group", ["alt+e", "g"], False, None, opened_window("Edit Group Name")),
     ("Alt+E T deletes the group", ["alt+e", "t"], False, None, opened_window("Confirmation")),
     ("Alt+E G with no group", ["alt+e", "g"], False, NO_GROUP, nothing),

@@ -20,6 +20,7 @@ for _selected in (False, True):
         (f"Alt+X, {_mark}", "alt+x", _selected, None, program_ended),
         (f"Ctrl+F, {_mark}", "ctrl+f", _selected, None, filter_then_run),
         (f"Ctrl+I, {_mark}", "ctrl+i", _selected, None, opened_window(IMPORT_TITLE)),
+        (f"Ctrl+G, {_mark}", "ctrl+g", _selected, None, opened_window("Game Info - Alpha") if _selected else nothing),
     ]
 
 
