@@ -17,7 +17,7 @@ failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
        cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
-           bench_startup_large bench_scroll bench_sort; } >"$out/build.log" 2>&1; then
+           bench_startup_large bench_scroll bench_sort bench_saves; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -153,6 +153,11 @@ check pictures_first 2 "$(value pictures BM_PicturesFirst/manual_time real_time)
 # same scan over 500 plain folders with one .EXE each.
 run bench_import '.' import
 check import_gog_500 15 "$(value import BM_ScanGogFolders real_time)" "$(value import BM_ScanPlainFolders real_time)"
+
+# The note of a 5,000-file game folder before or after a run (NoteFolders: paths kept, sorted)
+# against a bare walk of the same tree with the same system calls that keeps nothing.
+run bench_saves '.' saves
+check note_5000 1.5 "$(value saves BM_NoteFolders/real_time real_time)" "$(value saves BM_BareWalk/real_time real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0

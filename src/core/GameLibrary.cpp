@@ -9,6 +9,7 @@
 
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
+#include "core/SaveSnapshots.h"
 #include "core/SideBySide.h"
 #include "core/TextUtil.h"
 
@@ -167,8 +168,9 @@ bool ReadLibraryEntry(int root, const std::string& key, LibraryEntry& entry, std
 
 }  // namespace
 
+// The saves folder (SaveSnapshots) is the library's too: snapshots never give an entry options.
 bool IsLibraryFileName(std::string_view name) {
-    return name == kGameInfoFileName || IsPlaysFileName(name) ||
+    return name == kGameInfoFileName || name == kSavesFolderName || IsPlaysFileName(name) ||
            (name.size() > 12 && name.substr(0, 8) == "running-" && name.substr(name.size() - 4) == ".txt");
 }
 
