@@ -32,8 +32,8 @@ using Library = std::unordered_map<std::string, LibraryEntry>;
 Library ReadLibrary(const std::string& catalogFile, PathStyle style = NativePathStyle());
 
 // True when the entry folder exists and is empty or holds anything besides the library's own
-// files (game.ini, plays-*.txt, running-*.txt): a folder made only by the play history or the
-// game details gives no DOSBox options.
+// files (game.ini, plays-*.txt, running-*.txt, the saves/ snapshots): a folder made only by the
+// play history, the game details or the snapshots gives no DOSBox options.
 bool EntryFolderHoldsOptions(const std::string& entryFolder);
 // True for the names of the library's own files in an entry folder.
 bool IsLibraryFileName(std::string_view name);
