@@ -28,6 +28,13 @@ public:
     // The entry's library data; empty details and no plays for an entry that has none.
     const LibraryEntry& entry(std::string_view name, std::string_view program) const;
     const LibraryEntry& entryByKey(const std::string& key) const;
+    // The data of the entry with this folder key; null for one that has none.
+    const LibraryEntry* find(const std::string& key) const {
+        const auto found = library_.find(key);
+        return found == library_.end() ? nullptr : &found->second;
+    }
+    // True while no entry has library data.
+    bool isEmpty() const { return library_.empty(); }
 
     // Writes the entry's details (game.ini) and takes them in; false with the error when the file
     // could not be written.

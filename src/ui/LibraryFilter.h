@@ -1,0 +1,43 @@
+// The filter's library words: with them in the text, an entry matches when each plain word is
+// found in its texts and every library word holds for its game details and play history.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameLibrary.h"
+#include "ui/UiText.h"
+
+struct Catalog;
+class LibraryStore;
+
+// Every entry's folder key by catalog position, made once for a catalog state: a key is a
+// SHA-256, too slow to compute for every entry at every typed character.
+class EntryKeys {
+public:
+    // The keys of the catalog's entries, made when there are none or the entries are not as many.
+    const std::vector<std::string>& of(const Catalog& catalog);
+    // The catalog changed: the keys are made again at the next use.
+    void clear() { keys_.clear(); }
+
+private:
+    std::vector<std::string> keys_;
+};
+
+class LibraryFilter {
+public:
+    // Nothing when the text holds no library word: the plain filter takes the text as it is.
+    static std::optional<LibraryFilter> fromText(const QString& text);
+
+    // The positions of the matching entries (in catalog order, none of a group index that names
+    // no group).
+    std::vector<std::size_t> matches(const Catalog& catalog, const LibraryStore& library, EntryKeys& keys) const;
+
+private:
+    LibraryQuery query_;
+    std::vector<ShownTextFilter> words_;  // the plain words, each found on its own
+};
