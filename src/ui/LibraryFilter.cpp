@@ -7,15 +7,21 @@
 #include "core/ProgramScan.h"
 #include "ui/LibraryStore.h"
 
-const std::vector<std::string>& EntryKeys::of(const Catalog& catalog) {
+const std::vector<const LibraryEntry*>& EntryKeys::dataOf(const Catalog& catalog, const LibraryStore& library) {
     const CatalogEntries::Reader entries(catalog.entries);
     if (keys_.size() != entries.size() || keys_.empty()) {
         keys_.clear();
+        data_.clear();
         keys_.reserve(entries.size());
         for (std::size_t i = 0; i < entries.size(); ++i)
             keys_.push_back(EntryFolderKey(entries.Text(i, 0), entries.Text(i, 1)));
     }
-    return keys_;
+    if (data_.size() != keys_.size() || dataGeneration_ != library.generation()) {
+        data_.resize(keys_.size());
+        for (std::size_t i = 0; i < keys_.size(); ++i) data_[i] = library.find(keys_[i]);
+        dataGeneration_ = library.generation();
+    }
+    return data_;
 }
 
 std::optional<LibraryFilter> LibraryFilter::fromText(const QString& text) {
@@ -44,11 +50,11 @@ std::vector<std::size_t> LibraryFilter::matches(const Catalog& catalog, const Li
                 if (group >= 0 && group < groupCount) found.push_back(i);
             }
     } else {
-        const std::vector<std::string>& entryKeys = keys.of(catalog);
+        const std::vector<const LibraryEntry*>& entryData = keys.dataOf(catalog, library);
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const std::int64_t group = entries.GroupIndexAt(i);
             if (group < 0 || group >= groupCount) continue;
-            const LibraryEntry* data = library.find(entryKeys[i]);
+            const LibraryEntry* data = entryData[i];
             if (data ? Matches(query_, data->info, data->plays) : noneMatches) found.push_back(i);
         }
     }

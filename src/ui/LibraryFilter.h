@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,17 +16,27 @@
 struct Catalog;
 class LibraryStore;
 
-// Every entry's folder key by catalog position, made once for a catalog state: a key is a
-// SHA-256, too slow to compute for every entry at every typed character.
+struct LibraryEntry;
+
+// Every entry's folder key by catalog position, made once for a catalog state (a key is a
+// SHA-256, too slow to compute for every entry at every typed character), and each entry's
+// library data found by it once for a library state (a lookup by key for every entry is still
+// slower than the plain filter).
 class EntryKeys {
 public:
-    // The keys of the catalog's entries, made when there are none or the entries are not as many.
-    const std::vector<std::string>& of(const Catalog& catalog);
+    // Each catalog position's library data, null for an entry that has none. The keys are made
+    // when there are none or the entries are not as many.
+    const std::vector<const LibraryEntry*>& dataOf(const Catalog& catalog, const LibraryStore& library);
     // The catalog changed: the keys are made again at the next use.
-    void clear() { keys_.clear(); }
+    void clear() {
+        keys_.clear();
+        data_.clear();
+    }
 
 private:
     std::vector<std::string> keys_;
+    std::vector<const LibraryEntry*> data_;
+    std::uint64_t dataGeneration_ = 0;  // the library's generation that data_ was found in
 };
 
 class LibraryFilter {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,6 +34,8 @@ public:
         const auto found = library_.find(key);
         return found == library_.end() ? nullptr : &found->second;
     }
+    // Counts the changes of the library: a pointer from find() is valid while it stays the same.
+    std::uint64_t generation() const { return generation_; }
     // True while no entry has library data.
     bool isEmpty() const { return library_.empty(); }
 
@@ -59,6 +62,7 @@ private:
 
     std::string catalogFile_;
     Library library_;
+    std::uint64_t generation_ = 0;
     std::set<std::string> touched_;  // keys read or written while the worker read the whole library
     bool loading_ = false;
     bool loaded_ = false;
