@@ -1,7 +1,8 @@
 // Typing into the filter over a 10,000-entry catalog: the work of one more typed character (match,
 // fill, one sort, and apart from that the repaint) next to a plain fill of the same 10,000 entries
 // and the match alone.
-// Also the scan of a 2,000-folder tree next to a bare walk of the same tree.
+// Also the scan of a 2,000-folder tree next to a bare walk of the same tree, and a library word
+// (genre:) over 100,000 entries, one in 50 with details, next to a fill of the same entries.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractItemView>
@@ -17,7 +18,9 @@
 #include "BenchCatalog.h"
 #include "BenchMain.h"
 #include "core/CatalogFile.h"
+#include "core/GameInfo.h"
 #include "core/ProgramScan.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -125,6 +128,81 @@ BENCHMARK(BM_FilterOneMoreCharacter)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->MinTime(0.1)
     ->Unit(benchmark::kMillisecond);
+
+// 100,000 entries in one group, every 50th with a game.ini, the library read.
+struct LibraryFixture {
+    static constexpr int Count = 100000;
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    QLineEdit* filterField = nullptr;
+
+    LibraryFixture() {
+        const std::string folder = dir.path().toStdString();
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        Catalog catalog;
+        catalog.groups = {"All"};
+        for (int i = 0; i < Count; ++i) {
+            CatalogEntry e;
+            e.name = "Game " + std::to_string(i);
+            e.pathToExecutable = folder + "/game" + std::to_string(i) + ".exe";
+            catalog.entries.push_back(e);
+        }
+        const FileLocations locations = writeBenchWindowFiles(folder, catalog);
+        for (int i = 0; i < Count; i += 50) {
+            GameInfo info;
+            info.genre = i % 100 ? "Shooter" : "Adventure";
+            std::error_code ec;
+            WriteGameInfo(locations.catalogFile, catalog.entries[std::size_t(i)].name,
+                          catalog.entries[std::size_t(i)].pathToExecutable, info, ec);
+        }
+        window = std::make_unique<MainWindow>(locations);
+        window->findChild<QAction*>(QStringLiteral("detailsAction"))->trigger();
+        window->show();
+        QApplication::processEvents();
+        window->afterFirstPaint();
+        while (!window->library().isLoaded()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        filterField = window->findChild<QLineEdit*>(QStringLiteral("filterEdit"));
+    }
+};
+
+LibraryFixture& sharedLibrary() {
+    static LibraryFixture fixture;
+    return fixture;
+}
+
+// The baseline: the list filled with the 100,000 entries.
+void BM_FillLibrary(benchmark::State& state) {
+    LibraryFixture& f = sharedLibrary();
+    f.filterField->setText(QString());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        f.window->fillEntryList(0);
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["items"] = f.window->entryList().listItemCount();
+}
+BENCHMARK(BM_FillLibrary)->Unit(benchmark::kMillisecond);
+
+// A library word typed: 0, "genre:adv" into the empty field (the entries' folder keys made
+// first); 1, from "genre:adventur" to "genre:adventure" (the keys made already).
+void BM_FilterLibraryWord(benchmark::State& state) {
+    LibraryFixture& f = sharedLibrary();
+    const char* const befores[] = {"", "genre:adventur"};
+    const char* const afters[] = {"genre:adv", "genre:adventure"};
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.filterField->setText(QString::fromLatin1(befores[state.range(0)]));
+        QApplication::processEvents();
+        state.ResumeTiming();
+        f.filterField->setText(QString::fromLatin1(afters[state.range(0)]));
+    }
+    state.counters["matches"] = f.window->entryList().listItemCount();
+    f.filterField->setText(QString());
+    QApplication::processEvents();
+}
+BENCHMARK(BM_FilterLibraryWord)->ArgName("case")->Arg(0)->Arg(1)->MinTime(0.1)->Unit(benchmark::kMillisecond);
 
 // The match alone, over the whole catalog.
 void BM_FilterMatchOnly(benchmark::State& state) {

@@ -64,6 +64,8 @@ run bench_fill 'BM_ReadCatalog' fill_read
 run bench_fill 'BM_FillEntryList' fill
 run bench_filter 'BM_FillGroup/shown:0' filter_fill
 run bench_filter 'BM_FilterOneMoreCharacter/case:[12]/shown:0' filter
+run bench_filter 'BM_FillLibrary' library_fill
+run bench_filter 'BM_FilterLibraryWord' library_filter
 run bench_startup '.' startup
 run bench_startup_large '.' large
 run bench_scroll '.' scroll
@@ -98,6 +100,11 @@ done
 fill_group=$(value filter_fill BM_FillGroup/shown:0 cpu_time)
 check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/case:2/shown:0/min_time:0.100 cpu_time)" "$fill_group"
 check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/case:1/shown:0/min_time:0.100 cpu_time)" "$fill_group"
+# One more character of a library word over 100,000 entries (one in 50 with details) against a
+# fill of the same entries. The first library word typed, which makes the entries' folder keys
+# (BM_FilterLibraryWord/case:0), is printed by bench_filter but has no goal yet: about 3.5 fills.
+fill_library=$(value library_fill BM_FillLibrary cpu_time)
+check library_word 0.25 "$(value library_filter BM_FilterLibraryWord/case:1/min_time:0.100 cpu_time)" "$fill_library"
 
 empty=$(value startup BM_StartUp/0/iterations:3/manual_time real_time)
 check startup_10000 1.3 "$(value startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolButton>
@@ -17,6 +18,7 @@
 #include "ui/CatalogDocument.h"
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
 #include "ui/ToolBarArea.h"
 
@@ -27,6 +29,14 @@ EntryFilter::EntryFilter(QWidget* window, ToolBarArea& toolBarArea, const MainAc
     field_ = toolBarArea_.filterField();
     field_->installEventFilter(this);
     connect(field_, &QLineEdit::textChanged, this, &EntryFilter::onTextChanged);
+    // The field's context menu (the Menu key too) offers the library's own filters.
+    field_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(field_, &QWidget::customContextMenuRequested, this, &EntryFilter::showFieldMenu);
+    connect(actions_.filterFavouritesAction, &QAction::triggered, this,
+            [this] { field_->setText(QStringLiteral("is:favourite")); });
+    connect(actions_.filterPlayedAction, &QAction::triggered, this,
+            [this] { field_->setText(QStringLiteral("is:played")); });
+    connect(&document_, &CatalogDocument::reloaded, this, [this] { keys_.clear(); });
 
     findBar_ = new QWidget(barParent);
     findBar_->setObjectName(QStringLiteral("findBar"));
@@ -45,6 +55,12 @@ EntryFilter::EntryFilter(QWidget* window, ToolBarArea& toolBarArea, const MainAc
     findBarLayout_->addWidget(closeFindButton_);
     findBarLayout_->addStretch(1);
     findBar_->hide();
+}
+
+void EntryFilter::setLibrary(const LibraryStore* library) {
+    library_ = library;
+    connect(library_, &LibraryStore::loaded, this, &EntryFilter::onLibraryChanged);
+    connect(library_, &LibraryStore::changed, this, &EntryFilter::onLibraryChanged);
 }
 
 void EntryFilter::addStatusLabels(QStatusBar& statusBar) {
@@ -78,6 +94,16 @@ void EntryFilter::followToolBar(bool shown) {
 
 void EntryFilter::clear() { field_->clear(); }
 
+void EntryFilter::showFieldMenu(const QPoint& at) {
+    QMenu* menu = field_->createStandardContextMenu();
+    menu->setObjectName(QStringLiteral("filterFieldMenu"));
+    menu->addSeparator();
+    menu->addAction(actions_.filterFavouritesAction);
+    menu->addAction(actions_.filterPlayedAction);
+    menu->exec(field_->mapToGlobal(at));
+    delete menu;
+}
+
 void EntryFilter::showFindBar() {
     if (closeFindButton_->icon().isNull())
         closeFindButton_->setIcon(window_->style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -99,12 +125,22 @@ void EntryFilter::closeFindBar() {
 
 void EntryFilter::onTextChanged(const QString& text) {
     const bool wasFiltering = isFiltering();
+    const bool wasLibrary = libraryFilter_.has_value();
     const ShownTextFilter previous = std::exchange(filter_, ShownTextFilter(text));
+    // Every library word holds a colon: a text without one takes the plain filter's way alone.
+    libraryFilter_.reset();
+    if (library_ && isFiltering() && text.contains(QLatin1Char(':'))) libraryFilter_ = LibraryFilter::fromText(text);
     const Catalog& catalog = document_.catalog();
-    if (isFiltering()) {
+    if (libraryFilter_) {
+        std::vector<std::size_t> matches = libraryFilter_->matches(catalog, *library_, keys_);
+        if (!wasFiltering || matches != shownMatches_) {
+            emit rowsWanted(matches);
+            shownMatches_ = std::move(matches);
+        }
+    } else if (isFiltering()) {
         // A longer text can only keep some of the matches shown: only those need a look.
         const auto holds = [this](std::string_view shown) { return filter_.foundIn(shown); };
-        const bool narrowed = wasFiltering && previous.narrowsTo(filter_);
+        const bool narrowed = wasFiltering && !wasLibrary && previous.narrowsTo(filter_);
         std::vector<std::size_t> matches =
             narrowed ? MatchingEntries(catalog, holds, &shownMatches_) : MatchingEntries(catalog, holds);
         // A character that keeps the same matches (typing on within a word) leaves the list as it
@@ -114,15 +150,29 @@ void EntryFilter::onTextChanged(const QString& text) {
             shownMatches_ = std::move(matches);
         }
     } else if (wasFiltering) {
+        keys_.clear();  // the catalog's changes are not followed while the group's list shows
         emit groupWanted();
     }
     updateStatus();
 }
 
+std::vector<std::size_t> EntryFilter::allMatches() {
+    if (libraryFilter_) return libraryFilter_->matches(document_.catalog(), *library_, keys_);
+    return MatchingEntries(document_.catalog(), [this](std::string_view shown) { return filter_.foundIn(shown); });
+}
+
 void EntryFilter::refresh(std::optional<std::size_t> keepSelected) {
+    keys_.clear();  // after a change of the catalog
+    refill(keepSelected);
+}
+
+void EntryFilter::onLibraryChanged() {
+    if (libraryFilter_) refill(selectedPosition());
+}
+
+void EntryFilter::refill(std::optional<std::size_t> keepSelected) {
     if (!isFiltering()) return;
-    shownMatches_ =
-        MatchingEntries(document_.catalog(), [this](std::string_view shown) { return filter_.foundIn(shown); });
+    shownMatches_ = allMatches();
     emit rowsWanted(shownMatches_);
     if (keepSelected) {
         for (int row = 0; row < list_.listItemCount(); ++row) {

@@ -12,10 +12,12 @@
 #include <optional>
 #include <vector>
 
+#include "ui/LibraryFilter.h"
 #include "ui/UiText.h"
 
 class CatalogDocument;
 class EntryListView;
+class LibraryStore;
 class MainActions;
 class QBoxLayout;
 class QKeyEvent;
@@ -36,6 +38,9 @@ public:
                 EntryListView& list, QWidget* barParent);
 
     QWidget* findBar() const { return findBar_; }
+    // The game library that the field's library words (genre:rpg, is:favourite) are matched
+    // against; the matches follow its load and its changes.
+    void setLibrary(const LibraryStore* library);
     // The count and the match's group, at the status bar's right end.
     void addStatusLabels(QStatusBar& statusBar);
 
@@ -67,6 +72,11 @@ protected:
 
 private:
     void onTextChanged(const QString& text);
+    // The matches of the text in force, from the whole catalog.
+    std::vector<std::size_t> allMatches();
+    void refill(std::optional<std::size_t> keepSelected);
+    void onLibraryChanged();
+    void showFieldMenu(const QPoint& at);
     void updateStatus();
     bool handleKey(QKeyEvent* event);
     bool isWindowShortcut(const QKeyEvent* event) const;
@@ -87,5 +97,8 @@ private:
     qsizetype countDigits_ = -1;  // the count label was sized for totals of this many digits
     QFont countFont_;              // in this font
     ShownTextFilter filter_;
+    const LibraryStore* library_ = nullptr;
+    std::optional<LibraryFilter> libraryFilter_;  // while the text holds library words
+    EntryKeys keys_;  // the entries' folder keys for the library words; dropped when the catalog may change
     std::vector<std::size_t> shownMatches_;  // catalog positions the filtered list was filled from
 };

@@ -50,6 +50,7 @@ void LibraryStore::take(Library library) {
     }
     touched_.clear();
     library_ = std::move(library);
+    ++generation_;
     loading_ = false;
     loaded_ = true;
     emit loaded();
@@ -77,6 +78,7 @@ void LibraryStore::readOne(const std::string& key, const std::string& folder) {
         library_[key] = std::move(read);
     else
         library_.erase(key);
+    ++generation_;
     if (loading_) touched_.insert(key);
     emit changed(key);
 }
@@ -90,6 +92,7 @@ bool LibraryStore::writeInfo(const std::string& name, const std::string& program
     entry.hasInfo = stored.state == GameInfoState::Present;
     entry.info = stored.info;
     entry.holdsOtherFiles = EntryFolderHoldsOptions(stored.folder);
+    ++generation_;
     if (loading_) touched_.insert(key);
     emit changed(key);
     return true;
@@ -112,6 +115,7 @@ void LibraryStore::entryMoved(const std::string& oldName, const std::string& old
     if (found == library_.end()) return;
     // The folder moved only when none was at the new key: read what is there now.
     library_.erase(found);
+    ++generation_;
     if (loading_) touched_.insert(from);
     const StoredGameInfo stored = ReadGameInfo(catalogFile_, newName, newProgram);
     LibraryEntry entry;

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -28,6 +29,15 @@ public:
     // The entry's library data; empty details and no plays for an entry that has none.
     const LibraryEntry& entry(std::string_view name, std::string_view program) const;
     const LibraryEntry& entryByKey(const std::string& key) const;
+    // The data of the entry with this folder key; null for one that has none.
+    const LibraryEntry* find(const std::string& key) const {
+        const auto found = library_.find(key);
+        return found == library_.end() ? nullptr : &found->second;
+    }
+    // Counts the changes of the library: a pointer from find() is valid while it stays the same.
+    std::uint64_t generation() const { return generation_; }
+    // True while no entry has library data.
+    bool isEmpty() const { return library_.empty(); }
 
     // Writes the entry's details (game.ini) and takes them in; false with the error when the file
     // could not be written.
@@ -54,6 +64,7 @@ private:
 
     std::string catalogFile_;
     Library library_;
+    std::uint64_t generation_ = 0;
     std::set<std::string> touched_;  // keys read or written while the worker read the whole library
     bool loading_ = false;
     bool loaded_ = false;

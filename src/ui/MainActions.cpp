@@ -130,6 +130,11 @@ MainActions::MainActions(QWidget* owner) {
     importFolderAction = makeAction(owner, "importFolderAction", "&Import Folder...",
                                     "Import Folder|Add the DOS programs found in a folder and its subfolders");
     importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    // In the filter field's context menu.
+    filterFavouritesAction = makeAction(owner, "filterFavouritesAction", "&Favourites",
+                                        "Favourites|Show the favourite entries of all groups (is:favourite)");
+    filterPlayedAction = makeAction(owner, "filterPlayedAction", "Recently Pla&yed",
+                                    "Recently Played|Show the entries of all groups that were played (is:played)");
 
     for (QAction* a : {editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction, runAction,
                        renameGroupAction, deleteGroupAction, openManualAction})

@@ -62,6 +62,8 @@ public:
     QAction* hideToolBarAction = nullptr;
     QAction* filterAction = nullptr;
     QAction* importFolderAction = nullptr;
+    QAction* filterFavouritesAction = nullptr;
+    QAction* filterPlayedAction = nullptr;
 
     QActionGroup* viewGroup = nullptr;  // the four view styles, one checked
     QMenu* entryMenu = nullptr;         // the entry list's context menu

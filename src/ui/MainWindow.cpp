@@ -144,6 +144,7 @@ void MainWindow::createWidgets() {
     // The find bar stands between the tool bar and the list.
     filter_ = new EntryFilter(this, *toolBarArea_, *actions_, *document_, view_->list(), central);
     view_->setFilter(filter_);
+    filter_->setLibrary(library_);
     layout->addWidget(filter_->findBar());
     layout->addWidget(picturesSplitter_, 1);
     setCentralWidget(central);
