@@ -1,5 +1,7 @@
 #include "ui/LibraryFilter.h"
 
+#include "core/SideBySide.h"
+
 #include <string_view>
 
 #include "core/Catalog.h"
@@ -12,9 +14,13 @@ const std::vector<const LibraryEntry*>& EntryKeys::dataOf(const Catalog& catalog
     if (keys_.size() != entries.size() || keys_.empty()) {
         keys_.clear();
         data_.clear();
-        keys_.reserve(entries.size());
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            keys_.push_back(EntryFolderKey(entries.Text(i, 0), entries.Text(i, 1)));
+        keys_.resize(entries.size());
+        // Side by side: 100,000 digests take a thread about 9 ms.
+        const std::size_t pieces = ThreadsFor(entries.size(), 5000);
+        RunSideBySide(pieces, [&](std::size_t piece) {
+            const auto [first, end] = PieceOf(entries.size(), pieces, piece);
+            for (std::size_t i = first; i < end; ++i) keys_[i] = EntryFolderKey(entries.Text(i, 0), entries.Text(i, 1));
+        });
     }
     if (data_.size() != keys_.size() || dataGeneration_ != library.generation()) {
         data_.resize(keys_.size());
