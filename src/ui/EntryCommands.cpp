@@ -338,10 +338,11 @@ void EntryCommands::toggleFavourite() {
 }
 
 bool EntryCommands::selectedIsFavourite() const {
-    const std::optional<std::size_t> position = selectedEntry();
-    if (!position) return false;
-    const CatalogEntryView entry = document_.catalog().entries.View(*position);
-    return library_.entry(entry.name, entry.pathToExecutable).info.favourite;
+    // The item's own texts name the entry's folder: no walk through the catalog at each change of
+    // selection (Page Down through a long list changes it at every step).
+    if (library_.isEmpty()) return false;
+    const std::optional<ListItemTexts> item = view_.list().selectedItemTexts();
+    return item && library_.entry(item->caption, item->subItems[0]).info.favourite;
 }
 
 std::optional<GameInfo> EntryCommands::storedInfo(QWidget* owner, const std::string& name,
