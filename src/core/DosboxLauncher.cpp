@@ -10,6 +10,7 @@
 #include "core/GogGame.h"
 #include "core/Texts.h"
 #include "core/RunConfig.h"
+#include "core/SaveSnapshots.h"
 #include "core/TextUtil.h"
 
 namespace {
@@ -212,30 +213,59 @@ EntryRunSetup EntryRunSetupFor(const EntryOptions& options, const std::string& o
     return setup;
 }
 
-bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
-                    const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
-                    MessageSink& messages) {
+namespace {
+
+// The entry's stored options (when a catalog file is given) and the DOSBox that runs it: the
+// entry's own DOSBox, a program or a folder, counts over the one of the settings.
+struct EntryProgram {
     StoredOptions stored;
+    std::string folder;
+    std::optional<DosboxProgram> program;
+};
+
+EntryProgram FindEntryProgram(const DosboxLaunchInputs& inputs, const std::string& executablePath) {
+    EntryProgram found;
+    StoredOptions& stored = found.stored;
     if (!inputs.catalogFile.empty()) {
         stored = ReadEntryOptions(inputs.catalogFile, inputs.entryName, executablePath, inputs.style);
         if (stored.state == OptionsState::Unreadable)
             throw RunConfigError(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText}));
     }
     const bool hasOptions = stored.state == OptionsState::Present;
-
-    // The entry's own DOSBox, a program or a folder, counts over the one of the settings.
-    std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
-    std::optional<DosboxProgram> program;
+    found.folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
     const std::string ownDosbox =
         hasOptions && !stored.options.Dosbox().empty() ? OptionsPath(stored.options.Dosbox(), stored.folder, inputs.style)
                                                        : std::string();
     if (ownDosbox.empty() || FolderExists(ownDosbox)) {
-        if (!ownDosbox.empty()) folder = DosboxFolderPath(ownDosbox, inputs.style);
-        program = FindProgram(inputs, folder);
+        if (!ownDosbox.empty()) found.folder = DosboxFolderPath(ownDosbox, inputs.style);
+        found.program = FindProgram(inputs, found.folder);
     } else {
-        folder = FolderOf(ownDosbox, inputs.style);
-        program = ProgramAt(inputs, ownDosbox);
+        found.folder = FolderOf(ownDosbox, inputs.style);
+        found.program = ProgramAt(inputs, ownDosbox);
     }
+    return found;
+}
+
+}  // namespace
+
+std::vector<std::string> EntryMountedFolders(const DosboxLaunchInputs& inputs, const std::string& executablePath) {
+    const EntryProgram found = FindEntryProgram(inputs, executablePath);
+    const DosboxVariant variant = found.program ? found.program->variant : DosboxVariant::Classic;
+    RunConfigOptions options = RunConfigOptionsFor(inputs, variant);
+    if (found.stored.state == OptionsState::Present)
+        options.entry = EntryRunSetupFor(found.stored.options, found.stored.folder, variant,
+                                         found.program ? found.program->version : "", inputs.style);
+    return MountedFolders(executablePath, options);
+}
+
+bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
+                    const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
+                    MessageSink& messages, const BeforeStart& beforeStart) {
+    EntryProgram found = FindEntryProgram(inputs, executablePath);
+    const StoredOptions& stored = found.stored;
+    const bool hasOptions = stored.state == OptionsState::Present;
+    const std::string& folder = found.folder;
+    const std::optional<DosboxProgram>& program = found.program;
     const std::string runConfigFile = RunConfigFilePath(inputs.dataFolder);
     const std::string folderConfig = folder + "dosbox.conf";
     if (program && !FlatpakCanReadRunConfig(inputs, *program, messages)) return false;
@@ -267,6 +297,7 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
         if (source.empty()) return false;
         BuildRunConfig(source, runConfigFile, executablePath, parameters, options);
     }
+    if (beforeStart) beforeStart(MountedFolders(executablePath, options));
     starter.StartDetached(program->path, LaunchArguments(variant, inputs.settings.hideConsole, runConfigFile),
                           inputs.dataFolder);
     return true;

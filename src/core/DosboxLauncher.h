@@ -3,6 +3,7 @@
 // the processes and the ui shows the messages.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,9 +93,15 @@ EntryRunSetup EntryRunSetupFor(const EntryOptions& options, const std::string& o
 // arguments and the start. Messages of the known failures go to messages as errors; a
 // RunConfigError from the builder (or from an options file that cannot be read) propagates. Returns true when DOSBox
 // was handed to the starter; after any failure nothing is started.
+// `beforeStart`, when given, hears the host folders the run mounts (MountedFolders) just before
+// DOSBox is handed to the starter.
+using BeforeStart = std::function<void(const std::vector<std::string>& mountedFolders)>;
 bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
                     const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
-                    MessageSink& messages);
+                    MessageSink& messages, const BeforeStart& beforeStart = {});
+// The host folders a run of the entry would mount (MountedFolders), decided as RunApplication
+// decides them; a RunConfigError of an unreadable options file propagates.
+std::vector<std::string> EntryMountedFolders(const DosboxLaunchInputs& inputs, const std::string& executablePath);
 
 // Starts DOSBox alone from its folder. Returns true when it was handed to the starter.
 bool RunDosbox(const DosboxLaunchInputs& inputs, DetachedStarter& starter, MessageSink& messages);

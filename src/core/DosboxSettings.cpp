@@ -5,6 +5,16 @@
 
 namespace {
 const std::string kSection = "Preferences";
+
+struct SaveLimitKey {
+    const char* key;
+    std::uint32_t DosboxSettings::*value;
+};
+constexpr SaveLimitKey kSaveLimitKeys[] = {
+    {"SaveFileMegabytes", &DosboxSettings::saveFileMegabytes},
+    {"SaveFolderFiles", &DosboxSettings::saveFolderFiles},
+    {"SavedSnapshots", &DosboxSettings::savedSnapshots},
+};
 }  // namespace
 
 bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& settings) {
@@ -17,6 +27,13 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
         settings.keepFullscreenAspect = ini.ReadBool(kSection, "KeepFullscreenAspect", true);
         settings.hideConsole = ini.ReadBool(kSection, "HideConsole", false);
         settings.autoClose = ini.ReadBool(kSection, "AutoClose", true);
+        const DosboxSettings defaults;
+        for (const SaveLimitKey& limit : kSaveLimitKeys) {
+            const std::int32_t value = ini.ReadInteger(kSection, limit.key, static_cast<std::int32_t>(defaults.*limit.value));
+            settings.*limit.value = value >= 1 && static_cast<std::uint32_t>(value) <= kMaxSaveLimit
+                                        ? static_cast<std::uint32_t>(value)
+                                        : defaults.*limit.value;
+        }
     }
     return !FolderExists(settings.dosboxFolder);
 }
@@ -24,10 +41,19 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
 bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& settings) {
     ClearReadOnlyAttribute(settingsFile);
     IniFile ini(settingsFile);
-    return ini.WriteString(kSection, "DOSBoxFolder", settings.dosboxFolder) &&
-           ini.WriteString(kSection, "DriveLetter", std::string(1, settings.driveLetter)) &&
-           ini.WriteBool(kSection, "FullScreen", settings.fullScreen) &&
-           ini.WriteBool(kSection, "KeepFullscreenAspect", settings.keepFullscreenAspect) &&
-           ini.WriteBool(kSection, "HideConsole", settings.hideConsole) &&
-           ini.WriteBool(kSection, "AutoClose", settings.autoClose);
+    const bool written = ini.WriteString(kSection, "DOSBoxFolder", settings.dosboxFolder) &&
+                         ini.WriteString(kSection, "DriveLetter", std::string(1, settings.driveLetter)) &&
+                         ini.WriteBool(kSection, "FullScreen", settings.fullScreen) &&
+                         ini.WriteBool(kSection, "KeepFullscreenAspect", settings.keepFullscreenAspect) &&
+                         ini.WriteBool(kSection, "HideConsole", settings.hideConsole) &&
+                         ini.WriteBool(kSection, "AutoClose", settings.autoClose);
+    if (!written) return false;
+    const DosboxSettings defaults;
+    for (const SaveLimitKey& limit : kSaveLimitKeys) {
+        const bool inFile = ini.ReadString(kSection, limit.key, "\n") != "\n";
+        if ((settings.*limit.value != defaults.*limit.value || inFile) &&
+            !ini.WriteInteger(kSection, limit.key, static_cast<std::int32_t>(settings.*limit.value)))
+            return false;
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 // The DOSBox options: where DOSBox lives and how an entry is run in it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct DosboxSettings {
@@ -10,13 +11,20 @@ struct DosboxSettings {
     bool keepFullscreenAspect = true;
     bool hideConsole = false;
     bool autoClose = true;
+    // The limits of the saved games' snapshots (SaveSnapshots).
+    std::uint32_t saveFileMegabytes = 64;   // larger files are not kept
+    std::uint32_t saveFolderFiles = 20000;  // a folder with more files is not kept
+    std::uint32_t savedSnapshots = 30;      // snapshots kept an entry
 };
+inline constexpr std::uint32_t kMaxSaveLimit = 1000000;  // each limit is from 1 to this
 
 // Fills the settings from section "Preferences" of the settings file when it exists; otherwise
 // they keep their defaults. Returns true when the DOSBox folder does not name an existing folder
 // (the caller then shows the information box).
 bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& settings);
 
-// Writes the six keys in their order after clearing the file's read-only state. The first
+// Writes the six keys in their order after clearing the file's read-only state, then each of the
+// three saved-game limits (SaveFileMegabytes, SaveFolderFiles, SavedSnapshots) that differs from
+// its default or is in the file already, so a file without them stays so while they keep theirs. The first
 // failing write ends the sequence; returns whether all were written.
 bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& settings);

@@ -169,6 +169,10 @@ void EntryCommands::addEntry(const ProgramCandidate* found) {
         details.setInfo(*info, {});
         if (details.exec() == QDialog::Accepted) info = details.info();
     });
+    connect(&dialog, &EntryDialog::savedGamesRequested, &dialog, [this, &dialog] {
+        const CatalogEntry typed = dialog.entry();
+        emit savedGamesRequested(&dialog, typed.name, typed.pathToExecutable);
+    });
     if (dialog.exec() != QDialog::Accepted) return;
     document_.takeDiskChanges();  // what another program changed meanwhile comes first
 
@@ -226,6 +230,8 @@ void EntryCommands::editEntry() {
     });
     connect(&dialog, &EntryDialog::gameInfoRequested, &dialog,
             [this, &dialog, &entry] { showGameInfo(&dialog, entry.name, entry.pathToExecutable); });
+    connect(&dialog, &EntryDialog::savedGamesRequested, &dialog,
+            [this, &dialog, &entry] { emit savedGamesRequested(&dialog, entry.name, entry.pathToExecutable); });
     if (dialog.exec() != QDialog::Accepted) return;
     // Another program's change comes first; the entry is the same record, or it is gone.
     const std::optional<CatalogDocument::Located> located = document_.locate(handle);
@@ -306,6 +312,13 @@ void EntryCommands::editGameInfo() {
     if (!position) return;
     const CatalogEntry entry = document_.catalog().entries[*position];
     showGameInfo(window_, entry.name, entry.pathToExecutable);
+}
+
+void EntryCommands::showSavedGames() {
+    const std::optional<std::size_t> position = selectedEntry();
+    if (!position) return;
+    const CatalogEntry entry = document_.catalog().entries[*position];
+    emit savedGamesRequested(window_, entry.name, entry.pathToExecutable);
 }
 
 void EntryCommands::showGameInfo(QWidget* owner, const std::string& name, const std::string& program) {

@@ -43,6 +43,8 @@ public:
     void editEntryOptions();
     // The selected entry's details (game.ini); OK writes them.
     void editGameInfo();
+    // The selected entry's saved games (SavedGames answers savedGamesRequested).
+    void showSavedGames();
     // Sets or clears the selected entry's favourite mark, every other detail kept as stored.
     void toggleFavourite();
     // True when the selected entry is marked as a favourite.
@@ -59,6 +61,8 @@ signals:
     // What the selection's commands depend on may have changed.
     void selectionChanged();
     void statusMessage(const QString& text, int timeout);
+    // Saved Games for the entry of this name and program, over `owner`.
+    void savedGamesRequested(QWidget* owner, const std::string& name, const std::string& program);
 
 private:
     std::optional<std::size_t> selectedEntry() const;

@@ -149,6 +149,9 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     gameInfoButton = new QPushButton(QStringLiteral("Game In&fo..."), this);
     gameInfoButton->setObjectName(QStringLiteral("gameInfoButton"));
     gameInfoButton->setMinimumHeight(px(25));
+    savedGamesButton = new QPushButton(QStringLiteral("Sa&ved Games..."), this);
+    savedGamesButton->setObjectName(QStringLiteral("savedGamesButton"));
+    savedGamesButton->setMinimumHeight(px(25));
 
     // Name and group, executable and parameters: two columns.
     auto* top = new QGridLayout;
@@ -180,6 +183,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     buttons->addStretch(1);
     buttons->addWidget(optionsButton);
     buttons->addWidget(gameInfoButton);
+    buttons->addWidget(savedGamesButton);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(px(12), px(8), px(20), px(10));
@@ -205,6 +209,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, optionsButton);
     setTabOrder(optionsButton, gameInfoButton);
+    setTabOrder(gameInfoButton, savedGamesButton);
     nameEdit->setFocus();
 
     // Qt signals a text change only when the text really changes, as the dialog requires.
@@ -220,6 +225,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(optionsButton, &QPushButton::clicked, this, &EntryDialog::optionsRequested);
     connect(gameInfoButton, &QPushButton::clicked, this, &EntryDialog::gameInfoRequested);
+    connect(savedGamesButton, &QPushButton::clicked, this, &EntryDialog::savedGamesRequested);
 }
 
 void EntryDialog::setEditContext(const Catalog* catalog, bool editMode) {

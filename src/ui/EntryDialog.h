@@ -73,6 +73,8 @@ public:
     QPushButton* optionsButton = nullptr;
     // "Game Info...": after "DOSBox Options..." in the Tab order; answered as that one is.
     QPushButton* gameInfoButton = nullptr;
+    // "Saved Games...": last in the Tab order; answered as the two before it.
+    QPushButton* savedGamesButton = nullptr;
 
     // Filters of the three open-file dialogs, in Qt form.
     static QString executableFilter();
@@ -84,6 +86,8 @@ signals:
     void optionsRequested();
     // The user asked for the entry's details (Game Info).
     void gameInfoRequested();
+    // The user asked for the entry's saved games.
+    void savedGamesRequested();
 
 public slots:
     void onNameChanged();

@@ -68,6 +68,9 @@ MainActions::MainActions(QWidget* owner) {
     gameInfoAction = makeAction(owner, "gameInfoAction", "Game &Info...",
                                 "Game Info|Edit the genre, year, rating and notes of the application entry");
     gameInfoAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    savedGamesAction = makeAction(owner, "savedGamesAction", "Sa&ved Games...",
+                                  "Saved Games|Show the snapshots of the saved games of the application entry");
+    savedGamesAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     favouriteAction = makeAction(owner, "favouriteAction", "&Favourite",
                                  "Favourite|Mark the application entry as a favourite, or remove the mark");
     favouriteAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -136,12 +139,12 @@ MainActions::MainActions(QWidget* owner) {
     filterPlayedAction = makeAction(owner, "filterPlayedAction", "Recently Pla&yed",
                                     "Recently Played|Show the entries of all groups that were played (is:played)");
 
-    for (QAction* a : {editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction, runAction,
+    for (QAction* a : {editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, savedGamesAction, favouriteAction, runAction,
                        renameGroupAction, deleteGroupAction, openManualAction})
         a->setEnabled(false);
 
     // Shortcuts work anywhere in the window while their action is enabled.
-    owner->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction,
+    owner->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, savedGamesAction, favouriteAction,
                        runAction, largeIconsAction, smallIconsAction,
                        listAction, detailsAction, exitAction, contentsAction, filterAction, importFolderAction});
 }
@@ -157,7 +160,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
 
     QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("editMenu"));
-    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction});
+    edit->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, savedGamesAction, favouriteAction});
     edit->addSeparator();
     edit->addActions({renameGroupAction, deleteGroupAction});
     edit->addSeparator();
@@ -189,7 +192,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
     entryMenu->setObjectName(QStringLiteral("entryMenu"));
     entryMenu->addAction(runAction);
     entryMenu->addSeparator();
-    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, favouriteAction});
+    entryMenu->addActions({addEntryAction, editEntryAction, deleteEntryAction, entryOptionsAction, gameInfoAction, savedGamesAction, favouriteAction});
 
     toolBarMenu = new QMenu(owner);
     toolBarMenu->setObjectName(QStringLiteral("toolBarMenu"));
@@ -201,6 +204,7 @@ void MainActions::enableSelectionCommands(bool selected, bool hasManual) {
     deleteEntryAction->setEnabled(selected);
     entryOptionsAction->setEnabled(selected);
     gameInfoAction->setEnabled(selected);
+    savedGamesAction->setEnabled(selected);
     favouriteAction->setEnabled(selected);
     runAction->setEnabled(selected);
     openManualAction->setEnabled(selected && hasManual);

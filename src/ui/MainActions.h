@@ -40,6 +40,7 @@ public:
     QAction* deleteEntryAction = nullptr;
     QAction* entryOptionsAction = nullptr;
     QAction* gameInfoAction = nullptr;
+    QAction* savedGamesAction = nullptr;
     QAction* favouriteAction = nullptr;  // checked while the selected entry is a favourite
     QAction* runAction = nullptr;
     QAction* largeIconsAction = nullptr;

@@ -35,6 +35,7 @@
 #include "ui/PlayRecorder.h"
 #include "ui/ProgramImport.h"
 #include "ui/ProgramRunner.h"
+#include "ui/SavedGames.h"
 #include "ui/SettingsDialog.h"
 #include "ui/ToolBarArea.h"
 #include "ui/UiText.h"
@@ -56,7 +57,11 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     library_ = new LibraryStore(locations_.catalogFile, this);
     recorder_ = new PlayRecorder(locations_.catalogFile, *library_, this);
     runner_ = std::make_unique<ProgramRunner>(this, locations_, dosboxSettings_);
+    savedGames_ = new SavedGames(locations_.catalogFile, dosboxSettings_, *runner_, *recorder_, this);
+    runner_->setRunStarting([this](const std::string& name, const std::string& program,
+                                   const std::vector<std::string>& folders) { savedGames_->runStarting(name, program, folders); });
     runner_->setRunStarted([this](const std::string& name, const std::string& program, std::int64_t pid) {
+        savedGames_->runStarted(name, program, pid);
         recorder_->started(name, program, pid);
     });
     import_ = new ProgramImport(this);
@@ -87,6 +92,7 @@ void MainWindow::createActions() {
         {a.deleteEntryAction, &MainWindow::deleteEntry},
         {a.entryOptionsAction, &MainWindow::editEntryOptions},
         {a.gameInfoAction, &MainWindow::editGameInfo},
+        {a.savedGamesAction, &MainWindow::showSavedGames},
         {a.favouriteAction, &MainWindow::toggleFavourite},
         {a.runAction, &MainWindow::runEntry},
         {a.settingsAction, &MainWindow::editSettings},
@@ -193,6 +199,9 @@ void MainWindow::connectParts() {
     connect(library_, &LibraryStore::loaded, view_, &CatalogView::refreshEntryMarks);
     connect(library_, &LibraryStore::changed, this, &MainWindow::updatePictures);
     connect(library_, &LibraryStore::loaded, this, &MainWindow::updatePictures);
+    connect(recorder_, &PlayRecorder::runEnded, savedGames_, &SavedGames::runEnded);
+    connect(savedGames_, &SavedGames::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
+    connect(entryCommands_, &EntryCommands::savedGamesRequested, savedGames_, &SavedGames::showDialog);
     connect(recorder_, &PlayRecorder::runningChanged, this, [this] {
         view_->list().model().setRunningKeys(recorder_->runningKeys());
         const QString text = recorder_->runningText();
@@ -299,6 +308,7 @@ void MainWindow::editEntry() { entryCommands_->editEntry(); }
 void MainWindow::deleteEntry() { entryCommands_->deleteEntry(); }
 void MainWindow::editEntryOptions() { entryCommands_->editEntryOptions(); }
 void MainWindow::editGameInfo() { entryCommands_->editGameInfo(); }
+void MainWindow::showSavedGames() { entryCommands_->showSavedGames(); }
 void MainWindow::toggleFavourite() { entryCommands_->toggleFavourite(); }
 void MainWindow::renameGroup() { groupCommands_->renameGroup(); }
 void MainWindow::deleteGroup() { groupCommands_->deleteGroup(); }

@@ -36,6 +36,7 @@ class EntryListView;
 class GroupCommands;
 class LibraryStore;
 class PlayRecorder;
+class SavedGames;
 class MainActions;
 class PicturesPane;
 class ProgramImport;
@@ -68,6 +69,7 @@ public:
     CatalogDocument& document() const { return *document_; }
     LibraryStore& library() const { return *library_; }
     PlayRecorder& playRecorder() const { return *recorder_; }
+    SavedGames& savedGames() const { return *savedGames_; }
     const Catalog& catalog() const { return document_->catalog(); }
     bool catalogReadPartially() const { return document_->readPartially(); }
     bool hasUnsavedChanges() const { return document_->hasUnsavedChanges(); }
@@ -104,6 +106,7 @@ public slots:
     void deleteEntry();
     void editEntryOptions();
     void editGameInfo();
+    void showSavedGames();
     void toggleFavourite();
     void runEntry();
     void editSettings();
@@ -172,6 +175,7 @@ private:
     CatalogDocument* document_ = nullptr;
     LibraryStore* library_ = nullptr;
     PlayRecorder* recorder_ = nullptr;
+    SavedGames* savedGames_ = nullptr;
     QLabel* runningLabel_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<ProgramRunner> runner_;

@@ -57,6 +57,7 @@ void PlayRecorder::takeOverPending() {
 }
 
 void PlayRecorder::watch(Run run, std::int64_t pid) {
+    run.pid = pid;
     run.watch = std::make_unique<ProcessWatch>(pid);
     ProcessWatch* watch = run.watch.get();
     connect(watch, &ProcessWatch::ended, this, [this, watch] { ended(watch); });
@@ -77,6 +78,7 @@ void PlayRecorder::ended(ProcessWatch* watch) {
     if (!run.name.empty() || !run.program.empty()) library_.refreshPlays(run.name, run.program);
     run.watch.release()->deleteLater();  // it is emitting now
     emit runningChanged();
+    if (run.folder.empty()) emit runEnded(run.name, run.program, run.pid);
 }
 
 void PlayRecorder::entryMoved(const std::string& oldName, const std::string& oldProgram, const std::string& newName,

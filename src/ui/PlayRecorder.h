@@ -41,6 +41,9 @@ public:
 
 signals:
     void runningChanged();
+    // A run this window started ended (runs taken over at a start are not told): the entry's
+    // name and program as they are now, and the process id that `started` was given.
+    void runEnded(const std::string& name, const std::string& program, std::int64_t pid);
 
 private:
     struct Run {
@@ -49,6 +52,7 @@ private:
         std::string key;
         std::string folder;  // the entry's folder when the run is one taken over (its entry unknown)
         std::int64_t start = 0;
+        std::int64_t pid = 0;
         std::optional<QElapsedTimer> clock;  // for the runs this window started
         std::unique_ptr<ProcessWatch> watch;
     };

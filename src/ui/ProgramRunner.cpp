@@ -66,11 +66,27 @@ void ProgramRunner::runEntry(const std::string& name, const std::string& executa
         DosboxLaunchInputs inputs = launchInputs(locations_, settings_, versionQuery());
         inputs.catalogFile = locations_.catalogFile;
         inputs.entryName = name;
-        if (RunApplication(inputs, executable, parameters, starter(), runner(), errors) && runStarted_)
+        BeforeStart beforeStart;
+        if (runStarting_)
+            beforeStart = [&](const std::vector<std::string>& folders) { runStarting_(name, executable, folders); };
+        if (RunApplication(inputs, executable, parameters, starter(), runner(), errors, beforeStart) && runStarted_)
             if (const std::int64_t pid = starter().LastProcessId(); pid > 0) runStarted_(name, executable, pid);
     } catch (const std::exception& error) {
         // Ends the command; the program goes on.
         showApplicationError(owner_, Local(error.what()));
+    }
+}
+
+std::optional<std::vector<std::string>> ProgramRunner::mountedFolders(QWidget* owner, const std::string& name,
+                                                                     const std::string& executable) const {
+    try {
+        DosboxLaunchInputs inputs = launchInputs(locations_, settings_, versionQuery());
+        inputs.catalogFile = locations_.catalogFile;
+        inputs.entryName = name;
+        return EntryMountedFolders(inputs, executable);
+    } catch (const std::exception& error) {
+        showApplicationError(owner, Local(error.what()));
+        return std::nullopt;
     }
 }
 

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DosboxSettings.h"
 #include "core/DosboxVariant.h"
@@ -28,6 +30,14 @@ public:
     // Told of each entry whose DOSBox started, with its process id when the starter knows it.
     using RunStarted = std::function<void(const std::string& name, const std::string& executable, std::int64_t pid)>;
     void setRunStarted(RunStarted runStarted) { runStarted_ = std::move(runStarted); }
+    // Told of the host folders an entry's run mounts just before its DOSBox starts.
+    using RunStarting = std::function<void(const std::string& name, const std::string& executable,
+                                           const std::vector<std::string>& mountedFolders)>;
+    void setRunStarting(RunStarting runStarting) { runStarting_ = std::move(runStarting); }
+    // The host folders a run of the entry mounts, decided as its run decides them; nothing after
+    // saying why over `owner` when its options cannot be read.
+    std::optional<std::vector<std::string>> mountedFolders(QWidget* owner, const std::string& name,
+                                                           const std::string& executable) const;
     // The opener of documents and folders, and the DOSBox version query, in use (set or real).
     DocumentOpener& opener() const;
     DosboxVersionQuery& versionQuery() const;
@@ -55,4 +65,5 @@ private:
     DocumentOpener* opener_ = nullptr;
     DosboxVersionQuery* versionQuery_ = nullptr;
     RunStarted runStarted_;
+    RunStarting runStarting_;
 };

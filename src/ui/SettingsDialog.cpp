@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -135,11 +136,43 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     optionsGrid->addWidget(autoCloseCheck, 5, 0, 1, 3);
     optionsGrid->setColumnStretch(2, 1);
 
+    savedGamesGroup = new QGroupBox(QStringLiteral("Saved games"), generalPage);
+    savedGamesGroup->setObjectName(QStringLiteral("savedGamesGroup"));
+    auto* savesGrid = new QGridLayout(savedGamesGroup);
+    savesGrid->setContentsMargins(px(11), px(8), px(11), px(11));
+    savesGrid->setHorizontalSpacing(px(4));
+    savesGrid->setVerticalSpacing(px(7));
+    const struct {
+        QSpinBox** spin;
+        const char* name;
+        const char* label;
+        const char* suffix;
+    } limits[] = {
+        {&saveFileSizeSpin, "saveFileSizeSpin", "L&argest file kept:", " MB"},
+        {&saveFolderFilesSpin, "saveFolderFilesSpin", "Most files in a f&older:", ""},
+        {&savedSnapshotsSpin, "savedSnapshotsSpin", "Snapshots p&er entry:", ""},
+    };
+    int limitRow = 0;
+    for (const auto& limit : limits) {
+        auto* spin = new QSpinBox(savedGamesGroup);
+        spin->setObjectName(QLatin1String(limit.name));
+        spin->setRange(1, static_cast<int>(kMaxSaveLimit));
+        spin->setSuffix(QLatin1String(limit.suffix));
+        auto* label = new QLabel(QLatin1String(limit.label), savedGamesGroup);
+        label->setBuddy(spin);
+        savesGrid->addWidget(label, limitRow, 0);
+        savesGrid->addWidget(spin, limitRow, 1, Qt::AlignLeft);
+        *limit.spin = spin;
+        ++limitRow;
+    }
+    savesGrid->setColumnStretch(2, 1);
+
     auto* page = new QVBoxLayout(generalPage);
     page->setContentsMargins(px(8), px(5), px(8), px(8));
     page->setSpacing(px(4));
     page->addWidget(dosboxFolderGroup);
     page->addWidget(configOptionsGroup);
+    page->addWidget(savedGamesGroup);
     page->addSpacing(px(24));
     page->addStretch(1);
 
@@ -159,6 +192,9 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(autoCloseCheck, okButton);
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, findButton);  // after the controls the dialog has always had
+    setTabOrder(findButton, saveFileSizeSpin);
+    setTabOrder(saveFileSizeSpin, saveFolderFilesSpin);
+    setTabOrder(saveFolderFilesSpin, savedSnapshotsSpin);
     folderEdit->setFocus();
 
     connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseFolder);
@@ -182,6 +218,9 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
     keepAspectCheck->setChecked(values.keepFullscreenAspect);
     hideConsoleCheck->setChecked(values.hideConsole);
     autoCloseCheck->setChecked(values.autoClose);
+    saveFileSizeSpin->setValue(static_cast<int>(values.saveFileMegabytes));
+    saveFolderFilesSpin->setValue(static_cast<int>(values.saveFolderFiles));
+    savedSnapshotsSpin->setValue(static_cast<int>(values.savedSnapshots));
     foundTextTimer->stop();
     showWhatFolderHolds();
 }
@@ -196,6 +235,9 @@ DosboxSettings SettingsDialog::values() const {
     values.keepFullscreenAspect = keepAspectCheck->isChecked();
     values.hideConsole = hideConsoleCheck->isChecked();
     values.autoClose = autoCloseCheck->isChecked();
+    values.saveFileMegabytes = static_cast<std::uint32_t>(saveFileSizeSpin->value());
+    values.saveFolderFiles = static_cast<std::uint32_t>(saveFolderFilesSpin->value());
+    values.savedSnapshots = static_cast<std::uint32_t>(savedSnapshotsSpin->value());
     return values;
 }
 

@@ -19,6 +19,7 @@ class QLineEdit;
 class QMenu;
 class QTimer;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 class QWidget;
 
@@ -54,6 +55,11 @@ public:
     QCheckBox* keepAspectCheck = nullptr;
     QCheckBox* hideConsoleCheck = nullptr;
     QCheckBox* autoCloseCheck = nullptr;
+    // The saved games' limits: after every other control in the Tab order.
+    QGroupBox* savedGamesGroup = nullptr;
+    QSpinBox* saveFileSizeSpin = nullptr;   // megabytes
+    QSpinBox* saveFolderFilesSpin = nullptr;
+    QSpinBox* savedSnapshotsSpin = nullptr;
 
     // Where the dialog asks programs for their version and where Find looks; the real ones serve
     // until these are set.

@@ -408,7 +408,7 @@ private slots:
         const QStringList order = {"groupCombo",     "executableEdit", "browseExecutableButton", "parametersEdit",
                                    "iconEdit", "browseIconButton",       "manualEdit",       "browseManualButton",
                                    "descriptionEdit", "okButton",              "cancelButton",           "optionsButton",
-                                   "gameInfoButton", "nameEdit"};
+                                   "gameInfoButton", "savedGamesButton", "nameEdit"};
         dialog.nameEdit->setText(QStringLiteral("x"));  // OK must be enabled to take the focus
         dialog.groupCombo->setEditText(QStringLiteral("x"));
         dialog.executableEdit->setText(QStringLiteral("x"));

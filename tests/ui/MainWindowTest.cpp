@@ -156,7 +156,7 @@ void MainWindowTest::menusToolBarAndPopups() {
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Run", "&Help"}));
     QCOMPARE(layouts[0], (QStringList{"importFolderAction", "-", "exitAction"}));
     QCOMPARE(layouts[1], (QStringList{"addEntryAction", "editEntryAction", "deleteEntryAction", "entryOptionsAction", "gameInfoAction",
-                                      "favouriteAction", "-", "renameGroupAction",
+                                      "savedGamesAction", "favouriteAction", "-", "renameGroupAction",
                                       "deleteGroupAction", "-", "settingsAction"}));
     QCOMPARE(layouts[2], (QStringList{"showToolBarAction", "showStatusBarAction", "showPicturesAction", "-", "largeIconsAction", "smallIconsAction", "listAction",
                                       "detailsAction", "-", "filterAction"}));
@@ -164,7 +164,7 @@ void MainWindowTest::menusToolBarAndPopups() {
     QCOMPARE(layouts[4], (QStringList{"contentsAction", "-", "companyHomePageAction", "programHomePageAction", "-", "aboutAction"}));
     QCOMPARE(menuLayout(child<QMenu>(window, "entryMenu")), (QStringList{"runAction", "-", "addEntryAction", "editEntryAction",
                                                      "deleteEntryAction", "entryOptionsAction", "gameInfoAction",
-                                                     "favouriteAction"}));
+                                                     "savedGamesAction", "favouriteAction"}));
     QCOMPARE(menuLayout(child<QMenu>(window, "toolBarMenu")), QStringList{"hideToolBarAction"});
     QVERIFY(child<QAction>(window, "runAction")->font().bold());
     QVERIFY(!child<QAction>(window, "openManualAction")->font().bold());
