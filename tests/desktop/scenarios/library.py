@@ -84,15 +84,15 @@ def favourite_toggles(kit):
     wait_info(prog, "favourite=1 again", lambda b: b"favourite=1\r\n" in b)
 
 
-@scenario("library", "Edit Entry: Game Info is the last stop of the Tab order and writes at once")
+@scenario("library", "Edit Entry: Game Info comes after the other buttons in the Tab order and writes at once")
 def game_info_from_edit_entry(kit):
     prog = kit.start()
     select_first_by_keys(kit)
     kit.display.key("ctrl+e")
     entry = prog.wait_window("Edit Entry")
     prog.activate(entry)
-    # From the name field, Shift+Tab goes round to the last button.
-    kit.display.key("shift+Tab", "space")
+    # From the name field, Shift+Tab goes round to the last buttons: Saved Games, then Game Info.
+    kit.display.key("shift+Tab", "shift+Tab", "space")
     prog.activate(prog.wait_window(INFO_TITLE))
     kit.display.type("Puzzle")
     kit.display.key("Return")
