@@ -18,6 +18,7 @@
 #include "ui/CatalogDocument.h"
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
+#include "ui/LibraryColumns.h"
 #include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
 #include "ui/ToolBarArea.h"
@@ -34,8 +35,10 @@ EntryFilter::EntryFilter(QWidget* window, ToolBarArea& toolBarArea, const MainAc
     connect(field_, &QWidget::customContextMenuRequested, this, &EntryFilter::showFieldMenu);
     connect(actions_.filterFavouritesAction, &QAction::triggered, this,
             [this] { field_->setText(QStringLiteral("is:favourite")); });
-    connect(actions_.filterPlayedAction, &QAction::triggered, this,
-            [this] { field_->setText(QStringLiteral("is:played")); });
+    connect(actions_.filterPlayedAction, &QAction::triggered, this, [this] {
+        field_->setText(QStringLiteral("is:played"));
+        list_.sortBy(LastPlayedColumn, true);  // the last played first
+    });
     connect(&document_, &CatalogDocument::reloaded, this, [this] { keys_.clear(); });
 
     findBar_ = new QWidget(barParent);

@@ -284,6 +284,13 @@ void EntryListView::sortByColumn(int column) {
     sortItems();
 }
 
+void EntryListView::sortBy(int column, bool descending) {
+    if (column < 0 || column >= ListColumnCount) return;
+    sortColumn_ = column;
+    sortDescending_ = descending;
+    sortItems();
+}
+
 // ---- list items -----------------------------------------------------------------------------------
 
 void EntryListView::setCatalogRows(const CatalogEntries& records, const std::vector<std::size_t>& positions,

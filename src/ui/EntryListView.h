@@ -80,6 +80,8 @@ public:
     void sortItems();
     // A click on a column header: that column ascending, or the other direction on the same one.
     void sortByColumn(int column);
+    // Sorts by the column in that direction.
+    void sortBy(int column, bool descending);
 
     // ---- list items ---------------------------------------------------------------------------
     // Puts rows of these records (see EntryListModel::resetCatalogRows) in place of the list's,

@@ -14,6 +14,7 @@
 #include "core/PlayHistory.h"
 #include "helpers/MainWindowKit.h"
 #include "ui/LibraryStore.h"
+#include "ui/LibraryColumns.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -123,13 +124,19 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("Favourites") << "filterFavouritesAction" << "is:favourite" << QStringList{"Keen"};
-        QTest::newRow("Recently Played") << "filterPlayedAction" << "is:played" << QStringList{"Doom"};
+        QTest::addColumn<int>("sortColumn");  // Recently Played puts the last played first
+        QTest::addColumn<bool>("descending");
+        QTest::newRow("Favourites") << "filterFavouritesAction" << "is:favourite" << QStringList{"Keen"}
+                                    << int(EntryListView::NameColumn) << false;
+        QTest::newRow("Recently Played") << "filterPlayedAction" << "is:played" << QStringList{"Doom"}
+                                         << int(LastPlayedColumn) << true;
     }
     void menuPutsLibraryWords() {
         QFETCH(QString, action);
         QFETCH(QString, text);
         QFETCH(QStringList, shown);
+        QFETCH(int, sortColumn);
+        QFETCH(bool, descending);
         TestFolder folder;
         const std::unique_ptr<MainWindow> window = openLibrary(folder);
         QVERIFY(window);
@@ -141,6 +148,8 @@ private slots:
         command->trigger();
         QCOMPARE(field(*window)->text(), text);
         QCOMPARE(listCaptionList(*window), shown);
+        QCOMPARE(window->entryList().sortColumn(), sortColumn);
+        QCOMPARE(window->entryList().sortDescending(), descending);
     }
 };
 
