@@ -32,6 +32,7 @@
 #include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
 #include "ui/PicturesPane.h"
+#include "ui/PicturesSide.h"
 #include "ui/PlayRecorder.h"
 #include "ui/ProgramImport.h"
 #include "ui/ProgramRunner.h"
@@ -146,6 +147,7 @@ void MainWindow::createWidgets() {
     view_->setLibrary(library_);
     picturesSplitter_->addWidget(view_);
     picturesSplitter_->setStretchFactor(0, 1);
+    pictures_ = new PicturesSide(*picturesSplitter_, locations_.catalogFile, *library_, this);
 
     // The find bar stands between the tool bar and the list.
     filter_ = new EntryFilter(this, *toolBarArea_, *actions_, *document_, view_->list(), central);

@@ -3,8 +3,9 @@
 //
 // The parts: the catalog and its file (CatalogDocument), the tabs and the list that show it
 // (CatalogView), the filter (EntryFilter), the commands on entries and groups (EntryCommands,
-// GroupCommands), the runs (ProgramRunner), the search for programs (ProgramImport), the actions
-// and menus (MainActions), the tool bar area and the Pictures pane.
+// GroupCommands), the game library (LibraryStore, PlayRecorder), the saved games, the runs
+// (ProgramRunner), the search for programs (ProgramImport), the actions and menus
+// (MainActions), the tool bar area and the Pictures pane's place (PicturesSide).
 #pragma once
 
 #include <QMainWindow>
@@ -39,6 +40,7 @@ class PlayRecorder;
 class SavedGames;
 class MainActions;
 class PicturesPane;
+class PicturesSide;
 class ProgramImport;
 class ProgramRunner;
 class ToolBarArea;
@@ -148,7 +150,6 @@ public:
     QRect restoredGeometry() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     QMenu* createPopupMenu() override;
     void moveEvent(QMoveEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -167,7 +168,6 @@ private:
 
     static constexpr int DefaultWidth = 544;
     static constexpr int DefaultHeight = 336;
-    static constexpr int DefaultPicturesWidth = 200;
 
     FileLocations locations_;  // program folder, settings file, catalog file, data folder
     CatalogPreload* preload_ = nullptr;  // only during start-up
@@ -188,9 +188,7 @@ private:
     GroupCommands* groupCommands_ = nullptr;
     QStatusBar* statusBarWidget_ = nullptr;
     QLabel* unsavedLabel_ = nullptr;
-    PicturesPane* pictures_ = nullptr;  // until first shown
-    int picturesWidth_ = DefaultPicturesWidth;
-    bool picturesKeys_ = false;  // the settings file has the pane's keys, or the pane was shown
+    PicturesSide* pictures_ = nullptr;  // the Pictures pane's place, width and entry
     bool libraryColumnsKeys_ = false;  // the file has the library columns' keys, or the user chose them
     QRect restored_;
     bool startupRefused_ = false;

@@ -24,7 +24,7 @@
 #include "ui/LibraryColumns.h"
 #include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
-#include "ui/PicturesPane.h"
+#include "ui/PicturesSide.h"
 #include "ui/ToolBarArea.h"
 #include "ui/UiText.h"
 
@@ -49,22 +49,6 @@ bool platformReportsWindowPosition() {
 
 int clampInt(std::int64_t value, std::int64_t low, std::int64_t high) {
     return static_cast<int>(std::clamp(value, low, high));
-}
-
-// The entry's details and play history as the Pictures pane shows them under its pictures.
-QString libraryLine(const LibraryEntry& entry) {
-    QStringList details;
-    for (const int column : {GenreColumn, YearColumn, DeveloperColumn, SeriesColumn})
-        if (const QString text = libraryColumnText(entry, column); !text.isEmpty()) details.append(text);
-    QString line = details.join(QStringLiteral(" \u00b7 "));
-    if (entry.plays.timesPlayed > 0) {
-        const QString played = entry.plays.timesPlayed == 1
-                                   ? QStringLiteral("Played once")
-                                   : QStringLiteral("Played %1 times").arg(entry.plays.timesPlayed);
-        if (!line.isEmpty()) line += QLatin1Char('\n');
-        line += played + QStringLiteral(", last ") + libraryColumnText(entry, LastPlayedColumn);
-    }
-    return line;
 }
 
 }  // namespace
@@ -121,8 +105,9 @@ void MainWindow::loadWindowPreferences() {
     if (!ini.ReadBool(PreferencesSection, "ShowToolbar", true)) actions_->showToolBarAction->trigger();
     if (!ini.ReadBool(PreferencesSection, "ShowStatusBar", true)) actions_->showStatusBarAction->trigger();
 
-    picturesKeys_ = ini.ReadString(PreferencesSection, "PicturesPane", "-") != "-";
-    picturesWidth_ = clampInt(ini.ReadInteger(PreferencesSection, "PicturesWidth", DefaultPicturesWidth), 40, 10000);
+    pictures_->setKeepsKeys(ini.ReadString(PreferencesSection, "PicturesPane", "-") != "-");
+    pictures_->setWidth(
+        clampInt(ini.ReadInteger(PreferencesSection, "PicturesWidth", PicturesSide::DefaultWidth), 40, 10000));
     if (ini.ReadBool(PreferencesSection, "PicturesPane", false)) actions_->showPicturesAction->trigger();
 }
 
@@ -147,9 +132,9 @@ void MainWindow::saveWindowPreferences() {
     if (!ini.WriteBool(PreferencesSection, "ShowStatusBar", actions_->showStatusBarAction->isChecked())) return;
     // The pane's keys appear once it has been shown, the library columns' once they were chosen:
     // a run without them leaves the file as it was.
-    if (picturesKeys_) {
+    if (pictures_->keepsKeys()) {
         if (!ini.WriteBool(PreferencesSection, "PicturesPane", actions_->showPicturesAction->isChecked())) return;
-        if (!ini.WriteInteger(PreferencesSection, "PicturesWidth", picturesWidth_)) return;
+        if (!ini.WriteInteger(PreferencesSection, "PicturesWidth", pictures_->width())) return;
     }
     if (!libraryColumnsKeys_) return;
     if (!ini.WriteString(PreferencesSection, "LibraryColumns", libraryColumnsText(list.shownLibraryColumns()))) return;
@@ -200,47 +185,11 @@ void MainWindow::toggleStatusBar() { statusBarWidget_->setVisible(actions_->show
 void MainWindow::hideToolBar() { actions_->showToolBarAction->trigger(); }
 
 
-PicturesPane& MainWindow::picturesPane() {
-    if (!pictures_) {
-        pictures_ = new PicturesPane(picturesSplitter_);
-        pictures_->hide();
-        pictures_->installEventFilter(this);
-        picturesSplitter_->addWidget(pictures_);
-        picturesSplitter_->setStretchFactor(1, 0);
-    }
-    return *pictures_;
-}
+PicturesPane& MainWindow::picturesPane() { return pictures_->pane(); }
 
 void MainWindow::togglePictures() {
-    const bool shown = actions_->showPicturesAction->isChecked();
-    if (shown) picturesKeys_ = true;
-    if (!shown && !pictures_) return;  // never shown: nothing to hide
-    picturesPane().setVisible(shown);
-    if (!shown) {
-        pictures_->showEntry({}, {});  // nothing read or watched while hidden
-        return;
-    }
-    pictures_->setPreferredWidth(picturesWidth_);  // the splitter's first layout gives it this width
-    const int total = picturesSplitter_->width() - picturesSplitter_->handleWidth();
-    if (total > picturesWidth_) picturesSplitter_->setSizes({total - picturesWidth_, picturesWidth_});
+    pictures_->setShown(actions_->showPicturesAction->isChecked());
     updatePictures();
 }
 
-void MainWindow::updatePictures() {
-    if (!pictures_ || pictures_->isHidden()) return;
-    const std::optional<ListItemTexts> item = view_->list().selectedItemTexts();
-    if (!item) {
-        pictures_->showEntry({}, {});
-        return;
-    }
-    pictures_->showEntry(EntryFolderFor(locations_.catalogFile, item->caption, item->subItems[0]),
-                         Local(item->caption));
-    pictures_->setLibraryText(libraryLine(library_->entry(item->caption, item->subItems[0])));
-}
-
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == pictures_ && event->type() == QEvent::Resize && pictures_->isVisible())
-        picturesWidth_ = pictures_->width();  // the user's width, kept when the pane is hidden
-    return QMainWindow::eventFilter(watched, event);
-}
+void MainWindow::updatePictures() { pictures_->showItem(view_->list().selectedItemTexts()); }
