@@ -54,6 +54,17 @@ std::string EntryFolderFor(const std::string& catalogFile, std::string_view name
     return EntryFoldersRoot(catalogFile, style) + EntryFolderKey(name, program) + Separator(style);
 }
 
+bool MakeEntryFolder(const std::string& entryFolder, std::error_code& ec) {
+    const std::optional<fs::path> folder = TextPath(entryFolder);
+    if (!folder) {
+        ec = std::make_error_code(std::errc::invalid_argument);
+        return false;
+    }
+    ec.clear();
+    fs::create_directories(*folder, ec);
+    return !ec;
+}
+
 std::set<std::string> StoredEntryKeys(const std::string& catalogFile, PathStyle style) {
     std::set<std::string> keys;
     const std::optional<fs::path> root = TextPath(EntryFoldersRoot(catalogFile, style));

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/PathStyle.h"
 
@@ -23,6 +24,9 @@ std::string EntryFoldersRoot(const std::string& catalogFile, PathStyle style = N
 // The catalog file's folder + "apps.d" + the key, with a final separator.
 std::string EntryFolderFor(const std::string& catalogFile, std::string_view name, std::string_view program,
                            PathStyle style = NativePathStyle());
+
+// Makes the entry folder (and apps.d) when missing; false with the error when it cannot.
+bool MakeEntryFolder(const std::string& entryFolder, std::error_code& ec);
 
 // The keys that have a folder in apps.d, for marking many entries at once with one listing.
 std::set<std::string> StoredEntryKeys(const std::string& catalogFile, PathStyle style = NativePathStyle());

@@ -271,14 +271,7 @@ StoredOptions ReadEntryOptions(const std::string& catalogFile, std::string_view 
 bool WriteEntryOptions(const std::string& catalogFile, const std::string& name, const std::string& program,
                        EntryOptions options, std::error_code& ec, PathStyle style) {
     const std::string folder = EntryFolderFor(catalogFile, name, program, style);
-    const std::optional<fs::path> folderPath = TextPath(folder);
-    if (!folderPath) {
-        ec = std::make_error_code(std::errc::invalid_argument);
-        return false;
-    }
-    ec.clear();
-    fs::create_directories(*folderPath, ec);
-    if (ec) return false;
+    if (!MakeEntryFolder(folder, ec)) return false;
     options.SetEntry(name, program);
     return ReplaceFileContent(OptionsFilePath(folder), options.ToBytes(), ec);
 }

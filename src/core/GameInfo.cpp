@@ -272,14 +272,7 @@ StoredGameInfo ReadGameInfo(const std::string& catalogFile, std::string_view nam
 bool WriteGameInfo(const std::string& catalogFile, const std::string& name, const std::string& program,
                    GameInfo info, std::error_code& ec, PathStyle style) {
     const std::string folder = EntryFolderFor(catalogFile, name, program, style);
-    const std::optional<fs::path> folderPath = TextPath(folder);
-    if (!folderPath) {
-        ec = std::make_error_code(std::errc::invalid_argument);
-        return false;
-    }
-    ec.clear();
-    fs::create_directories(*folderPath, ec);
-    if (ec) return false;
+    if (!MakeEntryFolder(folder, ec)) return false;
     const std::string file = GameInfoFilePath(folder);
     std::string bytes;
     bool missing = false;

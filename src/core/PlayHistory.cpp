@@ -245,16 +245,6 @@ bool AppendLine(const std::string& path, std::string_view line, std::error_code&
 #endif
 }
 
-bool MakeFolder(const std::string& entryFolder, std::error_code& ec) {
-    const std::optional<fs::path> folder = TextPath(entryFolder);
-    if (!folder) {
-        ec = std::make_error_code(std::errc::invalid_argument);
-        return false;
-    }
-    ec.clear();
-    fs::create_directories(*folder, ec);
-    return !ec;
-}
 
 }  // namespace
 
@@ -411,7 +401,7 @@ bool BeginRun(const std::string& entryFolder, std::string_view machine, std::int
         ec = std::make_error_code(std::errc::invalid_argument);
         return false;
     }
-    if (!MakeFolder(entryFolder, ec)) return false;
+    if (!MakeEntryFolder(entryFolder, ec)) return false;
     return PutNewFile(RunningFilePath(entryFolder, machine), start + " " + std::to_string(pid) + "\n", ec);
 }
 
@@ -422,7 +412,7 @@ bool EndRun(const std::string& entryFolder, std::string_view machine, std::int64
         ec = std::make_error_code(std::errc::invalid_argument);
         return false;
     }
-    if (!MakeFolder(entryFolder, ec)) return false;
+    if (!MakeEntryFolder(entryFolder, ec)) return false;
     if (!AppendLine(PlaysFilePath(entryFolder, machine), line, ec)) return false;
     // The marker goes only after the line is there: a crash in between records the run again as
     // of unknown length, and the two lines of one start count once.
