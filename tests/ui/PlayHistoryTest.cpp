@@ -20,26 +20,6 @@
 #include "ui/PlayRecorder.h"
 #include "ui/ProgramRunner.h"
 
-namespace {
-
-// Starts a short sleep in place of DOSBox, and tells its process id as the real starter does.
-class SleepingStarter final : public DetachedStarter {
-public:
-    std::int64_t pid = 0;
-    bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&) override {
-        pid = SpawnDetached("/bin/sleep", {"1.2"}, "/").pid;
-        return pid > 0;
-    }
-    std::int64_t LastProcessId() const override { return pid; }
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
-
 class PlayHistoryTest : public QObject {
     Q_OBJECT
 
@@ -55,7 +35,9 @@ private slots:
         catalog.entries = {makeEntry("Keen", 0, "/dos/KEEN/KEEN1.EXE")};
         folder.writeCatalogFile(catalog);
         MainWindow window(folder.locations());
-        SleepingStarter starter;
+        StandInStarter starter;
+        starter.program = "/bin/sleep";
+        starter.arguments = {"1.2"};
         window.programRunner().setDetachedStarter(&starter);
         window.entryList().selectRow(0);
 
@@ -73,7 +55,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(running->isHidden(), 10000);
         QVERIFY(!window.entryList().model().isRunning(0));
         QVERIFY(!std::filesystem::exists(RunningFilePath(entryFolder, machine)));
-        const std::vector<PlayRecord> records = PlayRecordsFromBytes(slurp(PlaysFilePath(entryFolder, machine)));
+        const std::vector<PlayRecord> records = PlayRecordsFromBytes(readFileBytes(PlaysFilePath(entryFolder, machine)));
         QCOMPARE(records.size(), std::size_t(1));
         QVERIFY(records[0].start >= before && records[0].start <= before + 2);
         QVERIFY(records[0].seconds && *records[0].seconds >= 1 && *records[0].seconds <= 3);
@@ -98,12 +80,12 @@ private slots:
 
         MainWindow window(folder.locations());
         window.afterFirstPaint();
-        const std::vector<PlayRecord> unseen = PlayRecordsFromBytes(slurp(PlaysFilePath(gone, machine)));
+        const std::vector<PlayRecord> unseen = PlayRecordsFromBytes(readFileBytes(PlaysFilePath(gone, machine)));
         QCOMPARE(unseen.size(), std::size_t(1));
         QVERIFY(!unseen[0].seconds);
         QCOMPARE(window.playRecorder().runningText(), QStringLiteral("A game is running."));
         QTRY_VERIFY_WITH_TIMEOUT(window.playRecorder().runningText().isEmpty(), 10000);
-        const std::vector<PlayRecord> seen = PlayRecordsFromBytes(slurp(PlaysFilePath(going, machine)));
+        const std::vector<PlayRecord> seen = PlayRecordsFromBytes(readFileBytes(PlaysFilePath(going, machine)));
         QCOMPARE(seen.size(), std::size_t(1));
         QVERIFY(seen[0].seconds && *seen[0].seconds <= 3);
     }

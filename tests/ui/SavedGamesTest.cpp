@@ -23,21 +23,9 @@
 namespace {
 
 // In place of DOSBox: a shell that writes the game's save file, then stays a moment.
-class SavingStarter final : public DetachedStarter {
-public:
-    std::string saveFile;
-    std::string bytes;
-    std::int64_t pid = 0;
-    bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&) override {
-        pid = SpawnDetached("/bin/sh", {"-c", "printf '%s' \"$1\" > \"$2\"; sleep 0.6", "sh", bytes, saveFile}, "/").pid;
-        return pid > 0;
-    }
-    std::int64_t LastProcessId() const override { return pid; }
-};
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+void saveOnRun(StandInStarter& starter, const std::string& saveFile, const std::string& bytes) {
+    starter.program = "/bin/sh";
+    starter.arguments = {"-c", "printf '%s' \"$1\" > \"$2\"; sleep 0.6", "sh", bytes, saveFile};
 }
 
 }  // namespace
@@ -68,21 +56,21 @@ private slots:
         catalog.entries = {makeEntry("Keen", 0, program)};
         folder.writeCatalogFile(catalog);
         MainWindow window(folder.locations());
-        SavingStarter starter;
-        starter.saveFile = folder.bytes(QStringLiteral("KEEN/SAVEGAM0.CK1"));
+        StandInStarter starter;
+        const std::string saveFile = folder.bytes(QStringLiteral("KEEN/SAVEGAM0.CK1"));
         window.programRunner().setDetachedStarter(&starter);
         window.entryList().selectRow(0);
         const std::string entryFolder = EntryFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Keen", program);
         QSignalSpy done(&window.savedGames(), &SavedGames::snapshotDone);
 
-        starter.bytes = "level 1";
+        saveOnRun(starter, saveFile, "level 1");
         TRIGGER_ACTION(window, "runAction");
 
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
         QCOMPARE(ListSnapshots(entryFolder).size(), std::size_t(1));
 
         // While the entry runs, Restore is refused and nothing is written.
-        starter.bytes = "level 2 of 3";
+        saveOnRun(starter, saveFile, "level 2 of 3");
         TRIGGER_ACTION(window, "runAction");
         QVERIFY(!window.playRecorder().runningKeys().empty());
         dialogs_.queueMessage(QMessageBox::Ok);
@@ -95,7 +83,7 @@ private slots:
         QVERIFY(dialogs_.calls.size() == 1 && dialogs_.calls[0].text.contains(QStringLiteral("is running")));
         dialogs_.clear();
         QTRY_COMPARE_WITH_TIMEOUT(done.count(), 2, 10000);
-        QCOMPARE(slurp(starter.saveFile), std::string("level 2 of 3"));
+        QCOMPARE(readFileBytes(saveFile), std::string("level 2 of 3"));
 
         // Both runs are listed, newest first; the first one's bytes come back.
         dialogs_.queueMessage(QMessageBox::Yes);
@@ -110,7 +98,7 @@ private slots:
             dialog.reject();
         });
         TRIGGER_ACTION(window, "savedGamesAction");
-        QCOMPARE(slurp(starter.saveFile), std::string("level 1"));
+        QCOMPARE(readFileBytes(saveFile), std::string("level 1"));
         QCOMPARE(dialogs_.calls.size(), 2);
         QVERIFY(dialogs_.calls[1].text.startsWith(QStringLiteral("1 file was restored.")));
     }

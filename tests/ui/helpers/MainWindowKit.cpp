@@ -1,5 +1,9 @@
 #include "MainWindowKit.h"
 
+#include <fstream>
+
+#include "shell/ProcessSpawn.h"
+
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QDir>
@@ -229,4 +233,14 @@ void closeModal(QWidget* modal) {
         dialog->reject();
     else
         modal->close();
+}
+
+bool StandInStarter::StartDetached(const std::string&, const std::vector<std::string>&, const std::string&) {
+    pid = SpawnDetached(program, arguments, "/").pid;
+    return pid > 0;
+}
+
+std::string readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }

@@ -2,6 +2,8 @@
 // catalog and icon makers, and ways to drive the window as a person would.
 #pragma once
 
+#include "core/ProcessInterfaces.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,3 +186,17 @@ void expectNoModal(ModalHelpers& helpers, const char* what);
 // verifyDialogsSettled for a test that also arms modal helpers: besides the answers, no dialog
 // was left open and every armed helper ran. Both records are cleared either way.
 void verifyDialogsSettled(FakeDialogs& dialogs, ModalHelpers& modals);
+
+// In place of DOSBox: a short real program started detached, which tells its process id as the
+// real starter does, so that a run is watched until it ends. `arguments` may change between runs.
+class StandInStarter final : public DetachedStarter {
+public:
+    std::string program;
+    std::vector<std::string> arguments;
+    std::int64_t pid = 0;
+    bool StartDetached(const std::string&, const std::vector<std::string>&, const std::string&) override;
+    std::int64_t LastProcessId() const override { return pid; }
+};
+
+// A file's bytes; empty when it cannot be read.
+std::string readFileBytes(const std::string& path);
