@@ -87,13 +87,14 @@ inline StartUp startOnce(const std::string& program, const std::string& folder,
     return result;
 }
 
-// Times the program's start-ups as the benchmark's iterations, with its resident memory at the
-// last expose and the catalog file's size as counters.
+// Times the program's start-ups as the benchmark's iterations, with its resident memory `settle`
+// after the last expose and the catalog file's size as counters.
 inline void timeStartUps(benchmark::State& state, const std::string& program, const std::string& folder,
-                         double catalogBytes, const std::vector<std::string>& arguments = {}) {
+                         double catalogBytes, const std::vector<std::string>& arguments = {},
+                         std::chrono::milliseconds settle = std::chrono::milliseconds(0)) {
     long resident = 0;
     for (auto _ : state) {
-        const StartUp run = startOnce(program, folder, arguments);
+        const StartUp run = startOnce(program, folder, arguments, settle);
         if (run.seconds < 0) {
             state.SkipWithError("the program reported no expose");
             return;
@@ -110,16 +111,5 @@ inline void timeStartUps(benchmark::State& state, const std::string& program, co
 // the catalog file's size: one start an iteration, its start-up time as the iteration's time.
 inline void measureSettledMemory(benchmark::State& state, const std::string& program, const std::string& folder,
                                  double catalogBytes) {
-    long resident = 0;
-    for (auto _ : state) {
-        const StartUp run = startOnce(program, folder, {}, std::chrono::seconds(1));
-        if (run.seconds < 0) {
-            state.SkipWithError("the program reported no expose");
-            return;
-        }
-        state.SetIterationTime(run.seconds);
-        resident = run.residentKb;
-    }
-    state.counters["rss_kb"] = static_cast<double>(resident);
-    state.counters["catalog_kb"] = catalogBytes / 1024.0;
+    timeStartUps(state, program, folder, catalogBytes, {}, std::chrono::seconds(1));
 }
