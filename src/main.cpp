@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/Texts.h"
+#include "core/UnusedMemory.h"
 #include "shell/SystemFolders.h"
 #include "ui/ProgramRun.h"
 
@@ -37,6 +38,7 @@ protected:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    KeepLargeBlocksApart();
     // Where the files' places need no application object, the catalog's read begins before Qt
     // starts: a large catalog is then mostly read by the time the window wants it.
     std::optional<ProgramStart> begun;

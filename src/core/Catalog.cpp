@@ -37,10 +37,38 @@ CatalogEntries::Data& CatalogEntries::Own() {
     return *data_;
 }
 
+CatalogEntries::Record CatalogEntries::Keep(Data& data, const PackedRecord& record) {
+    Record kept;
+    kept.groupIndex = record.groupIndex;
+    if (record.start <= std::numeric_limits<std::uint32_t>::max() && record.ends[FieldCount - 1] < Wide) {
+        kept.start = static_cast<std::uint32_t>(record.start);
+        for (std::size_t f = 0; f < FieldCount; ++f) kept.ends[f] = static_cast<std::uint16_t>(record.ends[f]);
+        return kept;
+    }
+    if (data.wide.size() >= std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many long catalog records");
+    kept.start = static_cast<std::uint32_t>(data.wide.size());
+    kept.ends[FieldCount - 1] = Wide;
+    data.wide.push_back(record);
+    return kept;
+}
+
+CatalogEntries::PackedRecord CatalogEntries::Described(const Data& data, const Record& record) {
+    if (record.ends[FieldCount - 1] == Wide) {
+        PackedRecord wide = data.wide[record.start];
+        wide.groupIndex = record.groupIndex;
+        return wide;
+    }
+    PackedRecord described;
+    described.start = record.start;
+    described.groupIndex = record.groupIndex;
+    for (std::size_t f = 0; f < FieldCount; ++f) described.ends[f] = record.ends[f];
+    return described;
+}
+
 CatalogEntryView CatalogEntries::View(std::size_t position) const {
     const Data& data = Shared();
-    const PackedRecord& record = data.records[position];
-    const std::string_view texts = data.text.view().substr(record.start, RecordBytes(record));
+    const PackedRecord record = Described(data, data.records[position]);
+    const std::string_view texts = data.text.view().substr(record.start, record.ends[FieldCount - 1]);
     const auto field = [&](std::size_t f) {
         const std::uint32_t from = f == 0 ? 0 : record.ends[f - 1];
         return texts.substr(from, record.ends[f] - from);
@@ -48,7 +76,7 @@ CatalogEntryView CatalogEntries::View(std::size_t position) const {
     return CatalogEntryView{field(0), field(1), field(2), field(3), field(4), field(5), record.groupIndex};
 }
 
-CatalogEntries::PackedRecord CatalogEntries::AppendTexts(Data& data, const CatalogEntry& entry) {
+CatalogEntries::Record CatalogEntries::AppendTexts(Data& data, const CatalogEntry& entry) {
     const std::string* texts[FieldCount] = {&entry.name,       &entry.pathToExecutable, &entry.parameters,
                                             &entry.pathToIcon, &entry.userManual,       &entry.description};
     std::size_t total = 0;
@@ -65,7 +93,7 @@ CatalogEntries::PackedRecord CatalogEntries::AppendTexts(Data& data, const Catal
         end += static_cast<std::uint32_t>(texts[f]->size());
         record.ends[f] = end;
     }
-    return record;
+    return Keep(data, record);
 }
 
 void CatalogEntries::push_back(const CatalogEntry& entry) {
@@ -75,14 +103,14 @@ void CatalogEntries::push_back(const CatalogEntry& entry) {
 
 void CatalogEntries::Replace(std::size_t position, const CatalogEntry& entry) {
     Data& data = Own();
-    data.unusedBytes += RecordBytes(data.records[position]);
+    data.unusedBytes += RecordBytes(data, data.records[position]);
     data.records[position] = AppendTexts(data, entry);
     CompactWhenMostlyUnused(data);
 }
 
 void CatalogEntries::Erase(std::size_t position) {
     Data& data = Own();
-    data.unusedBytes += RecordBytes(data.records[position]);
+    data.unusedBytes += RecordBytes(data, data.records[position]);
     data.records.erase(data.records.begin() + static_cast<std::ptrdiff_t>(position));
     CompactWhenMostlyUnused(data);
 }
@@ -92,7 +120,7 @@ void CatalogEntries::RemoveGroup(std::int32_t groupIndex) {
     auto out = data.records.begin();
     for (auto it = data.records.begin(); it != data.records.end(); ++it) {
         if (it->groupIndex == groupIndex) {
-            data.unusedBytes += RecordBytes(*it);
+            data.unusedBytes += RecordBytes(data, *it);
             continue;
         }
         if (it->groupIndex > groupIndex) --it->groupIndex;
@@ -112,28 +140,35 @@ void CatalogEntries::AppendPacked(TextBytes&& text, std::vector<PackedRecord>&& 
     assert(text.view().find_first_of("\r\n") == std::string::npos);
     Data& data = Own();
     data.unusedBytes += unusedBytes;
+    std::size_t base = data.text.size();
     if (data.records.empty() && data.text.empty()) {
         data.text = std::move(text);
-        data.records = std::move(records);
-        return;
+        base = 0;
+    } else {
+        data.text.append(text.view());
     }
-    const std::size_t base = data.text.size();
-    data.text.append(text.view());
     data.records.reserve(data.records.size() + records.size());
     for (PackedRecord record : records) {
         record.start += base;
-        data.records.push_back(record);
+        data.records.push_back(Keep(data, record));
     }
+    // The readers' descriptions go now: they are twice the size of the records kept.
+    std::vector<PackedRecord>().swap(records);
 }
 
 void CatalogEntries::CompactWhenMostlyUnused(Data& data) {
     if (data.unusedBytes < 4096 || data.unusedBytes * 2 < data.text.size()) return;
     TextBytes kept;
     kept.reserve(data.text.size() - data.unusedBytes);
-    for (PackedRecord& record : data.records) {
+    std::vector<PackedRecord> wide = std::move(data.wide);
+    data.wide.clear();
+    for (Record& record : data.records) {
+        PackedRecord described = record.ends[FieldCount - 1] == Wide ? wide[record.start] : Described(data, record);
+        described.groupIndex = record.groupIndex;
         const std::size_t start = kept.size();
-        kept.append(data.text.view().substr(record.start, RecordBytes(record)));
-        record.start = start;
+        kept.append(data.text.view().substr(described.start, described.ends[FieldCount - 1]));
+        described.start = start;
+        record = Keep(data, described);
     }
     data.text = std::move(kept);
     data.unusedBytes = 0;

@@ -55,18 +55,27 @@ public:
     static constexpr std::size_t FieldCount = 6;
 
     // How a reader that lays the texts out itself describes a record: its six texts stand back to
-    // back from `start`, each ending at the offset (from `start`) in `ends`. Packed to 36 bytes
-    // (`start` aligned to four bytes), not padded to 40: a tenth less for each of a large
-    // catalog's records.
-#pragma pack(push, 4)
+    // back from `start`, each ending at the offset (from `start`) in `ends`.
     struct PackedRecord {
         std::size_t start = 0;
         std::array<std::uint32_t, FieldCount> ends{};
         std::int32_t groupIndex = 0;
     };
-#pragma pack(pop)
-    static_assert(sizeof(PackedRecord) == sizeof(std::size_t) + (FieldCount + 1) * sizeof(std::uint32_t));
 
+private:
+    // A record as kept: 20 bytes, where a PackedRecord takes 40 (a large catalog holds a record
+    // for every entry). Its texts start within the first 4 GiB of the buffer and end within
+    // 65,534 bytes of their start; a record whose texts do not (none that a person wrote) is
+    // kept wide: `ends`' last is `Wide` and `start` is its place among the wide records.
+    static constexpr std::uint16_t Wide = 0xFFFF;
+    struct Record {
+        std::uint32_t start = 0;
+        std::array<std::uint16_t, FieldCount> ends{};
+        std::int32_t groupIndex = 0;
+    };
+    static_assert(sizeof(Record) == 20);
+
+public:
     class const_iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -112,9 +121,7 @@ public:
     // icon, user manual, description).
     std::string_view Text(std::size_t position, std::size_t field) const {
         const Data& data = Shared();
-        const PackedRecord& record = data.records[position];
-        const std::uint32_t from = field == 0 ? 0 : record.ends[field - 1];
-        return std::string_view(data.text.data() + record.start + from, record.ends[field] - from);
+        return TextOf(data.text.data(), data.records.data(), data.wide.data(), position, field);
     }
     // The texts and group indexes of many records in place, for a loop over them that changes
     // nothing: the shared buffer is looked up once, not for every text.
@@ -122,12 +129,11 @@ public:
     public:
         explicit Reader(const CatalogEntries& entries)
             : text_(entries.Shared().text.data()), textEnd_(text_ + entries.Shared().text.size()),
-              records_(entries.Shared().records.data()), count_(entries.Shared().records.size()) {}
+              records_(entries.Shared().records.data()), wide_(entries.Shared().wide.data()),
+              count_(entries.Shared().records.size()) {}
         std::size_t size() const { return count_; }
         std::string_view Text(std::size_t position, std::size_t field) const {
-            const PackedRecord& record = records_[position];
-            const std::uint32_t from = field == 0 ? 0 : record.ends[field - 1];
-            return std::string_view(text_ + record.start + from, record.ends[field] - from);
+            return TextOf(text_, records_, wide_, position, field);
         }
         std::int32_t GroupIndexAt(std::size_t position) const { return records_[position].groupIndex; }
         // Where the texts' buffer ends: a loop may read a few bytes past a text as long as they are
@@ -142,7 +148,8 @@ public:
         }
         void PrefetchTexts(std::size_t position) const {
 #if defined(__GNUC__)
-            const PackedRecord& record = records_[position];
+            const Record& record = records_[position];
+            if (record.ends[FieldCount - 1] == Wide) return;
             for (std::size_t at = 0; at < record.ends[FieldCount - 1]; at += 64)
                 __builtin_prefetch(text_ + record.start + at);
 #endif
@@ -151,7 +158,8 @@ public:
     private:
         const char* text_;
         const char* textEnd_;
-        const PackedRecord* records_;
+        const Record* records_;
+        const PackedRecord* wide_;
         std::size_t count_;
     };
 
@@ -181,21 +189,40 @@ public:
     bool operator==(const std::vector<CatalogEntry>& other) const;
 
 private:
+
     struct Data {
         TextBytes text;
-        std::vector<PackedRecord> records;
+        std::vector<Record> records;
+        std::vector<PackedRecord> wide;  // the wide records (see Record); their group stays in `records`
         std::size_t unusedBytes = 0;
         bool mayHoldLineBreaks = false;
     };
 
-    static std::size_t RecordBytes(const PackedRecord& record) { return record.ends[FieldCount - 1]; }
+    static std::string_view TextOf(const char* text, const Record* records, const PackedRecord* wide,
+                                   std::size_t position, std::size_t field) {
+        const Record& record = records[position];
+        if (record.ends[FieldCount - 1] != Wide) [[likely]] {
+            const std::uint16_t from = field == 0 ? 0 : record.ends[field - 1];
+            return std::string_view(text + record.start + from, record.ends[field] - from);
+        }
+        const PackedRecord& w = wide[record.start];
+        const std::uint32_t from = field == 0 ? 0 : w.ends[field - 1];
+        return std::string_view(text + w.start + from, w.ends[field] - from);
+    }
+    // A record kept as a reader describes it, and back.
+    static Record Keep(Data& data, const PackedRecord& record);
+    static PackedRecord Described(const Data& data, const Record& record);
+    static std::size_t RecordBytes(const Data& data, const Record& record) {
+        return record.ends[FieldCount - 1] != Wide ? record.ends[FieldCount - 1]
+                                                   : data.wide[record.start].ends[FieldCount - 1];
+    }
     const Data& Shared() const {
         static const Data none;
         return data_ ? *data_ : none;
     }
     // The records to change: their own copy first when they are shared.
     Data& Own();
-    PackedRecord AppendTexts(Data& data, const CatalogEntry& entry);
+    Record AppendTexts(Data& data, const CatalogEntry& entry);
     // Rewrites the buffer with only the texts that records still use, once the unused ones make
     // up more than half of it.
     static void CompactWhenMostlyUnused(Data& data);

@@ -7,6 +7,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 void ClearUnusedBytes(char* data, std::size_t size) {
     if (size == 0) return;  // `data` may be null then
@@ -23,4 +26,11 @@ void ClearUnusedBytes(char* data, std::size_t size) {
     }
 #endif
     std::memset(data, 0, size);
+}
+
+void KeepLargeBlocksApart() {
+#ifdef __GLIBC__
+    // Setting the bound turns its adjustment off (and the trim bound's with it).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }

@@ -88,7 +88,7 @@ EntryListModel::Row EntryListModel::owned(const EntryListRow& row) {
     owned_.push_back(std::move(kept));
     Row result;
     result.ref = static_cast<std::uint32_t>(owned_.size() - 1);
-    result.image = row.image;
+    result.image = row.image <= MostImages ? row.image : 0;
     result.flags = Owned | (row.ghosted ? Ghosted : 0) | (row.ghostPending ? GhostPending : 0);
     return result;
 }
@@ -187,8 +187,8 @@ void EntryListModel::settleIcon(Row& row) const {
             pathImages_.emplace(std::move(file), image);
         }
     }
-    row.image = image;
-    row.flags &= static_cast<std::uint8_t>(~IconPending);
+    row.image = image <= MostImages ? image : 0;
+    row.flags &= ~static_cast<std::uint32_t>(IconPending);
 }
 
 void EntryListModel::iconRead(const std::string& path, const IconImages& images) {
@@ -213,9 +213,10 @@ int EntryListModel::imageAt(int row) const {
         if (item.flags & IconPending) {
             // asked for outright: read here and now
             const std::string path(source_.Text(item.ref, IconField));
-            item.image = icons_.load(path);
+            const int image = icons_.load(path);
+            item.image = image <= MostImages ? image : 0;
             pathImages_[path] = item.image;
-            item.flags &= static_cast<std::uint8_t>(~IconPending);
+            item.flags &= ~static_cast<std::uint32_t>(IconPending);
         }
     }
     return item.image;
@@ -225,7 +226,7 @@ bool EntryListModel::isGhosted(int row) const {
     Row& item = rows_[static_cast<std::size_t>(row)];
     if (item.flags & GhostPending) {
         const bool missing = !FileExists(std::string(textAt(row, 1)));
-        item.flags = static_cast<std::uint8_t>((item.flags & ~(GhostPending | Ghosted)) | (missing ? Ghosted : 0));
+        item.flags = (item.flags & ~static_cast<std::uint32_t>(GhostPending | Ghosted)) | (missing ? std::uint32_t(Ghosted) : 0u);
     }
     return (item.flags & Ghosted) != 0;
 }

@@ -115,11 +115,14 @@ private:
     enum RowFlag : std::uint8_t { Owned = 1, Ghosted = 2, GhostPending = 4, IconPending = 8 };
     // A row: a record of source_ (ref is its position) or, when Owned, texts given to the model
     // (ref indexes owned_).
+    // One of the list's rows: 8 bytes, as a long list holds one for each of its entries.
     struct Row {
         std::uint32_t ref = 0;
-        std::int32_t image = 0;
-        std::uint8_t flags = 0;
+        std::int32_t image : 24 = 0;  // an image index; no list holds 8 million icons
+        std::uint32_t flags : 8 = 0;
     };
+    static_assert(sizeof(Row) == 8);
+    static constexpr int MostImages = (1 << 23) - 1;
     // Texts given to the model: the five side by side, with the catalog position they stand for.
     struct OwnedTexts {
         std::string texts;

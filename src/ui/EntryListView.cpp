@@ -70,6 +70,28 @@ private:
     QListView* view_;
 };
 
+// The large, small icon and list styles. Large icons are laid out as the other two are, in rows
+// of a grid (a position for each row, 4 bytes), not as Qt's free icon layout (a rectangle and a
+// place in a spatial index for each, about 30 bytes): a long list takes a sixth of the memory.
+// Each item then draws its icon above its caption, as an icon view does.
+class EntryIconView final : public QListView {
+public:
+    using QListView::QListView;
+    void setIconsAbove(bool above) { iconsAbove_ = above; }
+
+protected:
+    void initViewItemOption(QStyleOptionViewItem* option) const override {
+        QListView::initViewItemOption(option);
+        if (!iconsAbove_) return;
+        option->showDecorationSelected = false;
+        option->decorationPosition = QStyleOptionViewItem::Top;
+        option->displayAlignment = Qt::AlignCenter;
+    }
+
+private:
+    bool iconsAbove_ = false;
+};
+
 // The details view lays out all its rows (a record for each) whenever the model changes. While
 // another view style shows the list that waits until the view is shown again, so that a long list
 // shown as icons does not keep a second layout of every row.
@@ -118,7 +140,7 @@ EntryListView::EntryListView(QWidget* parent) : QStackedWidget(parent), icons_(n
     setObjectName(QStringLiteral("entryViews"));
     model_ = new EntryListModel(*icons_, this);
 
-    iconView_ = new QListView(this);
+    iconView_ = new EntryIconView(this);
     iconView_->setObjectName(QStringLiteral("iconView"));
     iconView_->setModel(model_);
     iconView_->setMovement(QListView::Static);
@@ -214,19 +236,23 @@ void EntryListView::applyViewStyle(int style) {
         setCurrentWidget(detailsView_);
         return;
     }
-    QListView* view = iconView_;
+    auto* view = static_cast<EntryIconView*>(iconView_);
     view->setUpdatesEnabled(false);
+    view->setIconsAbove(style == LargeIcons);
+    view->setViewMode(QListView::ListMode);
     if (style == LargeIcons) {
-        view->setViewMode(QListView::IconMode);
         view->setFlow(QListView::LeftToRight);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setSelectionRectVisible(true);
         view->setIconSize(QSize(32, 32));
         view->setGridSize(QSize(96, 76));
         view->setSpacing(0);
         view->setWordWrap(true);
         view->setTextElideMode(Qt::ElideNone);
     } else {
-        view->setViewMode(QListView::ListMode);
         view->setFlow(style == SmallIcons ? QListView::LeftToRight : QListView::TopToBottom);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        view->setSelectionRectVisible(false);
         view->setIconSize(QSize(16, 16));
         view->setGridSize(QSize(smallItemWidth(), 20));
         view->setSpacing(0);

@@ -201,8 +201,10 @@ TEST(CatalogModel, SharedTextsFollowEveryEditLikeAPlainList) {
         return (state >> 8) % bound;
     };
     const auto makeRecord = [&next](int serial) {
-        // Texts of every length class, empty ones and one longer than the small-text limit.
-        const std::string text(next(40), static_cast<char>('a' + serial % 26));
+        // Texts of every length class, empty ones, one longer than the small-text limit and, now
+        // and then, records whose texts come to more than 64 KiB in all.
+        const std::size_t length = next(60) == 0 ? 16000 + next(8000) : next(40);
+        const std::string text(length, static_cast<char>('a' + serial % 26));
         return CatalogEntry{"n" + std::to_string(serial), text, next(3) ? "" : "-x", text + text,
                             std::string(), "d" + text, static_cast<std::int32_t>(next(3))};
     };
@@ -233,6 +235,31 @@ TEST(CatalogModel, SharedTextsFollowEveryEditLikeAPlainList) {
     }
     EXPECT_TRUE(catalog.entries == expected);
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(catalog.entries.View(i).ToEntry(), expected[i]);
+}
+
+// A record's texts are measured in 16 bits up to 65,534 bytes in all and kept another way beyond:
+// every text reads back whole on either side of the edge, in place and through a reader, after
+// changes to its neighbours.
+TEST(CatalogModel, TextsReadBackWholeOnBothSidesOfTheLongRecordEdge) {
+    for (const std::size_t total : {std::size_t(65533), std::size_t(65534), std::size_t(65535), std::size_t(65536),
+                                    std::size_t(200000)}) {
+        CatalogEntries entries;
+        const CatalogEntry before = Entry("before", 0);
+        CatalogEntry edge{"edge", "C:\\E.EXE", "", "", "", "", 1};
+        edge.description.assign(total - edge.name.size() - edge.pathToExecutable.size(), 'd');
+        entries.push_back(before);
+        entries.push_back(edge);
+        entries.push_back(Entry("after", 2));
+        entries.Replace(0, Entry("changed", 0));
+        entries.Erase(2);
+        ASSERT_EQ(entries.size(), 2u) << total;
+        EXPECT_EQ(entries[1], edge) << total;
+        const CatalogEntries::Reader reader(entries);
+        EXPECT_EQ(reader.Text(1, 5).size(), edge.description.size()) << total;
+        EXPECT_EQ(reader.Text(1, 1), "C:\\E.EXE") << total;
+        EXPECT_EQ(reader.GroupIndexAt(1), 1) << total;
+        EXPECT_EQ(entries.Text(0, 0), "changed") << total;
+    }
 }
 
 // The list keeps a copy of the records that shares their memory: neither side may see the other's

@@ -429,10 +429,11 @@ void MainWindowTest::viewStylesByKeysAndMenu() {
             QCOMPARE(child<QStackedWidget>(window, "entryViews")->currentWidget(), child<QTreeView>(window, "detailsView"));
         } else {
             QCOMPARE(child<QStackedWidget>(window, "entryViews")->currentWidget(), child<QListView>(window, "iconView"));
-            QCOMPARE(child<QListView>(window, "iconView")->viewMode(), s.index == 0 ? QListView::IconMode : QListView::ListMode);
-            QCOMPARE(child<QListView>(window, "iconView")->iconSize(), s.index == 0 ? QSize(32, 32) : QSize(16, 16));
-            if (s.index > 0)
-                QCOMPARE(child<QListView>(window, "iconView")->flow(), s.index == 1 ? QListView::LeftToRight : QListView::TopToBottom);
+            QListView* const icons = child<QListView>(window, "iconView");
+            QCOMPARE(icons->iconSize(), s.index == 0 ? QSize(32, 32) : QSize(16, 16));
+            QCOMPARE(icons->flow(), s.index == 2 ? QListView::TopToBottom : QListView::LeftToRight);
+            QCOMPARE(icons->wordWrap(), s.index == 0);
+            if (s.index == 0) QCOMPARE(icons->gridSize(), QSize(96, 76));
         }
     }
     // The tool button does the same as the key.
