@@ -118,7 +118,7 @@ rss_full=$(value startup BM_SettledMemory/100000/iterations:1/manual_time rss_kb
 catalog_kb=$(value startup BM_SettledMemory/100000/iterations:1/manual_time catalog_kb)
 above=""
 [[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
-check memory_100000 1.5 "$above" "$catalog_kb"
+check memory_100000 1.2 "$above" "$catalog_kb"
 
 # Large lists and many groups (bench_startup_large), each case against its floor in the same run.
 case_time() { value large "BM_StartUpCase/case:$1/iterations:3/manual_time" "${2:-real_time}"; }
@@ -128,7 +128,7 @@ rss_empty=$(settled 0 rss_kb)
 rss_full=$(settled 2 rss_kb)
 above=""
 [[ -n $rss_empty && -n $rss_full ]] && above=$(awk -v a="$rss_full" -v b="$rss_empty" 'BEGIN { print a - b }')
-check memory_100000_one_group 1.5 "$above" "$(settled 2 catalog_kb)"
+check memory_100000_one_group 1.2 "$above" "$(settled 2 catalog_kb)"
 check startup_empty_vs_qt 1.2 "$(case_time 0)" "$(case_time 1)"
 check startup_1000_groups 1.3 "$(case_time 4)" "$(case_time 3)"
 check startup_5000_groups 5 "$(case_time 5)" "$(case_time 4)"

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "shell/LocalText.h"
+#include "ui/EntryIconView.h"
 
 namespace {
 
@@ -68,28 +69,6 @@ public:
 
 private:
     QListView* view_;
-};
-
-// The large, small icon and list styles. Large icons are laid out as the other two are, in rows
-// of a grid (a position for each row, 4 bytes), not as Qt's free icon layout (a rectangle and a
-// place in a spatial index for each, about 30 bytes): a long list takes a sixth of the memory.
-// Each item then draws its icon above its caption, as an icon view does.
-class EntryIconView final : public QListView {
-public:
-    using QListView::QListView;
-    void setIconsAbove(bool above) { iconsAbove_ = above; }
-
-protected:
-    void initViewItemOption(QStyleOptionViewItem* option) const override {
-        QListView::initViewItemOption(option);
-        if (!iconsAbove_) return;
-        option->showDecorationSelected = false;
-        option->decorationPosition = QStyleOptionViewItem::Top;
-        option->displayAlignment = Qt::AlignCenter;
-    }
-
-private:
-    bool iconsAbove_ = false;
 };
 
 // The details view lays out all its rows (a record for each) whenever the model changes. While
@@ -238,8 +217,7 @@ void EntryListView::applyViewStyle(int style) {
     }
     auto* view = static_cast<EntryIconView*>(iconView_);
     view->setUpdatesEnabled(false);
-    view->setIconsAbove(style == LargeIcons);
-    view->setViewMode(QListView::ListMode);
+    view->setLargeIconGrid(style == LargeIcons);
     if (style == LargeIcons) {
         view->setFlow(QListView::LeftToRight);
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
