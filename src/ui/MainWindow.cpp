@@ -30,6 +30,7 @@
 #include "ui/GroupCommands.h"
 #include "ui/GroupTabBar.h"
 #include "ui/LibraryStore.h"
+#include "ui/MissingPrograms.h"
 #include "ui/MainActions.h"
 #include "ui/PicturesPane.h"
 #include "ui/PicturesSide.h"
@@ -59,6 +60,9 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     recorder_ = new PlayRecorder(locations_.catalogFile, *library_, this);
     runner_ = std::make_unique<ProgramRunner>(this, locations_, dosboxSettings_);
     savedGames_ = new SavedGames(locations_.catalogFile, dosboxSettings_, *runner_, *recorder_, this);
+    missing_ = new MissingPrograms(*document_, LibraryStore::machineName(), this);
+    missing_->load();
+    runner_->setPathMap(&missing_->map());
     runner_->setRunStarting([this](const std::string& name, const std::string& program,
                                    const std::vector<std::string>& folders) { savedGames_->runStarting(name, program, folders); });
     runner_->setRunStarted([this](const std::string& name, const std::string& program, std::int64_t pid) {
@@ -68,6 +72,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     import_ = new ProgramImport(this);
     createActions();
     createWidgets();
+    view_->list().model().setPathMap(&missing_->map());
     entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, *library_, dosboxSettings_, *runner_);
     groupCommands_ = new GroupCommands(this, *document_, *view_, *filter_);
     connectParts();
@@ -204,6 +209,8 @@ void MainWindow::connectParts() {
     connect(recorder_, &PlayRecorder::runEnded, savedGames_, &SavedGames::runEnded);
     connect(savedGames_, &SavedGames::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
     connect(entryCommands_, &EntryCommands::savedGamesRequested, savedGames_, &SavedGames::showDialog);
+    connect(actions_->findMissingAction, &QAction::triggered, this, [this] { missing_->find(this); });
+    connect(missing_, &MissingPrograms::pathsChanged, view_, &CatalogView::refill);
     connect(recorder_, &PlayRecorder::runningChanged, this, [this] {
         view_->list().model().setRunningKeys(recorder_->runningKeys());
         const QString text = recorder_->runningText();
