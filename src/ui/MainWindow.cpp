@@ -60,9 +60,6 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     recorder_ = new PlayRecorder(locations_.catalogFile, *library_, this);
     runner_ = std::make_unique<ProgramRunner>(this, locations_, dosboxSettings_);
     savedGames_ = new SavedGames(locations_.catalogFile, dosboxSettings_, *runner_, *recorder_, this);
-    missing_ = new MissingPrograms(*document_, LibraryStore::machineName(), this);
-    missing_->load();
-    runner_->setPathMap(&missing_->map());
     runner_->setRunStarting([this](const std::string& name, const std::string& program,
                                    const std::vector<std::string>& folders) { savedGames_->runStarting(name, program, folders); });
     runner_->setRunStarted([this](const std::string& name, const std::string& program, std::int64_t pid) {
@@ -72,6 +69,11 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     import_ = new ProgramImport(this);
     createActions();
     createWidgets();
+    // Made after the list, so that it outlives it: the list asks for this machine's paths until
+    // it is gone.
+    missing_ = new MissingPrograms(*document_, LibraryStore::machineName(), this);
+    missing_->load();
+    runner_->setPathMap(&missing_->map());
     view_->list().model().setPathMap(&missing_->map());
     entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, *library_, dosboxSettings_, *runner_);
     groupCommands_ = new GroupCommands(this, *document_, *view_, *filter_);
