@@ -89,7 +89,7 @@ EntryListModel::Row EntryListModel::owned(const EntryListRow& row) {
     Row result;
     result.ref = static_cast<std::uint32_t>(owned_.size() - 1);
     result.image = row.image;
-    result.flags = Owned | (row.ghosted ? Ghosted : 0) | (row.ghostPending ? GhostPending : 0);
+    result.flags = Owned | OptionsPending | (row.ghosted ? Ghosted : 0) | (row.ghostPending ? GhostPending : 0);
     return result;
 }
 
@@ -128,8 +128,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case GhostedRole:
         return isGhosted(index.row());
     case HasOptionsRole:
-        return !optionKeys_.empty() &&
-               optionKeys_.count(EntryFolderKey(textAt(index.row(), 0), textAt(index.row(), 1))) != 0;
+        return hasOptions(index.row());
     case RunningRole:
         return isRunning(index.row());
     case Qt::FontRole: {
@@ -153,10 +152,23 @@ void EntryListModel::setRunningKeys(std::set<std::string> keys) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole, RunningRole});
 }
 
-void EntryListModel::setOptionKeys(std::set<std::string> keys) {
-    if (keys == optionKeys_) return;
-    optionKeys_ = std::move(keys);
+void EntryListModel::setOptionsLookup(OptionsLookup lookup) {
+    optionsLookup_ = std::move(lookup);
+    recheckOptions();
+}
+
+void EntryListModel::recheckOptions() {
+    for (Row& row : rows_) row.flags |= OptionsPending;
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {HasOptionsRole});
+}
+
+bool EntryListModel::hasOptions(int row) const {
+    Row& item = rows_[static_cast<std::size_t>(row)];
+    if (item.flags & OptionsPending) {
+        const bool has = optionsLookup_ && optionsLookup_(textAt(row, 0), textAt(row, 1));
+        item.flags = static_cast<std::uint8_t>((item.flags & ~(OptionsPending | HasOptions)) | (has ? HasOptions : 0));
+    }
+    return (item.flags & HasOptions) != 0;
 }
 
 // Settles the icon of a row of the records when that needs no decoding; otherwise has its file
@@ -253,7 +265,7 @@ void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::
     std::vector<Row> rows(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         rows[i].ref = static_cast<std::uint32_t>(positions[i]);
-        rows[i].flags = GhostPending | IconPending;
+        rows[i].flags = GhostPending | IconPending | OptionsPending;
     }
     rows_ = std::move(rows);
     // Sorted before the views hear of the new rows: they lay them out once, in their order.

@@ -98,8 +98,13 @@ public:
     void sortRows(int column, bool descending);
     // Waits until no icon file is being read any more (the results arrive as events).
     void waitForIconReads();
-    // The keys of the entries that have their own options folder; the rows' marks follow.
-    void setOptionKeys(std::set<std::string> keys);
+    // Tells whether an entry, by its name and program, has its own DOSBox options. A row asks
+    // when its mark is first shown, so a fill looks only at the folders of the rows shown.
+    using OptionsLookup = std::function<bool(std::string_view name, std::string_view program)>;
+    void setOptionsLookup(OptionsLookup lookup);
+    // The entries' folders may have changed: each row asks again when its mark is next shown.
+    void recheckOptions();
+    bool hasOptions(int row) const;
     // The keys of the entries running now; their rows show in bold.
     void setRunningKeys(std::set<std::string> keys);
     bool isRunning(int row) const;
@@ -112,7 +117,14 @@ public:
     const LibraryEntry& libraryEntryAt(int row) const;
 
 private:
-    enum RowFlag : std::uint8_t { Owned = 1, Ghosted = 2, GhostPending = 4, IconPending = 8 };
+    enum RowFlag : std::uint8_t {
+        Owned = 1,
+        Ghosted = 2,
+        GhostPending = 4,
+        IconPending = 8,
+        HasOptions = 16,
+        OptionsPending = 32,
+    };
     // A row: a record of source_ (ref is its position) or, when Owned, texts given to the model
     // (ref indexes owned_).
     struct Row {
@@ -156,7 +168,7 @@ private:
     mutable int waitingLow_ = INT_MAX;  // the rows shown with NOICON while their icon was read
     mutable int waitingHigh_ = -1;
     mutable QThreadPool iconReader_;
-    std::set<std::string> optionKeys_;
+    OptionsLookup optionsLookup_;
     std::set<std::string> runningKeys_;
     LibraryLookup library_;
     // The library entry of each record of source_ by its position; null until looked up.
