@@ -96,9 +96,9 @@ inline StartUp startOnce(const std::string& program, const std::string& folder,
 }
 
 // Times the program's start-ups as the benchmark's iterations, with its resident memory `settle`
-// after the last expose and the catalog file's size as counters; with `untilLibrary`, also the
-// mean time from start until the library was read (library_ms, 0 when not asked: every run of a
-// benchmark program reports the same counters).
+// after the last expose (with `untilLibrary`, after the library read) and the catalog file's size
+// as counters; with `untilLibrary`, also the mean time from start until the library was read
+// (library_ms, 0 when not asked: every run of a benchmark program reports the same counters).
 inline void timeStartUps(benchmark::State& state, const std::string& program, const std::string& folder,
                          double catalogBytes, const std::vector<std::string>& arguments = {},
                          std::chrono::milliseconds settle = std::chrono::milliseconds(0), bool untilLibrary = false) {
