@@ -112,7 +112,7 @@ check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/case:1/
 # One more character of a library word over 100,000 entries (one in 50 with details) against a
 # fill of the same entries. The first library word typed, which makes the entries' folder keys
 # (BM_FilterLibraryWord/case:0, on several threads, so wall-clock against the fill's), has no
-# goal: about two fills (1.9 to 2.3 in three runs here), not within the one fill a goal would allow.
+# goal: about two fills (1.9 to 2.5 in four runs here), not within the one fill a goal would allow.
 fill_library=$(value library_fill BM_FillLibrary cpu_time)
 check library_word 0.25 "$(value library_filter BM_FilterLibraryWord/case:1/min_time:0.100 cpu_time)" "$fill_library"
 figure library_first_word "$(value library_filter BM_FilterLibraryWord/case:0/min_time:0.100 real_time)" \
