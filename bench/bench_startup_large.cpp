@@ -8,9 +8,11 @@
 //   case 4  the same 5,000 entries over 1,000 groups, case 5 over 5,000 groups
 //   case 6  5,000 entries in one group, each with its own icon file
 //   case 7  the same entries all with one icon file
+//   case 8  case 2's entries, every one with game details (game.ini) and a play history
 // Every catalog but case 6's and 7's gives 80% of its entries one of ten icon files, and a third
 // of them a missing executable. BM_SettledMemory reads the resident memory of cases 0 and 2 a
-// second after the first expose.
+// second after the first expose. The start-ups of the program (all cases but the bare window's)
+// also time it until its game library is read, after the first paint (library_ms).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,16 +33,65 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "BenchCatalog.h"
 #include "BenchMain.h"
 #include "BenchStartUp.h"
 #include "core/CatalogFile.h"
+#include "core/EntryFolder.h"
+#include "core/GameInfo.h"
+#include "core/PlayHistory.h"
 
 namespace {
 
-enum Case { Empty = 0, BareWindow, OneGroup100000, OneGroup5000, Groups1000, Groups5000, DistinctIcons, SharedIcon };
+enum Case {
+    Empty = 0,
+    BareWindow,
+    OneGroup100000,
+    OneGroup5000,
+    Groups1000,
+    Groups5000,
+    DistinctIcons,
+    SharedIcon,
+    Library100000,
+};
+
+// Case 2's 100,000 entries, 95% of them in the first of ten groups.
+Catalog oneGroupCatalog(const std::string& folder) {
+    Catalog catalog = makeBenchCatalog(100000, folder, 10);
+    for (std::size_t i = 0; i < catalog.entries.size(); i += 20)
+        catalog.entries.SetGroupIndex(i, static_cast<std::int32_t>(1 + (i / 20) % 9));
+    return catalog;
+}
+
+// Every entry's folder with a game.ini of all the details and a play history of one to twelve
+// runs, as in a collection that is used.
+void writeLibrary(const std::string& catalogFile, const Catalog& catalog) {
+    for (std::size_t i = 0; i < catalog.entries.size(); ++i) {
+        const CatalogEntry e = catalog.entries[i];
+        const std::string folder = EntryFolderFor(catalogFile, e.name, e.pathToExecutable);
+        std::filesystem::create_directories(folder);
+        const int n = static_cast<int>(i);
+        GameInfo info;
+        info.name = e.name;
+        info.program = e.pathToExecutable;
+        info.genre = n % 2 ? "Platform" : "Role playing";
+        info.year = 1985 + n % 15;
+        info.developer = "Developer " + std::to_string(n % 97);
+        info.publisher = "Publisher " + std::to_string(n % 31);
+        info.series = n % 3 ? std::string() : "Series " + std::to_string(n % 53);
+        info.rating = 1 + n % 5;
+        info.favourite = n % 7 == 0;
+        info.notes = "First line of notes\nsecond line";
+        std::ofstream(GameInfoFilePath(folder), std::ios::binary) << GameInfoToBytes(info);
+        std::string plays;
+        for (int run = 0; run <= n % 12; ++run)
+            plays += PlayRecordLine({1798886400 + n * 600LL + run * 86400LL, std::optional<std::int64_t>(300 + run * 60)});
+        std::ofstream(PlaysFilePath(folder, "deskpc"), std::ios::binary) << plays;
+    }
+}
 
 // The 5,000 entries of cases 3 to 7 in `groupCount` groups, dealt out in turn.
 Catalog spreadCatalog(const std::string& folder, int groupCount) {
@@ -75,10 +126,7 @@ struct Folder {
         Catalog catalog;
         switch (kind) {
         case OneGroup100000:
-            catalog = makeBenchCatalog(100000, path, 10);
-            for (std::size_t i = 0; i < catalog.entries.size(); i += 20)
-                catalog.entries.SetGroupIndex(i, static_cast<std::int32_t>(1 + (i / 20) % 9));
-            break;
+        case Library100000: catalog = oneGroupCatalog(path); break;
         case OneGroup5000: catalog = spreadCatalog(path, 1); break;
         case Groups1000: catalog = spreadCatalog(path, 1000); break;
         case Groups5000: catalog = spreadCatalog(path, 5000); break;
@@ -88,6 +136,7 @@ struct Folder {
         }
         const std::string file = path + "/apps.txt";
         WriteCatalog(file, catalog);
+        if (kind == Library100000) writeLibrary(file, catalog);
         catalogBytes = static_cast<double>(std::filesystem::file_size(file));
         std::ofstream(path + "/Quorvane.ini", std::ios::binary) << "[Preferences]\r\nDOSBoxFolder=" << path << "\r\n";
         // For profiling a case by hand: the folder is kept, and named on standard error.
@@ -113,9 +162,10 @@ void BM_StartUpCase(benchmark::State& state) {
     const std::string program = kind == BareWindow ? self : benchProgramPath();
     const std::vector<std::string> arguments =
         kind == BareWindow ? std::vector<std::string>{"--bare-window"} : std::vector<std::string>{};
-    timeStartUps(state, program, folder.path, folder.catalogBytes, arguments);
+    timeStartUps(state, program, folder.path, folder.catalogBytes, arguments, std::chrono::milliseconds(0),
+                 kind != BareWindow);
 }
-BENCHMARK(BM_StartUpCase)->ArgName("case")->DenseRange(Empty, SharedIcon)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUpCase)->ArgName("case")->DenseRange(Empty, Library100000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void BM_SettledMemory(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));

@@ -16,7 +16,7 @@ passed=0
 failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
-       cmake --build "$build" -j2 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
+       cmake --build "$build" -j12 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
            bench_startup_large bench_scroll bench_sort bench_saves; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
@@ -39,6 +39,15 @@ value() {
         $1 == "name" { for (i = 1; i <= NF; ++i) { gsub(/"/, "", $i); index_of[$i] = i }; next }
         $1 == name && index_of[column] && $index_of[column] != "" { print $index_of[column]; exit }
     ' "$out/$1.csv" 2>/dev/null
+}
+
+# figure <name> <numerator> <denominator>: a ratio printed without a goal, counted neither way.
+figure() {
+    if [[ -z $2 || -z $3 ]]; then
+        echo "figure $1 skipped"
+        return
+    fi
+    echo "figure $1 $(awk -v t="$2" -v b="$3" 'BEGIN { if (b <= 0) print "nan"; else printf "%.2f\n", t / b }') (no goal)"
 }
 
 # check <name> <goal> <numerator> <denominator>
@@ -102,9 +111,12 @@ check filter 0.25 "$(value filter BM_FilterOneMoreCharacter/case:2/shown:0/min_t
 check filter_same_matches 0.25 "$(value filter BM_FilterOneMoreCharacter/case:1/shown:0/min_time:0.100 cpu_time)" "$fill_group"
 # One more character of a library word over 100,000 entries (one in 50 with details) against a
 # fill of the same entries. The first library word typed, which makes the entries' folder keys
-# (BM_FilterLibraryWord/case:0), is printed by bench_filter but has no goal yet: about 3.5 fills.
+# (BM_FilterLibraryWord/case:0, on several threads, so wall-clock against the fill's), has no
+# goal: about two fills (1.9 to 2.5 in four runs here), not within the one fill a goal would allow.
 fill_library=$(value library_fill BM_FillLibrary cpu_time)
 check library_word 0.25 "$(value library_filter BM_FilterLibraryWord/case:1/min_time:0.100 cpu_time)" "$fill_library"
+figure library_first_word "$(value library_filter BM_FilterLibraryWord/case:0/min_time:0.100 real_time)" \
+    "$(value library_fill BM_FillLibrary real_time)"
 
 empty=$(value startup BM_StartUp/0/iterations:3/manual_time real_time)
 check startup_10000 1.3 "$(value startup BM_StartUp/10000/iterations:3/manual_time real_time)" "$empty"
@@ -133,6 +145,19 @@ check startup_empty_vs_qt 1.2 "$(case_time 0)" "$(case_time 1)"
 check startup_1000_groups 1.3 "$(case_time 4)" "$(case_time 3)"
 check startup_5000_groups 5 "$(case_time 5)" "$(case_time 4)"
 check startup_distinct_icons 1.2 "$(case_time 6)" "$(case_time 7)"
+# Case 2's entries with game details and a play history each (case 8): the same catalog, opening
+# on a group of 95,000 of them, so against the empty catalog under case 2's goal. The library is
+# read after the first paint, so the goal is on the time to the first expose; the time until the
+# library is read (library_ms) is printed against the same entries' without library data.
+check startup_100000_library 1.5 "$(case_time 8)" "$(case_time 0)"
+figure startup_100000_library_vs_none "$(case_time 8)" "$(case_time 2)"
+lib_ms=$(case_time 8 library_ms)
+none_ms=$(case_time 2 library_ms)
+if [[ -n $lib_ms && -n $none_ms ]]; then
+    printf 'figure library_read_100000 %.0f ms from start (without library data %.0f ms) (no goal)\n' "$lib_ms" "$none_ms"
+else
+    echo "figure library_read_100000 skipped"
+fi
 
 # Paging from the top to the bottom of 100,000 entries in each view style, against the same
 # paging over 1,000 entries times 100 (as many steps): the sum over the four styles.

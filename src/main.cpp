@@ -8,12 +8,19 @@
 #include "core/Texts.h"
 #include "core/UnusedMemory.h"
 #include "shell/SystemFolders.h"
+#include "ui/LibraryStore.h"
 #include "ui/ProgramRun.h"
 
 namespace {
 
+void report(const char* line) {
+    std::fputs(line, stdout);
+    std::fflush(stdout);
+}
+
 // With QUORVANE_REPORT_EXPOSE set, prints "exposed" on standard output when the main window is
-// first exposed, so that the start-up benchmark can time the program from outside.
+// first exposed, and "library" once its game library is read (after the first paint), so that
+// the start-up benchmarks can time the program from outside.
 class ExposeReporter final : public QObject {
 public:
     using QObject::QObject;
@@ -24,8 +31,13 @@ protected:
             auto* window = static_cast<QWindow*>(watched);
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 if (widget->windowHandle() == window && qobject_cast<QMainWindow*>(widget) && window->isExposed()) {
-                    std::fputs("exposed\n", stdout);
-                    std::fflush(stdout);
+                    report("exposed\n");
+                    if (auto* library = widget->findChild<LibraryStore*>(QString(), Qt::FindDirectChildrenOnly)) {
+                        if (library->isLoaded())
+                            report("library\n");
+                        else
+                            connect(library, &LibraryStore::loaded, this, [] { report("library\n"); });
+                    }
                     QCoreApplication::instance()->removeEventFilter(this);
                     break;
                 }

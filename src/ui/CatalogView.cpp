@@ -8,6 +8,8 @@
 
 #include "core/CatalogMerge.h"
 #include "core/EntryFolder.h"
+#include "core/FileLocations.h"
+#include "core/GameLibrary.h"
 #include "core/Texts.h"
 #include "ui/CatalogDocument.h"
 #include "ui/EntryFilter.h"
@@ -37,6 +39,11 @@ CatalogView::CatalogView(CatalogDocument& document, MainActions& actions, QWidge
 
     list_ = new EntryListView(tabPage_);
     tabLayout->addWidget(list_, 1);
+    // A folder that holds only the game library's files gives no options: no need to wait for
+    // the library to tell them apart, nor to list every folder at each fill.
+    list_->model().setOptionsLookup([this](std::string_view name, std::string_view program) {
+        return entryFoldersThere_ && EntryFolderHoldsOptions(EntryFolderFor(document_.file(), name, program));
+    });
     addWidget(tabPage_);
     setCurrentWidget(emptyCatalogLabel_);
     tabs_->hide();
@@ -95,25 +102,19 @@ void CatalogView::fillEntryList(int groupIndex) {
 void CatalogView::fillRows(const std::vector<std::size_t>& positions, bool inOrder) {
     // The rows read the catalog's texts in place; whether an executable exists and which icon a
     // row shows are looked at only for the rows that are shown (see EntryListModel).
+    entryFoldersThere_ = FolderExists(EntryFoldersRoot(document_.file()));
     list_->setCatalogRows(document_.catalog().entries, positions, inOrder);
-    refreshEntryMarks();
     emit rowsChanged();
 }
 
 void CatalogView::setLibrary(const LibraryStore* library) {
-    library_ = library;
     list_->model().setLibraryLookup(
         [library](const std::string& key) -> const LibraryEntry& { return library->entryByKey(key); });
 }
 
 void CatalogView::refreshEntryMarks() {
-    std::set<std::string> keys = StoredEntryKeys(document_.file());
-    if (library_ && library_->isLoaded())
-        std::erase_if(keys, [this](const std::string& key) {
-            const LibraryEntry& entry = library_->entryByKey(key);
-            return (entry.hasInfo || entry.plays.timesPlayed > 0) && !entry.holdsOtherFiles;
-        });
-    list_->model().setOptionKeys(std::move(keys));
+    entryFoldersThere_ = FolderExists(EntryFoldersRoot(document_.file()));
+    list_->model().recheckOptions();
 }
 
 void CatalogView::selectEntryAt(std::size_t position) {

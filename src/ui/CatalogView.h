@@ -55,8 +55,9 @@ public:
     // Fills the list with the entries at these catalog positions (one sort at the end, unless
     // they come `inOrder` already).
     void fillRows(const std::vector<std::size_t>& positions, bool inOrder = false);
-    // Marks the listed entries that have their own DOSBox options (a folder beside the catalog
-    // that holds more than the game library's files).
+    // The marks of the listed entries that have their own DOSBox options (a folder beside the
+    // catalog that holds more than the game library's files) are looked at again: after a change
+    // of the entries' folders. A fill's rows look at them as they show.
     void refreshEntryMarks();
     // Fills the list anew, the selection and the place in it kept: after the places of programs
     // on this machine changed (their icons and ghosted look with them).
@@ -78,11 +79,11 @@ private:
     CatalogDocument& document_;
     MainActions& actions_;
     EntryFilter* filter_ = nullptr;
-    const LibraryStore* library_ = nullptr;
     QLabel* emptyCatalogLabel_ = nullptr;
     QWidget* tabPage_ = nullptr;
     GroupTabBar* tabs_ = nullptr;
     EntryListView* list_ = nullptr;
+    bool entryFoldersThere_ = false;  // apps.d, at the last fill or change of the folders
 
     // What was shown before a reading anew.
     struct ShownPlace {

@@ -10,11 +10,6 @@
 #include <type_traits>
 #include <utility>
 
-#include <QBuffer>
-#include <QDateTime>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QPixmap>
 
 #include "core/EntryOptions.h"
 #include "core/FileIO.h"
@@ -26,9 +21,6 @@
 #include "ui/LibraryColumns.h"
 
 namespace {
-
-// An icon file is a few kilobytes; a path that names anything much larger is no icon.
-constexpr std::uint64_t kLargestIconFile = 16u << 20;
 
 const char* const ColumnCaptions[EntryColumnCount] = {"Name", "Path", "Parameters", "User Manual", "Description"};
 
@@ -89,7 +81,7 @@ EntryListModel::Row EntryListModel::owned(const EntryListRow& row) {
     Row result;
     result.ref = static_cast<std::uint32_t>(owned_.size() - 1);
     result.image = row.image <= MostImages ? row.image : 0;
-    result.flags = Owned | (row.ghosted ? Ghosted : 0) | (row.ghostPending ? GhostPending : 0);
+    result.flags = Owned | OptionsPending | (row.ghosted ? Ghosted : 0) | (row.ghostPending ? GhostPending : 0);
     return result;
 }
 
@@ -128,8 +120,7 @@ QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     case GhostedRole:
         return isGhosted(index.row());
     case HasOptionsRole:
-        return !optionKeys_.empty() &&
-               optionKeys_.count(EntryFolderKey(textAt(index.row(), 0), textAt(index.row(), 1))) != 0;
+        return hasOptions(index.row());
     case RunningRole:
         return isRunning(index.row());
     case Qt::FontRole: {
@@ -153,10 +144,23 @@ void EntryListModel::setRunningKeys(std::set<std::string> keys) {
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole, RunningRole});
 }
 
-void EntryListModel::setOptionKeys(std::set<std::string> keys) {
-    if (keys == optionKeys_) return;
-    optionKeys_ = std::move(keys);
+void EntryListModel::setOptionsLookup(OptionsLookup lookup) {
+    optionsLookup_ = std::move(lookup);
+    recheckOptions();
+}
+
+void EntryListModel::recheckOptions() {
+    for (Row& row : rows_) row.flags |= OptionsPending;
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, 0), {HasOptionsRole});
+}
+
+bool EntryListModel::hasOptions(int row) const {
+    Row& item = rows_[static_cast<std::size_t>(row)];
+    if (item.flags & OptionsPending) {
+        const bool has = optionsLookup_ && optionsLookup_(textAt(row, 0), textAt(row, 1));
+        item.flags = static_cast<std::uint8_t>((item.flags & ~(OptionsPending | HasOptions)) | (has ? HasOptions : 0));
+    }
+    return (item.flags & HasOptions) != 0;
 }
 
 // Settles the icon of a row of the records when that needs no decoding; otherwise has its file
@@ -255,7 +259,7 @@ void EntryListModel::resetCatalogRows(const CatalogEntries& records, const std::
     std::vector<Row> rows(positions.size());
     for (std::size_t i = 0; i < positions.size(); ++i) {
         rows[i].ref = static_cast<std::uint32_t>(positions[i]);
-        rows[i].flags = GhostPending | IconPending;
+        rows[i].flags = GhostPending | IconPending | OptionsPending;
     }
     rows_ = std::move(rows);
     // Sorted before the views hear of the new rows: they lay them out once, in their order.
@@ -374,123 +378,4 @@ void EntryListModel::removeRowAt(int row) {
     beginRemoveRows(QModelIndex(), row, row);
     rows_.erase(rows_.begin() + row);
     endRemoveRows();
-}
-
-// ---- icons ------------------------------------------------------------------------------------
-
-std::vector<QImage> readIcoImages(const std::string& path) {
-    // Read as bytes: a name that is not UTF-8 would not reach the file through Qt.
-    const std::optional<FileStamp> stamp = StampOfFile(path);
-    if (!stamp || stamp->size > kLargestIconFile) return {};
-    std::string data;
-    std::error_code error;
-    bool opened = false;
-    if (!ReadFileBytes(path, data, error, opened)) return {};
-    QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "ico");
-    reader.setDecideFormatFromContent(false);
-    std::vector<QImage> images;
-    // An .ico holds a few images; stop at the first that cannot be decoded (a truncated file).
-    const int count = std::min(reader.imageCount(), 64);
-    for (int i = 0; i < count; ++i) {
-        if (!reader.jumpToImage(i)) break;
-        QImage image = reader.read();
-        if (image.isNull()) break;
-        images.push_back(std::move(image));
-    }
-    return images;
-}
-
-QImage pickIconImage(const std::vector<QImage>& images, int size) {
-    auto score = [size](const QImage& image) {
-        const int side = std::max(image.width(), image.height());
-        // exact first, then the smallest larger image, then the largest smaller one
-        if (side == size) return 0;
-        if (side > size) return side - size;
-        return 100000 + (size - side);
-    };
-    const QImage* best = nullptr;
-    for (const QImage& image : images)
-        if (!best || score(image) < score(*best) || (score(image) == score(*best) && image.depth() > best->depth()))
-            best = &image;
-    if (!best) return {};
-    QImage result = best->convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (result.width() != size || result.height() != size)
-        result = result.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return result;
-}
-
-EntryIconStore::EntryIconStore() = default;
-
-const QIcon& EntryIconStore::noIconLook() const {
-    // The 16 pixel look for small sizes, the 32 pixel look for large ones and high-DPI screens:
-    // noicon16.svg and noicon.svg rendered at those sizes. Read at the first need, not when the
-    // list is made.
-    if (noIcon_.isNull())
-        for (const char* file : {":/icons/png/noicon16-16.png", ":/icons/png/noicon-32.png", ":/icons/png/noicon-64.png"})
-            noIcon_.addPixmap(QPixmap(QString::fromLatin1(file), "PNG"));
-    return noIcon_;
-}
-
-void EntryIconStore::addNoIcon() {
-    if (icons_.empty()) icons_.push_back({noIconLook(), {}});
-}
-
-IconImages readIconImages(const std::string& path) {
-    IconImages result;
-    result.stamp = StampOfFile(path);
-    if (!result.stamp) return result;
-    const std::vector<QImage> images = readIcoImages(path);
-    result.large = pickIconImage(images, 32);
-    result.small = pickIconImage(images, 16);
-    // high-DPI screens get a sharper image when the file has one
-    const bool hasLarger = std::any_of(images.begin(), images.end(),
-                                       [](const QImage& i) { return std::max(i.width(), i.height()) >= 64; });
-    if (hasLarger) result.larger = pickIconImage(images, 64);
-    return result;
-}
-
-std::optional<int> EntryIconStore::known(const std::string& path) const {
-    if (path.empty() || icons_.empty()) return 0;
-    const std::optional<FileStamp> stamp = StampOfFile(path);
-    if (!stamp) return 0;
-    const auto cached = cache_.find(path);
-    if (cached != cache_.end() && cached->second.stamp == *stamp) return cached->second.index;
-    return std::nullopt;
-}
-
-int EntryIconStore::adopt(const std::string& path, const IconImages& images) {
-    if (path.empty() || icons_.empty() || !images.stamp) return 0;
-    const auto cached = cache_.find(path);
-    if (cached != cache_.end() && cached->second.stamp == *images.stamp) return cached->second.index;
-    int index = 0;
-    if (!images.large.isNull() && !images.small.isNull()) {
-        QIcon icon;
-        icon.addPixmap(QPixmap::fromImage(images.small));
-        icon.addPixmap(QPixmap::fromImage(images.large));
-        if (!images.larger.isNull()) icon.addPixmap(QPixmap::fromImage(images.larger));
-        icons_.push_back({icon, {}});
-        index = count() - 1;
-    }
-    cache_[path] = {*images.stamp, index};
-    return index;
-}
-
-int EntryIconStore::load(const std::string& path) {
-    if (const std::optional<int> index = known(path)) return *index;
-    return adopt(path, readIconImages(path));
-}
-
-QIcon EntryIconStore::icon(int index, bool ghosted) const {
-    if (icons_.empty()) return noIconLook();
-    if (index < 0 || index >= count()) index = 0;
-    const StoredIcon& image = icons_[static_cast<std::size_t>(index)];
-    if (!ghosted) return image.normal;
-    if (image.ghosted.isNull()) {
-        for (int side : {16, 32, 64})
-            image.ghosted.addPixmap(image.normal.pixmap(QSize(side, side), 1.0, QIcon::Disabled));
-    }
-    return image.ghosted;
 }

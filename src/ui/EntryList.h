@@ -102,8 +102,13 @@ public:
     // and the ghosted look follow them.
     void setPathMap(const PathMap* map) { pathMap_ = map; }
     void waitForIconReads();
-    // The keys of the entries that have their own options folder; the rows' marks follow.
-    void setOptionKeys(std::set<std::string> keys);
+    // Tells whether an entry, by its name and program, has its own DOSBox options. A row asks
+    // when its mark is first shown, so a fill looks only at the folders of the rows shown.
+    using OptionsLookup = std::function<bool(std::string_view name, std::string_view program)>;
+    void setOptionsLookup(OptionsLookup lookup);
+    // The entries' folders may have changed: each row asks again when its mark is next shown.
+    void recheckOptions();
+    bool hasOptions(int row) const;
     // The keys of the entries running now; their rows show in bold.
     void setRunningKeys(std::set<std::string> keys);
     bool isRunning(int row) const;
@@ -116,10 +121,16 @@ public:
     const LibraryEntry& libraryEntryAt(int row) const;
 
 private:
-    enum RowFlag : std::uint8_t { Owned = 1, Ghosted = 2, GhostPending = 4, IconPending = 8 };
+    enum RowFlag : std::uint8_t {
+        Owned = 1,
+        Ghosted = 2,
+        GhostPending = 4,
+        IconPending = 8,
+        HasOptions = 16,
+        OptionsPending = 32,
+    };
     // A row: a record of source_ (ref is its position) or, when Owned, texts given to the model
-    // (ref indexes owned_).
-    // One of the list's rows: 8 bytes, as a long list holds one for each of its entries.
+    // (ref indexes owned_); 8 bytes, as a long list holds one for each of its entries.
     struct Row {
         std::uint32_t ref = 0;
         std::int32_t image : 24 = 0;  // an image index; no list holds 8 million icons
@@ -167,7 +178,7 @@ private:
     }
     const PathMap* pathMap_ = nullptr;
     mutable QThreadPool iconReader_;
-    std::set<std::string> optionKeys_;
+    OptionsLookup optionsLookup_;
     std::set<std::string> runningKeys_;
     LibraryLookup library_;
     // The library entry of each record of source_ by its position; null until looked up.

@@ -205,7 +205,6 @@ void MainWindow::connectParts() {
     // The game library and the runs.
     connect(document_, &CatalogDocument::entryRenamed, library_, &LibraryStore::entryMoved);
     connect(document_, &CatalogDocument::entryRenamed, recorder_, &PlayRecorder::entryMoved);
-    connect(library_, &LibraryStore::loaded, view_, &CatalogView::refreshEntryMarks);
     connect(library_, &LibraryStore::changed, this, &MainWindow::updatePictures);
     connect(library_, &LibraryStore::loaded, this, &MainWindow::updatePictures);
     connect(recorder_, &PlayRecorder::runEnded, savedGames_, &SavedGames::runEnded);

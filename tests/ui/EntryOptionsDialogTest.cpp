@@ -25,6 +25,7 @@
 #include "ui/EntryOptionsDialog.h"
 #include "ui/EntryListView.h"
 #include "ui/EntryList.h"
+#include "ui/LibraryStore.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -390,6 +391,35 @@ private slots:
         });
         TRIGGER_ACTION(window, "entryOptionsAction");
         QVERIFY(marked(lemmings));
+    }
+
+    // Only a folder with more than the game library's files marks its entry, in the first paint
+    // too, which comes before the library is read; a folder that another program gives options
+    // marks its entry at the list's next fill.
+    void onlyAFolderWithOptionsMarksItsEntry() {
+        TestFolder folder;
+        setUpKeen(folder);
+        Catalog catalog;
+        catalog.groups = {"Games"};
+        catalog.entries = {makeEntry("Keen", 0, "/dos/KEEN/KEEN1.EXE", ""), makeEntry("Lemmings", 0, "/dos/LEM/LEM.EXE", "")};
+        folder.writeCatalogFile(catalog);
+        const std::string lemmingsFolder = EntryFolderFor(folder.bytes(QStringLiteral("apps.txt")), "Lemmings", "/dos/LEM/LEM.EXE");
+        writeFile(lemmingsFolder + "game.ini", "[game]\r\ngenre=Puzzle\r\n");
+        writeFile(lemmingsFolder + "plays-deskpc.txt", "2027-01-02T10:40:00Z 3600\n");
+        writeFile(keenOptionsFile(folder), "[cpu]\r\ncycles=max\r\n");
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.library().isLoaded());
+        const EntryListView& list = window.entryList();
+        const auto marked = [&](const char* name) {
+            return list.model().index(list.findListItem(name), 0).data(EntryListModel::HasOptionsRole).toBool();
+        };
+        QVERIFY(marked("Keen"));
+        QVERIFY(!marked("Lemmings"));
+        writeFile(OptionsFilePath(lemmingsFolder), "[cpu]\r\ncycles=max\r\n");
+        window.fillEntryList(0);
+        QVERIFY(marked("Lemmings"));
     }
 
     void aChangeMadeByHandWhileOpenStays() {

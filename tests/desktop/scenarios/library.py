@@ -102,3 +102,38 @@ def game_info_from_edit_entry(kit):
     kit.display.key("Escape")
     prog.wait_window_gone("Edit Entry")
     check(b"genre=Puzzle\r\n" in read_bytes(info_file(prog)), "Cancel in Edit Entry undid the details")
+
+
+@scenario("library", "Game Info: every field typed by keys is written to game.ini; a second edit changes the year "
+                     "where it stands and removes the publisher emptied")
+def game_info_every_field(kit):
+    prog = kit.start()
+    select_first_by_keys(kit)
+    kit.display.key("ctrl+g")
+    prog.activate(prog.wait_window(INFO_TITLE))
+    # Genre, Year, Developer, Publisher, Series, Rating, Favourite, Notes in the Tab order.
+    for text in ("Strategy", "1991", "Dynamix", "Sierra", "Red Baron"):
+        kit.display.type(text)
+        kit.display.key("Tab")
+    kit.display.type("4")  # the rating's list: the item "4"
+    kit.display.key("Tab", "space", "Tab")
+    kit.display.type("Line one")
+    kit.display.key("Return")  # a line break in the notes, not OK
+    kit.display.type("Line two")
+    kit.display.key("Tab", "Return")  # on to the play history's line, where Enter is OK
+    prog.wait_window_gone(INFO_TITLE)
+    written = wait_info(prog, "the notes", lambda b: b"notes=" in b)
+    lines = written.split(b"\r\n")
+    for line in (b"genre=Strategy", b"year=1991", b"developer=Dynamix", b"publisher=Sierra", b"series=Red Baron",
+                 b"rating=4", b"favourite=1", b"notes=Line one\\nLine two"):
+        check(line in lines, f"game.ini lacks {line!r}: {written!r}")
+    # The dialog shows what is stored: only the year and the publisher change.
+    kit.display.key("ctrl+g")
+    prog.activate(prog.wait_window(INFO_TITLE))
+    kit.display.key("Tab", "ctrl+a")
+    kit.display.type("1990")
+    kit.display.key("Tab", "Tab", "ctrl+a", "Delete", "Return")
+    prog.wait_window_gone(INFO_TITLE)
+    again = wait_info(prog, "year=1990", lambda b: b"year=1990\r\n" in b)
+    expected = [line.replace(b"year=1991", b"year=1990") for line in lines if not line.startswith(b"publisher=")]
+    check(again.split(b"\r\n") == expected, f"game.ini after the second edit: {again!r}, expected the lines {expected!r}")

@@ -114,16 +114,27 @@ def pictures_off_by_default(kit):
     check("PicturesPane" not in ini and "PicturesWidth" not in ini, f"the settings file has the pane's keys: {ini}")
 
 
-@scenario("pictures", "the pane shows the selected entry's genre and year under its pictures")
+@scenario("pictures", "the pane shows the selected entry's details and play history under its pictures, and "
+                      "follows an edit in Game Info")
 def pictures_library_line(kit):
     def write_details(prog):
         folder = entry_folder(prog, "Beta", prog.path("BETA.EXE"))
         os.makedirs(folder, exist_ok=True)
         with open(os.path.join(folder, "game.ini"), "wb") as f:
             f.write(f"[game]\r\nname=Beta\r\nprogram={prog.path('BETA.EXE')}\r\ngenre=Strategy\r\nyear=1992\r\n"
-                    .encode("latin-1"))
-    kit.start(before_start=write_details)
+                    "developer=MicroProse\r\n".encode("latin-1"))
+        # Two runs; at noon UTC the last one is on the same day in every time zone.
+        with open(os.path.join(folder, "plays-deskpc.txt"), "wb") as f:
+            f.write(b"2024-03-01T12:00:00Z 600\n2024-03-05T12:00:00Z 900\n")
+    prog = kit.start(before_start=write_details)
     select_entry(kit, "Beta")
     show_pictures(kit)
-    wait_for_word(kit, "Strategy", pane_region(kit))
-    wait_for_word(kit, "1992", pane_region(kit))
+    for word in ("Strategy", "1992", "MicroProse", "Played", "2024-03-05"):
+        wait_for_word(kit, word, pane_region(kit))
+    kit.display.key("ctrl+g")
+    prog.activate(prog.wait_window("Game Info - Beta"))
+    kit.display.key("ctrl+a")
+    kit.display.type("Puzzle")
+    kit.display.key("Return")
+    prog.wait_window_gone("Game Info - Beta")
+    wait_for_word(kit, "Puzzle", pane_region(kit))
