@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/FileIO.h"
+#include "core/DfendLibrary.h"
 #include "core/GogGame.h"
 #include "core/LaunchBoxLibrary.h"
 #include "core/TextUtil.h"
@@ -58,6 +59,7 @@ std::string DescribeProblem(const LibraryProblem& problem) {
 std::vector<std::string> NotBroughtOver(LibraryKind kind) {
     switch (kind) {
     case LibraryKind::LaunchBox: return LaunchBoxNotBroughtOver();
+    case LibraryKind::Dfend: return DfendNotBroughtOver();
     }
     return {};
 }
@@ -75,9 +77,18 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
         for (const char* name : {"C:\\LaunchBox", "C:\\eXoDOS", "D:\\eXoDOS", "C:\\Games\\eXoDOS"}) add(name);
 #endif
         break;
+    case LibraryKind::Dfend: {
+        for (const char* name : {"D-Fend Reloaded", "DFendX", "Documents/D-Fend Reloaded"}) add(home + "/" + name);
+        // Under Wine: each user's folder of the default prefix.
+        std::error_code ec;
+        for (fs::directory_iterator it(home + "/.wine/drive_c/users", ec), end; !ec && it != end; it.increment(ec))
+            if (const std::optional<std::string> user = PathText(it->path()))
+                for (const char* name : {"D-Fend Reloaded", "DFendX"}) add(*user + "/" + name);
+        break;
+    }
     }
     for (const std::string& folder : tried) {
-        const bool holds = HoldsLaunchBoxLibrary(folder);
+        const bool holds = kind == LibraryKind::LaunchBox ? HoldsLaunchBoxLibrary(folder) : HoldsDfendLibrary(folder);
         if (holds) folders.push_back(folder);
     }
     return folders;
@@ -86,6 +97,7 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
 LibraryRead ReadLibrary(LibraryKind kind, const std::string& root) {
     switch (kind) {
     case LibraryKind::LaunchBox: return ReadLaunchBoxLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Dfend: return ReadDfendLibrary(WithoutFinalSeparator(root));
     }
     return {};
 }
@@ -235,20 +247,33 @@ std::vector<std::string> MountsInsideLibrary(const std::vector<std::string>& lin
         std::string command = words.empty() ? std::string() : words.front();
         while (!command.empty() && command.front() == '@') command.erase(0, 1);
         command = UpperAscii(command);
-        const bool mount = (command == "MOUNT" || command == "IMGMOUNT") && words.size() >= 3 && words[1].size() == 1 &&
-                           !words[2].starts_with('-');
-        if (!mount) {
+        // "Z:\MOUNT.COM" and "mount.com" are DOSBox's MOUNT as well.
+        command = command.substr(command.find_last_of("\\:/") == std::string::npos ? 0 : command.find_last_of("\\:/") + 1);
+        for (const char* extension : {".COM", ".EXE", ".BAT"})
+            if (command.ends_with(extension)) command.erase(command.size() - 4);
+        if (command != "MOUNT" && command != "IMGMOUNT") {
             kept.push_back(line);
             continue;
         }
-        bool outside = false;
+        // DOSBox takes its switches (and their values) out of the line wherever they stand; of the
+        // other words the first is the drive and every later one a path.
+        bool outside = false, drive = false;
         std::vector<bool> isPath(words.size(), false);
-        for (std::size_t i = 2; i < words.size() && !words[i].starts_with('-'); ++i) {
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (words[i].starts_with('-')) {
+                const std::string option = UpperAscii(words[i]);
+                for (const char* withValue : {"-T", "-LABEL", "-SIZE", "-FREESIZE", "-FS", "-O"})
+                    if (option == withValue) ++i;
+                continue;
+            }
+            if (!drive) {
+                drive = true;
+                continue;
+            }
             const std::optional<std::string> resolved = paths.Resolve(words[i], base);
             if (!resolved) outside = true;
             else words[i] = *resolved;
             isPath[i] = true;
-            if (command == "MOUNT") break;
         }
         if (outside) {
             LibraryProblem problem = problemOfGame;

@@ -20,7 +20,7 @@
 #include "core/EntryOptions.h"
 #include "core/GameInfo.h"
 
-enum class LibraryKind { LaunchBox };
+enum class LibraryKind { LaunchBox, Dfend };
 
 // One game of another library, as an entry of the catalog would take it.
 struct ImportedGame {
