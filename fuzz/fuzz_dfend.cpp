@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 else if (!word.starts_with('-') && !drive)
                     drive = true;
                 else if (!word.starts_with('-'))
-                    Check(words[i].starts_with(below), "a mount of a place below the library");
+                    Check(words[i].starts_with(below) || words[i] == kRoot, "a mount of the library or a place below it");
             }
         }
     }

@@ -219,6 +219,10 @@ struct GameReader {
             NotBrought(node, game.name, "its application path leads outside the library: " + SingleLine(applicationPath));
             return;
         }
+        if (*application == paths.Root()) {
+            NotBrought(node, game.name, "its application path names no file: " + SingleLine(applicationPath));
+            return;
+        }
 
         const std::string launcherFolder = FolderOf(*application);
         if (EndsWithNoCase(*application, ".bat") && FileExists(*application) &&
