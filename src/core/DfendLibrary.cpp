@@ -240,6 +240,10 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
         notBrought("[Extra] Exe", "its program lies outside the library: " + SingleLine(exe));
         return read;
     }
+    if (*program == paths.Root()) {
+        notBrought("[Extra] Exe", "its program names no file: " + SingleLine(exe));
+        return read;
+    }
     game.program = *program;
     game.parameters = Trim(SingleLine(UnescapeDfendValue(Get(profile, "Extra", "GameParameters"))));
     game.workingFolder = game.program.substr(0, game.program.find_last_of("/\\"));
