@@ -204,6 +204,10 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
             notBrought(element, "a drive of a place outside the library is left out: " + SingleLine(fields[0]));
             continue;
         }
+        if (path->find('"') != std::string::npos) {
+            notBrought(element, "a drive whose path holds a double quote cannot be written as a start line");
+            continue;
+        }
         const std::string drive(1, letter);
         if (type == "DRIVE") {
             startLines.push_back("MOUNT " + drive + " " + Quoted(*path));
