@@ -1,12 +1,19 @@
 # The libraries the core uses in place of code of its own, from Debian 12's packages (or vcpkg's
 # on Windows): nlohmann-json reads GOG's info files, Nettle gives the SHA-256 of the entry
-# folders' keys and xxHash the digest of the catalog file's bytes.
+# folders' keys, xxHash the digest of the catalog file's bytes and pugixml the XML files of other
+# launchers' libraries.
 # Included from the top-level CMakeLists.txt once the qvcore target is made.
 
 find_package(nlohmann_json 3.9 CONFIG QUIET)
 if(NOT nlohmann_json_FOUND)
   message(FATAL_ERROR "nlohmann-json (3.9 or later) not found: install nlohmann-json3-dev "
                       "(Debian: apt-get install nlohmann-json3-dev; vcpkg: nlohmann-json)")
+endif()
+
+find_package(pugixml 1.11 CONFIG QUIET)
+if(NOT pugixml_FOUND)
+  message(FATAL_ERROR "pugixml (1.11 or later) not found: install libpugixml-dev "
+                      "(Debian: apt-get install libpugixml-dev; vcpkg: pugixml)")
 endif()
 
 # C libraries found by a header and a library (Debian gives xxHash no CMake package):
@@ -24,4 +31,4 @@ qv_find_c_library(QV_NETTLE nettle/sha2.h nettle nettle-dev nettle)
 qv_find_c_library(QV_XXHASH xxhash.h xxhash libxxhash-dev xxhash)
 
 target_include_directories(qvcore SYSTEM PRIVATE ${QV_NETTLE_INCLUDE_DIR} ${QV_XXHASH_INCLUDE_DIR})
-target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY})
+target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json pugixml::pugixml ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY})

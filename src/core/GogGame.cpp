@@ -222,37 +222,11 @@ std::optional<TaskEntry> ReadDosboxTask(const std::string& gameFolder, const Gog
     const std::vector<std::string> configs = GogConfigFiles(working, task.arguments);
     if (configs.empty()) return std::nullopt;
 
-    // DOSBox layers the files: later keys win, the [autoexec] sections follow one another.
-    std::vector<ConfigSetting> settings;
-    std::vector<std::string> autoexec;
-    for (const std::string& config : configs) {
-        const std::string bytes = ReadSmallFile(config, kMaxConfigBytes);
-        if (bytes.empty()) continue;
-        const EntryOptions file = EntryOptions::FromBytes(bytes);
-        for (const ConfigSetting& setting : file.Settings()) {
-            auto same = std::find_if(settings.begin(), settings.end(), [&](const ConfigSetting& s) {
-                return EqualNoCase(s.section, setting.section) && EqualNoCase(s.key, setting.key);
-            });
-            if (same != settings.end()) same->value = setting.value;
-            else settings.push_back(setting);
-        }
-        for (const std::string& line : file.AutoexecLines()) autoexec.push_back(line);
-    }
-    const std::vector<std::string> startLines = TranslateGogAutoexec(autoexec, working);
-    const std::optional<std::string> program = GogMainProgram(startLines);
-    if (!program) return std::nullopt;
-
-    TaskEntry entry;
-    entry.executable = *program;
-    entry.options.SetReplacesStartLines(true);
-    for (const ConfigSetting& setting : settings) {
-        const bool windowKey = std::any_of(kWindowKeys.begin(), kWindowKeys.end(),
-                                           [&](std::string_view key) { return EqualNoCase(key, setting.key); });
-        if (!windowKey && DiffersFromDosboxDefault(setting.section, setting.key, setting.value))
-            entry.options.SetValue(setting.section, setting.key, setting.value);
-    }
-    entry.options.SetAutoexecLines(startLines);
-    return entry;
+    std::vector<std::string> texts;
+    for (const std::string& config : configs) texts.push_back(ReadSmallFile(config, kMaxConfigBytes));
+    DosboxConfigEntry read = OptionsFromDosboxConfigs(texts, working);
+    if (!read.program) return std::nullopt;
+    return TaskEntry{std::move(*read.program), std::move(read.options)};
 }
 
 }  // namespace
@@ -490,6 +464,37 @@ std::vector<std::string> UsableStartLines(const std::vector<std::string>& lines,
         usable.push_back(line);
     }
     return usable;
+}
+
+DosboxConfigEntry OptionsFromDosboxConfigs(const std::vector<std::string>& configs, const std::string& workingFolder) {
+    // DOSBox layers the files: later keys win, the [autoexec] sections follow one another.
+    std::vector<ConfigSetting> settings;
+    std::vector<std::string> autoexec;
+    for (const std::string& bytes : configs) {
+        if (bytes.empty()) continue;
+        const EntryOptions file = EntryOptions::FromBytes(bytes);
+        for (const ConfigSetting& setting : file.Settings()) {
+            auto same = std::find_if(settings.begin(), settings.end(), [&](const ConfigSetting& s) {
+                return EqualNoCase(s.section, setting.section) && EqualNoCase(s.key, setting.key);
+            });
+            if (same != settings.end()) same->value = setting.value;
+            else settings.push_back(setting);
+        }
+        for (const std::string& line : file.AutoexecLines()) autoexec.push_back(line);
+    }
+    const std::vector<std::string> startLines = TranslateGogAutoexec(autoexec, workingFolder);
+
+    DosboxConfigEntry entry;
+    entry.program = GogMainProgram(startLines);
+    entry.options.SetReplacesStartLines(true);
+    for (const ConfigSetting& setting : settings) {
+        const bool windowKey = std::any_of(kWindowKeys.begin(), kWindowKeys.end(),
+                                           [&](std::string_view key) { return EqualNoCase(key, setting.key); });
+        if (!windowKey && DiffersFromDosboxDefault(setting.section, setting.key, setting.value))
+            entry.options.SetValue(setting.section, setting.key, setting.value);
+    }
+    entry.options.SetAutoexecLines(startLines);
+    return entry;
 }
 
 // ---- the game folder --------------------------------------------------------------------------

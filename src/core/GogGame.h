@@ -82,6 +82,18 @@ std::optional<std::string> OverlayMountFolder(const std::string& line);
 // the DOSBox has none, and those of a folder that does not exist.
 std::vector<std::string> UsableStartLines(const std::vector<std::string>& lines, bool dosboxHasOverlay);
 
+// The texts of DOSBox configuration files, layered as DOSBox layers them (later keys win, the
+// [autoexec] sections follow one another), as an entry's options: startlines=replace, the settings
+// that differ from DOSBox's defaults (the window keys fullscreen, output, fullresolution and
+// windowresolution left out) and the start lines translated below the working folder
+// (TranslateGogAutoexec); with the program those lines run (GogMainProgram). Empty texts count
+// as no file.
+struct DosboxConfigEntry {
+    std::optional<std::string> program;
+    EntryOptions options;
+};
+DosboxConfigEntry OptionsFromDosboxConfigs(const std::vector<std::string>& configs, const std::string& workingFolder);
+
 // ---- the game folder -----------------------------------------------------------------------
 
 // The entries of a GOG game folder: the primary task first (ticked), then every other task that

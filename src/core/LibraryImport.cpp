@@ -1,0 +1,294 @@
+#include "core/LibraryImport.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "core/FileIO.h"
+#include "core/DfendLibrary.h"
+#include "core/GogGame.h"
+#include "core/LaunchBoxLibrary.h"
+#include "core/TextUtil.h"
+
+namespace fs = std::filesystem;
+
+
+namespace {
+
+bool EqualNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && UpperAscii(a) == UpperAscii(b); }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+
+std::vector<std::string> SplitPath(std::string_view path) {
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end])) ++end;
+        if (end > start) names.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+bool Below(const fs::path& path, const fs::path& root) {
+    auto p = path.begin();
+    for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+        if (r->empty()) continue;  // the empty name after a final separator
+        if (p == path.end() || *p != *r) return false;
+    }
+    return true;
+}
+
+std::string WithoutFinalSeparator(std::string path) {
+    while (path.size() > 1 && IsSeparator(path.back())) path.pop_back();
+    return path;
+}
+
+}  // namespace
+
+std::string DescribeProblem(const LibraryProblem& problem) {
+    std::string text = problem.file;
+    if (problem.line > 0) text += ":" + std::to_string(problem.line);
+    if (!text.empty()) text += ": ";
+    if (!problem.element.empty()) text += problem.element + ": ";
+    if (!problem.game.empty()) text += problem.game + ": ";
+    return text + problem.text;
+}
+
+std::vector<std::string> NotBroughtOver(LibraryKind kind) {
+    switch (kind) {
+    case LibraryKind::LaunchBox: return LaunchBoxNotBroughtOver();
+    case LibraryKind::Dfend: return DfendNotBroughtOver();
+    }
+    return {};
+}
+
+std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home) {
+    std::vector<std::string> folders;
+    std::vector<std::string> tried;
+    auto add = [&](const std::string& folder) { tried.push_back(folder); };
+    switch (kind) {
+    case LibraryKind::LaunchBox:
+        // A portable program: wherever the user unpacked it; the collection puts it at its root.
+        for (const char* name : {"LaunchBox", "eXoDOS", "Games/eXoDOS", "Games/LaunchBox", "Games/eXo/eXoDOS"})
+            add(home + "/" + name);
+#ifdef _WIN32
+        for (const char* name : {"C:\\LaunchBox", "C:\\eXoDOS", "D:\\eXoDOS", "C:\\Games\\eXoDOS"}) add(name);
+#endif
+        break;
+    case LibraryKind::Dfend: {
+        for (const char* name : {"D-Fend Reloaded", "DFendX", "Documents/D-Fend Reloaded"}) add(home + "/" + name);
+        // Under Wine: each user's folder of the default prefix.
+        std::error_code ec;
+        for (fs::directory_iterator it(home + "/.wine/drive_c/users", ec), end; !ec && it != end; it.increment(ec))
+            if (const std::optional<std::string> user = PathText(it->path()))
+                for (const char* name : {"D-Fend Reloaded", "DFendX"}) add(*user + "/" + name);
+        break;
+    }
+    }
+    for (const std::string& folder : tried) {
+        const bool holds = kind == LibraryKind::LaunchBox ? HoldsLaunchBoxLibrary(folder) : HoldsDfendLibrary(folder);
+        if (holds) folders.push_back(folder);
+    }
+    return folders;
+}
+
+LibraryRead ReadLibrary(LibraryKind kind, const std::string& root) {
+    switch (kind) {
+    case LibraryKind::LaunchBox: return ReadLaunchBoxLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Dfend: return ReadDfendLibrary(WithoutFinalSeparator(root));
+    }
+    return {};
+}
+
+// ---- paths ------------------------------------------------------------------------------------
+
+LibraryPaths::LibraryPaths(std::string root) : root_(WithoutFinalSeparator(std::move(root))) {
+    std::error_code ec;
+    if (const std::optional<fs::path> path = TextPath(root_)) {
+        const fs::path canonical = fs::weakly_canonical(*path, ec);
+        canonicalRoot_ = ec ? root_ : PathText(canonical).value_or(root_);
+    }
+}
+
+const LibraryPaths::Listing& LibraryPaths::ListingOf(const fs::path& folder) const {
+    const std::string key = folder.native();
+    const auto known = listings_.find(key);
+    if (known != listings_.end()) return known->second;
+    Listing& listing = listings_[key];
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
+         it.increment(ec))
+        if (const std::optional<std::string> entry = PathText(it->path().filename())) {
+            listing[UpperAscii(*entry)].push_back(*entry);
+        }
+    return listing;
+}
+
+bool LibraryPaths::Inside(const std::string& path) const {
+    const std::optional<fs::path> file = TextPath(path);
+    const std::optional<fs::path> root = TextPath(root_);
+    if (!file || !root || !file->is_absolute() || !Below(file->lexically_normal(), root->lexically_normal())) return false;
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(*file, ec);
+    const std::optional<fs::path> realRoot = TextPath(canonicalRoot_);
+    return !ec && realRoot && Below(real, *realRoot);
+}
+
+std::optional<std::string> LibraryPaths::Resolve(std::string_view written, const std::string& base) const {
+    std::string text = Trim(written);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = Trim(text.substr(1, text.size() - 2));
+    if (text.empty() || text.find('\0') != std::string::npos) return std::nullopt;
+
+    std::vector<std::string> names = SplitPath(text);
+    std::string start = base.empty() ? root_ : WithoutFinalSeparator(base);
+    const bool drivePath = text.size() >= 2 && text[1] == ':';
+    if (drivePath || text.front() == '\\') {
+        // Windows: only a path through a folder of the root's own name can be found here.
+        if (drivePath) {
+            if (names.empty()) return std::nullopt;
+            names.front().erase(0, 2);
+            if (names.front().empty()) names.erase(names.begin());
+        }
+        const std::optional<fs::path> rootPath = TextPath(root_);
+        const std::string rootName = rootPath ? PathText(rootPath->filename()).value_or("") : "";
+        std::size_t at = names.size();
+        for (std::size_t i = names.size(); i-- > 0;)
+            if (!rootName.empty() && EqualNoCase(names[i], rootName)) {
+                at = i;
+                break;
+            }
+        if (at == names.size()) return std::nullopt;
+        names.erase(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(at) + 1);
+        start = root_;
+    } else if (text.front() == '/') {
+        start = "/";
+    }
+
+    const std::optional<fs::path> startPath = TextPath(start);
+    if (!startPath) return std::nullopt;
+    fs::path path = startPath->lexically_normal();
+    if (path.filename().empty() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
+    bool onDisk = true;  // while every name so far matched a real folder
+    for (const std::string& name : names) {
+        if (name == ".") continue;
+        if (name == "..") {
+            if (path == path.root_path()) return std::nullopt;
+            path = path.parent_path();
+            continue;
+        }
+        if (onDisk) {
+            const Listing& listing = ListingOf(path);
+            const auto match = listing.find(UpperAscii(name));
+            if (match != listing.end()) {
+                // An exact name wins over one that differs only in letter case.
+                const std::vector<std::string>& names = match->second;
+                path /= std::find(names.begin(), names.end(), name) != names.end() ? name : names.front();
+                continue;
+            }
+            onDisk = false;
+        }
+        path /= name;
+    }
+    const std::optional<std::string> result = PathText(path);
+    if (!result || !Inside(*result)) return std::nullopt;
+    return result;
+}
+
+std::optional<std::string> LibraryPaths::ExistingFile(std::string_view written, const std::string& base) const {
+    std::optional<std::string> path = Resolve(written, base);
+    std::error_code ec;
+    if (!path || !fs::is_regular_file(*TextPath(*path), ec)) return std::nullopt;
+    return path;
+}
+
+bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error) {
+    std::error_code ec;
+    bool opened = false;
+    bytes.clear();
+    std::error_code sizeError;
+    const std::optional<fs::path> file = TextPath(path);
+    if (file) {
+        const std::uintmax_t size = fs::file_size(*file, sizeError);
+        if (!sizeError && size > limit) {
+            error = "the file is larger than " + std::to_string(limit >> 20) + " MB";
+            return false;
+        }
+    }
+    if (!ReadFileBytes(path, bytes, ec, opened)) {
+        error = ec.message();
+        return false;
+    }
+    if (bytes.size() > limit) {
+        error = "the file is larger than " + std::to_string(limit >> 20) + " MB";
+        return false;
+    }
+    return true;
+}
+
+int YearOfDate(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    if (trimmed.size() < 4 || (trimmed.size() > 4 && trimmed[4] >= '0' && trimmed[4] <= '9')) return 0;
+    int year = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (trimmed[i] < '0' || trimmed[i] > '9') return 0;
+        year = year * 10 + (trimmed[i] - '0');
+    }
+    return year >= 1000 ? year : 0;
+}
+
+std::vector<std::string> MountsInsideLibrary(const std::vector<std::string>& lines, const LibraryPaths& paths,
+                                             const std::string& base, const LibraryProblem& problemOfGame,
+                                             std::vector<LibraryProblem>& problems) {
+    std::vector<std::string> kept;
+    for (const std::string& line : lines) {
+        std::vector<std::string> words = SplitCommandLine(Trim(line));
+        std::string command = words.empty() ? std::string() : words.front();
+        while (!command.empty() && command.front() == '@') command.erase(0, 1);
+        command = UpperAscii(command);
+        // "Z:\MOUNT.COM" and "mount.com" are DOSBox's MOUNT as well.
+        command = command.substr(command.find_last_of("\\:/") == std::string::npos ? 0 : command.find_last_of("\\:/") + 1);
+        for (const char* extension : {".COM", ".EXE", ".BAT"})
+            if (command.ends_with(extension)) command.erase(command.size() - 4);
+        if (command != "MOUNT" && command != "IMGMOUNT") {
+            kept.push_back(line);
+            continue;
+        }
+        // DOSBox takes its switches (and their values) out of the line wherever they stand; of the
+        // other words the first is the drive and every later one a path.
+        bool outside = false, drive = false;
+        std::vector<bool> isPath(words.size(), false);
+        for (std::size_t i = 1; i < words.size(); ++i) {
+            if (words[i].starts_with('-')) {
+                const std::string option = UpperAscii(words[i]);
+                for (const char* withValue : {"-T", "-LABEL", "-SIZE", "-FREESIZE", "-FS", "-O"})
+                    if (option == withValue) ++i;
+                continue;
+            }
+            if (!drive) {
+                drive = true;
+                continue;
+            }
+            const std::optional<std::string> resolved = paths.Resolve(words[i], base);
+            if (!resolved) outside = true;
+            else words[i] = *resolved;
+            isPath[i] = true;
+        }
+        if (outside) {
+            LibraryProblem problem = problemOfGame;
+            problem.kind = LibraryProblem::Kind::NotBroughtOver;
+            problem.text = "a mount of a place outside the library is left out: " + SingleLine(Trim(line));
+            problems.push_back(std::move(problem));
+            continue;
+        }
+        std::string rebuilt;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (i > 0) rebuilt += ' ';
+            const bool quote = isPath[i] || words[i].empty() || words[i].find_first_of(" \t") != std::string::npos;
+            rebuilt += quote ? "\"" + words[i] + "\"" : words[i];
+        }
+        kept.push_back(rebuilt);
+    }
+    return kept;
+}
