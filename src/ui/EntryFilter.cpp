@@ -1,5 +1,8 @@
 #include "ui/EntryFilter.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QBoxLayout>
@@ -144,8 +147,8 @@ void EntryFilter::onTextChanged(const QString& text) {
         // A longer text can only keep some of the matches shown: only those need a look.
         const auto holds = [this](std::string_view shown) { return filter_.foundIn(shown); };
         const bool narrowed = wasFiltering && !wasLibrary && previous.narrowsTo(filter_);
-        std::vector<std::size_t> matches =
-            narrowed ? MatchingEntries(catalog, holds, &shownMatches_) : MatchingEntries(catalog, holds);
+        std::vector<std::size_t> matches = withDetailsHolding(
+            narrowed ? MatchingEntries(catalog, holds, &shownMatches_) : MatchingEntries(catalog, holds));
         // A character that keeps the same matches (typing on within a word) leaves the list as it
         // is. Matches found among the last ones are the same when they are as many.
         if (!wasFiltering || (narrowed ? matches.size() != shownMatches_.size() : matches != shownMatches_)) {
@@ -161,7 +164,18 @@ void EntryFilter::onTextChanged(const QString& text) {
 
 std::vector<std::size_t> EntryFilter::allMatches() {
     if (libraryFilter_) return libraryFilter_->matches(document_.catalog(), *library_, keys_);
-    return MatchingEntries(document_.catalog(), [this](std::string_view shown) { return filter_.foundIn(shown); });
+    return withDetailsHolding(
+        MatchingEntries(document_.catalog(), [this](std::string_view shown) { return filter_.foundIn(shown); }));
+}
+
+std::vector<std::size_t> EntryFilter::withDetailsHolding(std::vector<std::size_t> matches) {
+    if (library_ == nullptr || library_->isEmpty()) return matches;
+    const std::vector<std::size_t> more = EntriesWithDetailsHolding(filter_, document_.catalog(), *library_, keys_);
+    if (more.empty()) return matches;
+    std::vector<std::size_t> all;
+    all.reserve(matches.size() + more.size());
+    std::set_union(matches.begin(), matches.end(), more.begin(), more.end(), std::back_inserter(all));
+    return all;
 }
 
 void EntryFilter::refresh(std::optional<std::size_t> keepSelected) {

@@ -74,6 +74,8 @@ private:
     void onTextChanged(const QString& text);
     // The matches of the text in force, from the whole catalog.
     std::vector<std::size_t> allMatches();
+    // The plain filter's matches and the entries whose game details hold its text, in catalog order.
+    std::vector<std::size_t> withDetailsHolding(std::vector<std::size_t> matches);
     void refill(std::optional<std::size_t> keepSelected);
     void onLibraryChanged();
     void showFieldMenu(const QPoint& at);

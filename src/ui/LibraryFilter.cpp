@@ -2,7 +2,10 @@
 
 #include "core/SideBySide.h"
 
+#include <algorithm>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "core/Catalog.h"
 #include "core/EntryFolder.h"
@@ -68,6 +71,31 @@ std::vector<std::size_t> LibraryFilter::matches(const Catalog& catalog, const Li
     for (const ShownTextFilter& word : words_) {
         if (found.empty() || word.isEmpty()) continue;
         found = MatchingEntries(catalog, [&word](std::string_view shown) { return word.foundIn(shown); }, &found);
+    }
+    return found;
+}
+
+std::vector<std::size_t> EntriesWithDetailsHolding(const ShownTextFilter& text, const Catalog& catalog,
+                                                   const LibraryStore& library, EntryKeys& keys) {
+    std::vector<std::size_t> found;
+    if (text.isEmpty() || library.isEmpty()) return found;
+    std::unordered_set<const LibraryEntry*> holding;
+    for (const auto& [key, entry] : library.entries()) {
+        if (!entry.hasInfo) continue;
+        const GameInfo& info = entry.info;
+        if (text.foundIn(info.genre) || text.foundIn(info.developer) || text.foundIn(info.publisher) ||
+            text.foundIn(info.series) || text.foundIn(info.notes) ||
+            (info.year != 0 && text.foundIn(std::to_string(info.year))))
+            holding.insert(&entry);
+    }
+    if (holding.empty()) return found;
+    const std::vector<const LibraryEntry*>& entryData = keys.dataOf(catalog, library);
+    const CatalogEntries::Reader entries(catalog.entries);
+    const auto groupCount = static_cast<std::int64_t>(catalog.groups.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::int64_t group = entries.GroupIndexAt(i);
+        if (group >= 0 && group < groupCount && entryData[i] != nullptr && holding.count(entryData[i]) != 0)
+            found.push_back(i);
     }
     return found;
 }

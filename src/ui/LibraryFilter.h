@@ -39,6 +39,12 @@ private:
     std::uint64_t dataGeneration_ = 0;  // the library's generation that data_ was found in
 };
 
+// The entries whose game details hold the plain filter's text (genre, year, developer, publisher,
+// series, notes), in catalog order, none of a group index that names no group; none when no
+// entry's details do (the keys are then not made).
+std::vector<std::size_t> EntriesWithDetailsHolding(const ShownTextFilter& text, const Catalog& catalog,
+                                                   const LibraryStore& library, EntryKeys& keys);
+
 class LibraryFilter {
 public:
     // Nothing when the text holds no library word: the plain filter takes the text as it is.

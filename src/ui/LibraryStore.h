@@ -38,6 +38,8 @@ public:
     std::uint64_t generation() const { return generation_; }
     // True while no entry has library data.
     bool isEmpty() const { return library_.empty(); }
+    // Every entry folder's data read, by key.
+    const Library& entries() const { return library_; }
 
     // Writes the entry's details (game.ini) and takes them in; false with the error when the file
     // could not be written.

@@ -88,6 +88,12 @@ private slots:
         QTest::newRow("a word that no entry holds") << "genre:adv zork" << QStringList{};
         QTest::newRow("an unknown field is a plain word") << "mode:vga genre:adv" << QStringList{"Monkey"};
         QTest::newRow("two conditions") << "genre:adv is:favourite" << QStringList{"Keen"};
+        // Without library words the text is also looked for in the details: Keen and Monkey by
+        // their genre, Doom by its name as before; a year as a text.
+        QTest::newRow("plain text in a genre") << "adventure" << QStringList{"Keen", "Monkey"};
+        QTest::newRow("plain text in a name and a genre") << "oo" << QStringList{"Doom"};
+        QTest::newRow("plain text as a year") << "1993" << QStringList{"Doom"};
+        QTest::newRow("plain text in neither") << "zork" << QStringList{};
         QTest::newRow("no library word: the text as one") << "hell on" << QStringList{"Doom"};
     }
     void matches() {

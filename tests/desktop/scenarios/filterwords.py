@@ -67,6 +67,8 @@ def wait_count(kit, count):
     ("unplayed", ["TYPE:is:unplayed"], 1, "ALPHA.EXE"),
     ("a plain word beside a condition", ["TYPE:gam is:unplayed"], 0, None),
     ("two conditions", ["TYPE:is:played year:-1991"], 1, "BETA.EXE"),
+    ("a series typed as a plain word", ["TYPE:norton"], 1, "GAMMA.EXE"),
+    ("a developer typed as a plain word, found in both fields", ["TYPE:origin"], 2, "BETA.EXE"),
     ("the menu's Favourites", ["Menu", "f"], 1, "BETA.EXE"),
     ("the menu's Recently Played, newest first", ["Menu", "y"], 2, "GAMMA.EXE"),
 ])
