@@ -318,6 +318,11 @@ bool Holds(const LibraryCondition& condition, const GameInfo& info, const PlayHi
 
 }  // namespace
 
+void ForgetIdentity(GameInfo& info) {
+    info.name = std::string();
+    info.program = std::string();
+}
+
 Library ReadLibrary(const std::string& catalogFile, PathStyle style) {
     Library library;
     const std::string rootText = EntryFoldersRoot(catalogFile, style);
@@ -342,7 +347,9 @@ Library ReadLibrary(const std::string& catalogFile, PathStyle style) {
         std::string buffer;
         for (std::size_t k = first; k < end; ++k) {
             LibraryEntry entry;
-            if (ReadLibraryEntry(root, keys[k], entry, records, buffer)) found[piece].emplace_back(k, std::move(entry));
+            if (!ReadLibraryEntry(root, keys[k], entry, records, buffer)) continue;
+            ForgetIdentity(entry.info);
+            found[piece].emplace_back(k, std::move(entry));
         }
     });
     std::size_t count = 0;

@@ -15,12 +15,16 @@
 // What one entry folder holds for the library.
 struct LibraryEntry {
     bool hasInfo = false;  // a game.ini was there and read
-    GameInfo info;
+    GameInfo info;         // without its name and program: the folder's key stands for them
     PlayHistory plays;
     // The folder holds more than the library's own files (options, a cover, captures): the entry
     // has its own DOSBox options, as EntryFolderHoldsOptions tells for one folder.
     bool holdsOtherFiles = false;
 };
+// Empties the details' name and program (and gives their memory back): a library of 100,000
+// entries would otherwise hold each entry's name and path a second time.
+void ForgetIdentity(GameInfo& info);
+
 // By folder key (EntryFolderKey). Only folders holding a game.ini or a plays file are there: a key
 // that is missing has no details and was never played.
 using Library = std::unordered_map<std::string, LibraryEntry>;

@@ -91,6 +91,7 @@ bool LibraryStore::writeInfo(const std::string& name, const std::string& program
     LibraryEntry& entry = library_[key];
     entry.hasInfo = stored.state == GameInfoState::Present;
     entry.info = stored.info;
+    ForgetIdentity(entry.info);
     entry.holdsOtherFiles = EntryFolderHoldsOptions(stored.folder);
     ++generation_;
     if (loading_) touched_.insert(key);
@@ -121,6 +122,7 @@ void LibraryStore::entryMoved(const std::string& oldName, const std::string& old
     LibraryEntry entry;
     entry.hasInfo = stored.state == GameInfoState::Present;
     entry.info = stored.info;
+    ForgetIdentity(entry.info);
     entry.plays = ReadPlayHistory(stored.folder);
     entry.holdsOtherFiles = EntryFolderHoldsOptions(stored.folder);
     if (entry.hasInfo || entry.plays.timesPlayed > 0) library_[to] = std::move(entry);

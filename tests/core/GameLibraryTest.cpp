@@ -39,7 +39,11 @@ TEST(ReadLibrary, OneWalkGivesWhatEachEntrysReadersGive) {
     ASSERT_EQ(library.size(), 2u);
     const LibraryEntry& keenEntry = library.at(EntryFolderKey("Keen", "/g/Keen"));
     EXPECT_TRUE(keenEntry.hasInfo);
-    EXPECT_EQ(keenEntry.info, ReadGameInfo(catalog, "Keen", "/g/Keen", PathStyle::Posix).info);
+    // The details as the entry's own reader gives them, but for the name and program, which the
+    // folder's key stands for.
+    GameInfo expected = ReadGameInfo(catalog, "Keen", "/g/Keen", PathStyle::Posix).info;
+    ForgetIdentity(expected);
+    EXPECT_EQ(keenEntry.info, expected);
     EXPECT_EQ(keenEntry.plays, ReadPlayHistory(keen));
     const LibraryEntry& doomEntry = library.at(EntryFolderKey("Doom", "/g/Doom"));
     EXPECT_FALSE(doomEntry.hasInfo);
