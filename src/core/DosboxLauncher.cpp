@@ -248,6 +248,15 @@ EntryProgram FindEntryProgram(const DosboxLaunchInputs& inputs, const std::strin
 
 }  // namespace
 
+namespace {
+
+// The program's path on this machine.
+std::string HostPath(const DosboxLaunchInputs& inputs, const std::string& path) {
+    return inputs.pathMap != nullptr && !inputs.pathMap->empty() ? inputs.pathMap->Apply(path, inputs.style) : path;
+}
+
+}  // namespace
+
 std::vector<std::string> EntryMountedFolders(const DosboxLaunchInputs& inputs, const std::string& executablePath) {
     const EntryProgram found = FindEntryProgram(inputs, executablePath);
     const DosboxVariant variant = found.program ? found.program->variant : DosboxVariant::Classic;
@@ -255,13 +264,14 @@ std::vector<std::string> EntryMountedFolders(const DosboxLaunchInputs& inputs, c
     if (found.stored.state == OptionsState::Present)
         options.entry = EntryRunSetupFor(found.stored.options, found.stored.folder, variant,
                                          found.program ? found.program->version : "", inputs.style);
-    return MountedFolders(executablePath, options);
+    return MountedFolders(HostPath(inputs, executablePath), options);
 }
 
 bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executablePath,
                     const std::string& parameters, DetachedStarter& starter, ConsoleRunner& runner,
                     MessageSink& messages, const BeforeStart& beforeStart) {
     EntryProgram found = FindEntryProgram(inputs, executablePath);
+    const std::string hostPath = HostPath(inputs, executablePath);
     const StoredOptions& stored = found.stored;
     const bool hasOptions = stored.state == OptionsState::Present;
     const std::string& folder = found.folder;
@@ -283,7 +293,7 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
     }
 
     if (FileExists(folderConfig)) {
-        BuildRunConfig(folderConfig, runConfigFile, executablePath, parameters, options);
+        BuildRunConfig(folderConfig, runConfigFile, hostPath, parameters, options);
         if (!program) {
             messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
             return false;
@@ -295,9 +305,9 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
         }
         const std::string source = QueryConfigPath(inputs, program->path, runner, messages);
         if (source.empty()) return false;
-        BuildRunConfig(source, runConfigFile, executablePath, parameters, options);
+        BuildRunConfig(source, runConfigFile, hostPath, parameters, options);
     }
-    if (beforeStart) beforeStart(MountedFolders(executablePath, options));
+    if (beforeStart) beforeStart(MountedFolders(hostPath, options));
     starter.StartDetached(program->path, LaunchArguments(variant, inputs.settings.hideConsole, runConfigFile),
                           inputs.dataFolder);
     return true;

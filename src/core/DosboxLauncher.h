@@ -10,6 +10,7 @@
 #include "core/DosboxSettings.h"
 #include "core/DosboxVariant.h"
 #include "core/MessageSink.h"
+#include "core/PathMap.h"
 #include "core/PathStyle.h"
 #include "core/ProcessInterfaces.h"
 #include "core/RunConfig.h"
@@ -44,6 +45,10 @@ struct DosboxLaunchInputs {
     // every entry runs with the base configuration and the DOSBox of the settings.
     std::string catalogFile;
     std::string entryName;
+    // This machine's places of folders written on another one (none: paths as the catalog has
+    // them). The program's path is looked up through it; the entry's options stay found by the
+    // path as the catalog holds it.
+    const PathMap* pathMap = nullptr;
     // DOSBox writes stdout.txt itself on Windows; elsewhere its standard output is sent there.
 #ifdef _WIN32
     bool redirectQueryOutput = false;

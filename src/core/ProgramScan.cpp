@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <system_error>
 
 #include "core/FileIO.h"
 #include "core/GogGame.h"
+#include "core/ProgramRoles.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -167,11 +170,117 @@ std::vector<ProgramCandidate> GogCandidates(const fs::path& folder, const Folder
         }
         for (ProgramCandidate& c : found) {
             c.icon = icon;
+            c.reason = ChoiceReason::GogGame;
             if (c.manual.empty() && !listing.manual.empty()) c.manual = Join(folder, listing.manual);
         }
         return found;
     }
     return {};
+}
+
+// ---- launchers and the parts of a game ----------------------------------------------------------
+
+// A path as ProgramsStartedByBatch gives it, cut at its '/'.
+using PathParts = std::vector<std::string>;
+
+PathParts SplitParts(std::string_view path) {
+    PathParts parts;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start) parts.emplace_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+// A program as a batch line names it ("GAME" or "GAME.EXE", upper case) against a file name.
+bool NamesProgram(std::string_view named, std::string_view fileName) {
+    if (!IsDosProgramName(fileName)) return false;
+    return named.find('.') != std::string_view::npos ? UpperAscii(fileName) == named : UpperStem(fileName) == named;
+}
+
+// Whether `folder` holds a subfolder (not a link) or a program that is no helper, named so in
+// any letter case.
+std::optional<fs::path> FindNoCase(const fs::path& folder, std::string_view upperName, bool wantFolder) {
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::optional<std::string> name = UsableName(it->path().filename());
+        if (!name) continue;
+        std::error_code entryError;
+        if (wantFolder) {
+            if (UpperAscii(*name) == upperName && it->is_directory(entryError) && !it->is_symlink(entryError))
+                return it->path();
+        } else if (NamesProgram(upperName, *name) && !IsHelperProgramName(*name) && it->is_regular_file(entryError)) {
+            return it->path();
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether a path a batch file at the folder's top starts is a program of the folder or of its
+// subfolders other than the batch file itself and no helper. A path from the root is tried by
+// its last parts: `cd \GAMES\KEEN` then `KEEN4E` in a folder KEEN finds its KEEN4E.EXE.
+bool StartsProgramOf(const FolderListing& listing, std::string_view self,
+                     const PathParts& parts) {
+    for (std::size_t from = parts.size(); from-- > 0;) {
+        if (from + 1 == parts.size()) {
+            for (const ProgramFile& p : listing.programs)
+                if (p.name != self && !IsHelperProgramName(p.name) && NamesProgram(parts.back(), p.name)) return true;
+            continue;
+        }
+        // The first folder from the listing, without reading the disk again.
+        const auto sub = std::find_if(listing.subfolders.begin(), listing.subfolders.end(), [&](const fs::path& f) {
+            return UpperAscii(f.filename().string()) == parts[from];
+        });
+        if (sub == listing.subfolders.end()) continue;
+        std::optional<fs::path> at = *sub;
+        for (std::size_t k = from + 1; at && k + 1 < parts.size(); ++k) at = FindNoCase(*at, parts[k], true);
+        if (at && FindNoCase(*at, parts.back(), false)) return true;
+    }
+    return false;
+}
+
+// The first bytes of a batch file, as many as its reader looks at.
+std::string ReadBatchHead(const std::string& path) {
+    std::string data;
+    const std::optional<fs::path> file = TextPath(path);
+    if (!file) return data;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return data;
+    data.resize(BatchFileReadLimit);
+    in.read(data.data(), static_cast<std::streamsize>(data.size()));
+    data.resize(in.gcount() > 0 ? static_cast<std::size_t>(in.gcount()) : 0);
+    return data;
+}
+
+// Reads the batch files at the folder's top: marks those that start another program of the game
+// as launchers, and gives every path any of them starts (the parts of the game it names).
+std::vector<PathParts> ReadBatchFiles(const fs::path& folder, FolderListing& listing) {
+    std::vector<PathParts> started;
+    for (ProgramFile& batch : listing.programs) {
+        if (UpperExtension(batch.name) != "BAT") continue;
+        const bool helper = IsHelperProgramName(batch.name);
+        for (const std::string& path : ProgramsStartedByBatch(ReadBatchHead(Join(folder, batch.name)))) {
+            PathParts parts = SplitParts(path);
+            if (!helper && !batch.launcher) batch.launcher = StartsProgramOf(listing, batch.name, parts);
+            started.push_back(std::move(parts));
+        }
+    }
+    return started;
+}
+
+// Whether one of the paths a game's batch files start names a program of its subfolder `rel`
+// (its parts below the game's folder, upper case).
+bool StartedByGame(const std::vector<PathParts>& started, const PathParts& rel, const FolderListing& listing) {
+    for (const PathParts& path : started) {
+        if (path.size() < rel.size() + 1) continue;
+        if (!std::equal(rel.begin(), rel.end(), path.end() - static_cast<std::ptrdiff_t>(rel.size()) - 1)) continue;
+        for (const ProgramFile& p : listing.programs)
+            if (NamesProgram(path.back(), p.name)) return true;
+    }
+    return false;
 }
 
 // The identity of a file whatever path leads to it (links, "..", a folder given twice).
@@ -189,13 +298,7 @@ bool IsDosProgramName(std::string_view fileName) {
     return ext == "EXE" || ext == "COM" || ext == "BAT";
 }
 
-bool IsHelperProgramName(std::string_view fileName) {
-    static const std::array<std::string_view, 7> names = {"SETUP",    "INSTALL", "INSTALLER", "CONFIG",
-                                                          "SETSOUND", "CATALOG", "README"};
-    const std::string stem = UpperStem(fileName);
-    if (std::find(names.begin(), names.end(), stem) != names.end()) return true;
-    return stem.starts_with("UNINST") || stem.starts_with("SOUND");
-}
+bool IsHelperProgramName(std::string_view fileName) { return ProgramRoleRowOf(fileName) != nullptr; }
 
 bool IsGenericProgramName(std::string_view fileName) {
     static const std::array<std::string_view, 10> names = {"GAME", "START", "RUN",    "PLAY",   "GO",
@@ -204,35 +307,57 @@ bool IsGenericProgramName(std::string_view fileName) {
     return std::find(names.begin(), names.end(), stem) != names.end();
 }
 
-int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile>& programs) {
+ProgramChoice ChooseProgram(std::string_view folderName, const std::vector<ProgramFile>& programs) {
     const std::string wholeName = UpperAscii(folderName);
     const std::string shortName = DosShortName(folderName);
     auto matchesFolder = [&](const ProgramFile& p) {
         const std::string stem = UpperStem(p.name);
         return !stem.empty() && (stem == wholeName || stem == shortName);
     };
-    int best = -1;
-    for (std::size_t i = 0; i < programs.size(); ++i) {
-        const ProgramFile& p = programs[i];
-        if (IsHelperProgramName(p.name)) continue;
-        if (best < 0) {
-            best = static_cast<int>(i);
-            continue;
+    // Helpers are passed over; the rows that may be a program of their own count only when the
+    // folder has nothing else.
+    auto pick = [&](bool takeLoneHelpers, int& eligible) {
+        int best = -1;
+        eligible = 0;
+        for (std::size_t i = 0; i < programs.size(); ++i) {
+            const ProgramFile& p = programs[i];
+            if (const ProgramRoleRow* row = ProgramRoleRowOf(p.name); row && !(takeLoneHelpers && row->programWhenAlone))
+                continue;
+            ++eligible;
+            if (best < 0) {
+                best = static_cast<int>(i);
+                continue;
+            }
+            const ProgramFile& b = programs[static_cast<std::size_t>(best)];
+            if (p.launcher != b.launcher) {
+                if (p.launcher) best = static_cast<int>(i);
+                continue;
+            }
+            const bool pFits = matchesFolder(p), bFits = matchesFolder(b);
+            if (pFits != bFits) {
+                if (pFits) best = static_cast<int>(i);
+                continue;
+            }
+            const int pRank = ExtensionRank(p.name), bRank = ExtensionRank(b.name);
+            if (pRank != bRank) {
+                if (pRank < bRank) best = static_cast<int>(i);
+                continue;
+            }
+            if (p.size > b.size) best = static_cast<int>(i);
         }
-        const ProgramFile& b = programs[static_cast<std::size_t>(best)];
-        const bool pFits = matchesFolder(p), bFits = matchesFolder(b);
-        if (pFits != bFits) {
-            if (pFits) best = static_cast<int>(i);
-            continue;
-        }
-        const int pRank = ExtensionRank(p.name), bRank = ExtensionRank(b.name);
-        if (pRank != bRank) {
-            if (pRank < bRank) best = static_cast<int>(i);
-            continue;
-        }
-        if (p.size > b.size) best = static_cast<int>(i);
-    }
-    return best;
+        return best;
+    };
+    int eligible = 0;
+    ProgramChoice choice;
+    choice.index = pick(false, eligible);
+    if (choice.index < 0) choice.index = pick(true, eligible);
+    if (choice.index < 0) return choice;
+    const ProgramFile& chosen = programs[static_cast<std::size_t>(choice.index)];
+    choice.reason = chosen.launcher         ? ChoiceReason::Launcher
+                    : matchesFolder(chosen) ? ChoiceReason::NamedLikeFolder
+                    : eligible == 1         ? ChoiceReason::OnlyProgram
+                                            : ChoiceReason::FirstOfKind;
+    return choice;
 }
 
 ProgramCandidate DescribeProgram(const std::string& executable) {
@@ -318,29 +443,68 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
         }
         if (!fs::is_directory(start, ec)) continue;
 
-        std::vector<fs::path> pending{start};
+        // A game's folder, for the subfolders below it that may be parts of it.
+        struct Game {
+            std::optional<std::size_t> candidate;  // its candidate, when it was offered in this scan
+            std::vector<PathParts> started;         // what its batch files start
+        };
+        struct Pending {
+            fs::path folder;
+            std::shared_ptr<const Game> game;  // the game whose folder this one is below, if any
+            PathParts below;                   // the folder's parts below the game's, upper case
+        };
+        std::vector<Pending> pending{{start, nullptr, {}}};
         while (!pending.empty() && !cancel) {
-            const fs::path folder = std::move(pending.back());
+            const Pending at = std::move(pending.back());
             pending.pop_back();
+            const fs::path& folder = at.folder;
             if (!visited.insert(folder.string()).second) continue;
-            const FolderListing listing = ListFolder(folder);
+            FolderListing listing = ListFolder(folder);
             ++state.folders;
             if (!listing.gogInfos.empty() && addGogGame(folder, listing)) {
                 report(false);
                 continue;
             }
-            for (auto it = listing.subfolders.rbegin(); it != listing.subfolders.rend(); ++it) pending.push_back(*it);
-
+            std::vector<PathParts> started = ReadBatchFiles(folder, listing);
             const std::string folderName = folder.filename().string();
-            const int chosen = ChooseMainProgram(folderName, listing.programs);
-            if (chosen >= 0) {
-                const std::string executable = Join(folder, listing.programs[static_cast<std::size_t>(chosen)].name);
+            const ProgramChoice choice = ChooseProgram(folderName, listing.programs);
+            // A part of the game above: started by its batch files, or no game of its own.
+            const bool ownGame = choice.reason == ChoiceReason::Launcher || choice.reason == ChoiceReason::NamedLikeFolder;
+            const bool part = at.game && choice.index >= 0 && (!ownGame || StartedByGame(at.game->started, at.below, listing));
+            std::shared_ptr<const Game> gameBelow = at.game;
+            PathParts below = at.below;
+            if (part) {
+                if (at.game->candidate) {
+                    ProgramCandidate& game = candidates[*at.game->candidate];
+                    const ProgramCandidate own = MakeCandidate(folder, listing, static_cast<std::size_t>(choice.index),
+                                                               folderName, knownPaths);
+                    for (const std::string& program : own.programs)
+                        if (!knownPaths.contains(program) &&
+                            std::find(game.programs.begin(), game.programs.end(), program) == game.programs.end())
+                            game.programs.push_back(program);
+                }
+            } else if (choice.index >= 0) {
+                auto game = std::make_shared<Game>();
+                game->started = std::move(started);
+                const auto chosen = static_cast<std::size_t>(choice.index);
+                const std::string executable = Join(folder, listing.programs[chosen].name);
                 if (!knownPaths.contains(executable) && offered.insert(executable).second) {
-                    const std::string name = folderName.empty() ? std::string(Stem(listing.programs[std::size_t(chosen)].name))
-                                                                : folderName;
-                    candidates.push_back(MakeCandidate(folder, listing, static_cast<std::size_t>(chosen), name, knownPaths));
+                    const std::string name = folderName.empty() ? std::string(Stem(listing.programs[chosen].name)) : folderName;
+                    candidates.push_back(MakeCandidate(folder, listing, chosen, name, knownPaths));
+                    candidates.back().reason = choice.reason;
+                    game->candidate = candidates.size() - 1;
                     ++state.candidates;
                 }
+                gameBelow = std::move(game);
+                below.clear();
+            }
+            for (auto it = listing.subfolders.rbegin(); it != listing.subfolders.rend(); ++it) {
+                PathParts parts;
+                if (gameBelow) {
+                    parts = below;
+                    parts.push_back(UpperAscii(it->filename().string()));
+                }
+                pending.push_back({*it, gameBelow, std::move(parts)});
             }
             report(false);
         }

@@ -14,6 +14,16 @@
 
 #include "core/Catalog.h"
 
+// Why the scan took a folder's program (the import dialog says it in words).
+enum class ChoiceReason {
+    Given,            // a program file given itself (chosen in a dialog, dropped)
+    GogGame,          // read from a GOG game's info file
+    Launcher,         // the game's own start file: a batch file that starts one of its programs
+    OnlyProgram,      // the folder's only program that is no helper
+    NamedLikeFolder,  // named like its folder
+    FirstOfKind,      // .EXE before .COM before .BAT, then the largest
+};
+
 // A proposed catalog entry for a program found on disk.
 struct ProgramCandidate {
     std::string folder;      // the folder holding the program
@@ -29,14 +39,15 @@ struct ProgramCandidate {
     Kind kind = Kind::Program;
     bool ticked = true;   // offered ticked in the import dialog
     std::string options;  // the entry's DOSBox options file to write on import; empty: none
+    ChoiceReason reason = ChoiceReason::Given;
 
     bool operator==(const ProgramCandidate&) const = default;
 };
 
 // A program file: .exe, .com or .bat in any letter case.
 bool IsDosProgramName(std::string_view fileName);
-// A setup, sound-setup, uninstall or read-me program that never serves as the main program:
-// SETUP, INSTALL, INSTALLER, UNINST*, CONFIG, SETSOUND, SOUND*, CATALOG, README (any case).
+// A name of the table of what games ship beside their program (ProgramRoleTable: DOS extenders,
+// set-up and sound set-up programs, order forms, read-me viewers, uninstallers), in any case.
 bool IsHelperProgramName(std::string_view fileName);
 // A name that says nothing about the program (GAME.EXE, START.BAT, ...); the folder names it.
 bool IsGenericProgramName(std::string_view fileName);
@@ -44,13 +55,23 @@ bool IsGenericProgramName(std::string_view fileName);
 struct ProgramFile {
     std::string name;  // file name without folder
     std::uintmax_t size = 0;
+    bool launcher = false;  // a batch file that starts another program of the game (LaunchersOf)
 };
 
-// The main program among a folder's files (index into programs), or -1 when it has none but
-// helpers. Rules, in order: helpers are skipped; a name matching the folder's name wins (the
+struct ProgramChoice {
+    int index = -1;  // into the programs; -1 when none
+    ChoiceReason reason = ChoiceReason::FirstOfKind;
+};
+
+// The main program among a folder's files, or none when it has only helpers. Rules, in order:
+// helpers are skipped (a helper row that may be a program of its own, such as LIST, is taken
+// only when nothing else is there); a launcher wins; a name matching the folder's name wins (the
 // whole name, or its letters and digits cut to 8 characters as DOS names are); then .EXE before
 // .COM before .BAT; then the largest file; then the name in list order.
-int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile>& programs);
+ProgramChoice ChooseProgram(std::string_view folderName, const std::vector<ProgramFile>& programs);
+inline int ChooseMainProgram(std::string_view folderName, const std::vector<ProgramFile>& programs) {
+    return ChooseProgram(folderName, programs).index;
+}
 
 // The entry proposed for one program file: named after the file without its extension (after the
 // folder when the file's name is generic), with the icon and manual of its folder. Entries of the
@@ -63,8 +84,14 @@ struct ScanProgress {
 };
 
 // Walks the given folders and their subfolders (symbolic links to folders are not followed) and
-// gives one candidate per folder that holds a main program, named after the folder; the given
-// program files give a candidate each. A folder holding a GOG info file (goggame-<digits>.info)
+// gives one candidate per game folder that holds a main program, named after the folder; the
+// given program files give a candidate each. The batch files at a folder's top (only those, each
+// only its first BatchFileReadLimit bytes) are read for the programs they start: one that starts
+// another program of the folder or of its subfolders is the game's launcher (ProgramFile).
+// A subfolder of a game's folder is part of that game, not a game of its own, when a batch file
+// at the game's top starts one of its programs, or when it has no launcher and no program
+// named like it; its programs join the game's choice list. A subfolder with a launcher, or a
+// program named like it, that no batch file of the game starts, is a game of its own. A folder holding a GOG info file (goggame-<digits>.info)
 // that describes a game gives that game's entries (ReadGogGame) and is not walked further; the
 // same info file, reached twice (a link, overlapping folders, the info file given itself), is read
 // once. A program whose path is in `known` is not offered again;

@@ -132,8 +132,8 @@ void CatalogDocument::putEntry(const CatalogEntry& entry, const Show& show) {
     record([entry, groupName = catalog_.groups[std::size_t(entry.groupIndex)]](Catalog& c) { PutEntry(c, entry, groupName); });
 }
 
-void CatalogDocument::changeEntry(std::size_t position, const CatalogEntry& changed, const Show& show) {
-    const CatalogEntry before = catalog_.entries[position];  // a copy: the change moves the texts
+CatalogEntry CatalogDocument::changeInPlace(std::size_t position, const CatalogEntry& changed) {
+    CatalogEntry before = catalog_.entries[position];  // a copy: the change moves the texts
     catalog_.ChangeEntry(position, changed);  // no name check: two entries may now share a name
     // The entry's own files are kept under its name and program: they follow an edit of either.
     const EntryFolderMove moved =
@@ -149,9 +149,30 @@ void CatalogDocument::changeEntry(std::size_t position, const CatalogEntry& chan
                         .arg(Local(moved.from), Local(moved.to), Local(moved.errorText)));
     if (moved.outcome != EntryFolderMove::Unchanged)
         emit entryRenamed(before.name, before.pathToExecutable, changed.name, changed.pathToExecutable);
+    return before;
+}
+
+void CatalogDocument::changeEntry(std::size_t position, const CatalogEntry& changed, const Show& show) {
+    const CatalogEntry before = changeInPlace(position, changed);
     if (show) show();
     record([before, changed, groupName = catalog_.groups[std::size_t(changed.groupIndex)]](Catalog& c) {
         ChangeEntryOf(c, before.name, before.pathToExecutable, changed, groupName);
+    });
+}
+
+void CatalogDocument::changeEntries(const std::vector<std::pair<std::size_t, CatalogEntry>>& changes, const Show& show) {
+    if (changes.empty()) return;
+    struct Step {
+        CatalogEntry before, changed;
+        std::string groupName;
+    };
+    std::vector<Step> steps;
+    steps.reserve(changes.size());
+    for (const auto& [position, changed] : changes)
+        steps.push_back(Step{changeInPlace(position, changed), changed, catalog_.groups[std::size_t(changed.groupIndex)]});
+    if (show) show();
+    record([steps = std::move(steps)](Catalog& c) {
+        for (const Step& step : steps) ChangeEntryOf(c, step.before.name, step.before.pathToExecutable, step.changed, step.groupName);
     });
 }
 

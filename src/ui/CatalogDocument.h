@@ -101,6 +101,8 @@ public:
     // The changes. Each changes the catalog, calls `show`, records the change and saves.
     void putEntry(const CatalogEntry& entry, const Show& show = {});  // overwrites the entry of that name
     void changeEntry(std::size_t position, const CatalogEntry& changed, const Show& show = {});
+    // Several entries changed at once (their positions stay), saved once.
+    void changeEntries(const std::vector<std::pair<std::size_t, CatalogEntry>>& changes, const Show& show = {});
     void deleteEntry(std::size_t position, const Show& show = {});
     void addEntries(const std::vector<CatalogEntry>& entries, int group, const Show& show = {});
     void renameGroup(int group, const std::string& name, const Show& show = {});
@@ -134,6 +136,8 @@ signals:
     void targetGone(const QString& what);
 
 private:
+    // Changes one entry and moves its folder, not yet recorded; the entry as it was.
+    CatalogEntry changeInPlace(std::size_t position, const CatalogEntry& changed);
     void record(Replay replay);
     bool writeNow();
     bool reload();

@@ -58,6 +58,12 @@ public:
     // Marks the listed entries that have their own DOSBox options (a folder beside the catalog
     // that holds more than the game library's files).
     void refreshEntryMarks();
+    // Fills the list anew, the selection and the place in it kept: after the places of programs
+    // on this machine changed (their icons and ghosted look with them).
+    void refill() {
+        noteShownPlace();
+        showReloaded();
+    }
     // Selects the list item of the record at this catalog position, when it is listed.
     void selectEntryAt(std::size_t position);
 

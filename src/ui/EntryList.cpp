@@ -162,7 +162,8 @@ void EntryListModel::setOptionKeys(std::set<std::string> keys) {
 // Settles the icon of a row of the records when that needs no decoding; otherwise has its file
 // read on the worker (once) and leaves the row pending with NOICON.
 void EntryListModel::settleIcon(Row& row) const {
-    const std::string_view path = source_.Text(row.ref, IconField);
+    const std::string hostIcon = hostPath(source_.Text(row.ref, IconField));
+    const std::string_view path = hostIcon;
     int image = 0;
     if (!path.empty()) {
         const auto seen = pathImages_.find(path);
@@ -212,7 +213,7 @@ int EntryListModel::imageAt(int row) const {
         settleIcon(item);
         if (item.flags & IconPending) {
             // asked for outright: read here and now
-            const std::string path(source_.Text(item.ref, IconField));
+            const std::string path = hostPath(source_.Text(item.ref, IconField));
             const int image = icons_.load(path);
             item.image = image <= MostImages ? image : 0;
             pathImages_[path] = item.image;
@@ -225,7 +226,7 @@ int EntryListModel::imageAt(int row) const {
 bool EntryListModel::isGhosted(int row) const {
     Row& item = rows_[static_cast<std::size_t>(row)];
     if (item.flags & GhostPending) {
-        const bool missing = !FileExists(std::string(textAt(row, 1)));
+        const bool missing = !FileExists(hostPath(textAt(row, 1)));
         item.flags = (item.flags & ~static_cast<std::uint32_t>(GhostPending | Ghosted)) | (missing ? std::uint32_t(Ghosted) : 0u);
     }
     return (item.flags & Ghosted) != 0;

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/Catalog.h"
+#include "core/PathMap.h"
 #include "core/FileIO.h"
 
 #include <QAbstractTableModel>
@@ -97,6 +98,9 @@ public:
     // order. Sorts only when told to; selections and other kept indexes follow their rows.
     void sortRows(int column, bool descending);
     // Waits until no icon file is being read any more (the results arrive as events).
+    // This machine's places of folders the catalog names as another machine has them: the icons
+    // and the ghosted look follow them.
+    void setPathMap(const PathMap* map) { pathMap_ = map; }
     void waitForIconReads();
     // The keys of the entries that have their own options folder; the rows' marks follow.
     void setOptionKeys(std::set<std::string> keys);
@@ -158,6 +162,10 @@ private:
     mutable std::unordered_set<std::string> reading_;  // icon files being read on the worker
     mutable int waitingLow_ = INT_MAX;  // the rows shown with NOICON while their icon was read
     mutable int waitingHigh_ = -1;
+    std::string hostPath(std::string_view path) const {
+        return pathMap_ != nullptr && !pathMap_->empty() ? pathMap_->Apply(path) : std::string(path);
+    }
+    const PathMap* pathMap_ = nullptr;
     mutable QThreadPool iconReader_;
     std::set<std::string> optionKeys_;
     std::set<std::string> runningKeys_;

@@ -55,7 +55,7 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
     : QDialog(owner), candidates_(std::move(candidates)) {
     setObjectName(QStringLiteral("importDialog"));
     setWindowTitle(QStringLiteral("Import Programs"));
-    resize(640, 420);
+    resize(820, 420);
 
     introLabel = new QLabel(this);
     introLabel->setObjectName(QStringLiteral("introLabel"));
@@ -64,10 +64,11 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
     introLabel->setText(found + QStringLiteral(" Tick the ones to add; double-click a name or a program to change it."));
     introLabel->setWordWrap(true);
 
-    candidatesTable = new QTableWidget(static_cast<int>(candidates_.size()), 4, this);
+    candidatesTable = new QTableWidget(static_cast<int>(candidates_.size()), 5, this);
     candidatesTable->setObjectName(QStringLiteral("candidatesTable"));
     candidatesTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Program"), QStringLiteral("Folder"), QStringLiteral("Kind")});
+        {QStringLiteral("Name"), QStringLiteral("Program"), QStringLiteral("Folder"), QStringLiteral("Kind"),
+                                                QStringLiteral("Why")});
     candidatesTable->verticalHeader()->hide();
     candidatesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     candidatesTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -78,6 +79,7 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
     candidatesTable->setColumnWidth(NameColumn, 200);
     candidatesTable->setColumnWidth(ProgramColumn, 130);
     candidatesTable->setColumnWidth(KindColumn, 90);
+    candidatesTable->setColumnWidth(WhyColumn, 170);
     for (std::size_t i = 0; i < candidates_.size(); ++i) {
         const ProgramCandidate& c = candidates_[i];
         const int row = static_cast<int>(i);
@@ -105,6 +107,12 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
         if (!kind.isEmpty())
             kindItem->setToolTip(QStringLiteral("Runs with the DOSBox settings and start lines of its GOG folder"));
         candidatesTable->setItem(row, KindColumn, kindItem);
+        const QString why = reasonText(c);
+        auto* whyItem = new QTableWidgetItem(why);
+        whyItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        candidatesTable->setItem(row, WhyColumn, whyItem);
+        name->setToolTip(why);
+        program->setToolTip(why);
     }
     connect(candidatesTable, &QTableWidget::itemChanged, this, &ImportDialog::updateOkButton);
 
@@ -148,6 +156,21 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
     candidatesTable->setFocus();
     if (candidatesTable->rowCount() > 0) candidatesTable->setCurrentCell(0, NameColumn);
     updateOkButton();
+}
+
+QString ImportDialog::reasonText(const ProgramCandidate& candidate) {
+    switch (candidate.reason) {
+    case ChoiceReason::Given: return QStringLiteral("the program you chose");
+    case ChoiceReason::GogGame: return QStringLiteral("from the GOG game's info file");
+    case ChoiceReason::Launcher: return QStringLiteral("the game's own start file");
+    case ChoiceReason::OnlyProgram: return QStringLiteral("the only program");
+    case ChoiceReason::NamedLikeFolder: return QStringLiteral("named like its folder");
+    case ChoiceReason::FirstOfKind: break;
+    }
+    const QString type = QFileInfo(Local(candidate.executable)).suffix().toUpper();
+    return type == QLatin1String("EXE") ? QStringLiteral("the largest .EXE")
+           : type == QLatin1String("COM") ? QStringLiteral("the largest .COM, no .EXE")
+                                          : QStringLiteral("the largest batch file");
 }
 
 void ImportDialog::chooseProgram(int row, int programIndex) {

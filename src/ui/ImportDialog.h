@@ -25,7 +25,9 @@ class ImportDialog final : public QDialog {
 
 public:
     // Column indexes of candidatesTable.
-    enum Column { NameColumn, ProgramColumn, FolderColumn, KindColumn };
+    enum Column { NameColumn, ProgramColumn, FolderColumn, KindColumn, WhyColumn };
+    // Why the scan took a candidate's program, in words (the Why column and the rows' tool tips).
+    static QString reasonText(const ProgramCandidate& candidate);
 
     ImportDialog(std::vector<ProgramCandidate> candidates, const QStringList& groups, const QString& group,
                  QWidget* owner = nullptr);

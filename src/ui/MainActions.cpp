@@ -133,6 +133,9 @@ MainActions::MainActions(QWidget* owner) {
     importFolderAction = makeAction(owner, "importFolderAction", "&Import Folder...",
                                     "Import Folder|Add the DOS programs found in a folder and its subfolders");
     importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    findMissingAction = makeAction(owner, "findMissingAction", "Find &Missing Programs...",
+                                   "Find Missing Programs|Find the programs of a catalog made on another machine by "
+                                   "pointing one of them to its place here");
     // In the filter field's context menu.
     filterFavouritesAction = makeAction(owner, "filterFavouritesAction", "&Favourites",
                                         "Favourites|Show the favourite entries of all groups (is:favourite)");
@@ -155,6 +158,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(importFolderAction);
+    file->addAction(findMissingAction);
     file->addSeparator();
     file->addAction(exitAction);
 

@@ -30,6 +30,7 @@
 #include "ui/GroupCommands.h"
 #include "ui/GroupTabBar.h"
 #include "ui/LibraryStore.h"
+#include "ui/MissingPrograms.h"
 #include "ui/MainActions.h"
 #include "ui/PicturesPane.h"
 #include "ui/PicturesSide.h"
@@ -68,6 +69,12 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     import_ = new ProgramImport(this);
     createActions();
     createWidgets();
+    // Made after the list, so that it outlives it: the list asks for this machine's paths until
+    // it is gone.
+    missing_ = new MissingPrograms(*document_, LibraryStore::machineName(), this);
+    missing_->load();
+    runner_->setPathMap(&missing_->map());
+    view_->list().model().setPathMap(&missing_->map());
     entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, *library_, dosboxSettings_, *runner_);
     groupCommands_ = new GroupCommands(this, *document_, *view_, *filter_);
     connectParts();
@@ -204,6 +211,8 @@ void MainWindow::connectParts() {
     connect(recorder_, &PlayRecorder::runEnded, savedGames_, &SavedGames::runEnded);
     connect(savedGames_, &SavedGames::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
     connect(entryCommands_, &EntryCommands::savedGamesRequested, savedGames_, &SavedGames::showDialog);
+    connect(actions_->findMissingAction, &QAction::triggered, this, [this] { missing_->find(this); });
+    connect(missing_, &MissingPrograms::pathsChanged, view_, &CatalogView::refill);
     connect(recorder_, &PlayRecorder::runningChanged, this, [this] {
         view_->list().model().setRunningKeys(recorder_->runningKeys());
         const QString text = recorder_->runningText();

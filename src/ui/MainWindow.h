@@ -38,6 +38,7 @@ class GroupCommands;
 class LibraryStore;
 class PlayRecorder;
 class SavedGames;
+class MissingPrograms;
 class MainActions;
 class PicturesPane;
 class PicturesSide;
@@ -176,6 +177,7 @@ private:
     LibraryStore* library_ = nullptr;
     PlayRecorder* recorder_ = nullptr;
     SavedGames* savedGames_ = nullptr;
+    MissingPrograms* missing_ = nullptr;
     QLabel* runningLabel_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<ProgramRunner> runner_;

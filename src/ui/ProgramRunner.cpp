@@ -66,6 +66,7 @@ void ProgramRunner::runEntry(const std::string& name, const std::string& executa
         DosboxLaunchInputs inputs = launchInputs(locations_, settings_, versionQuery());
         inputs.catalogFile = locations_.catalogFile;
         inputs.entryName = name;
+        inputs.pathMap = pathMap_;
         BeforeStart beforeStart;
         if (runStarting_)
             beforeStart = [&](const std::vector<std::string>& folders) { runStarting_(name, executable, folders); };
@@ -83,6 +84,7 @@ std::optional<std::vector<std::string>> ProgramRunner::mountedFolders(QWidget* o
         DosboxLaunchInputs inputs = launchInputs(locations_, settings_, versionQuery());
         inputs.catalogFile = locations_.catalogFile;
         inputs.entryName = name;
+        inputs.pathMap = pathMap_;
         return EntryMountedFolders(inputs, executable);
     } catch (const std::exception& error) {
         showApplicationError(owner, Local(error.what()));
@@ -99,7 +101,8 @@ void ProgramRunner::runDosbox() {
     }
 }
 
-void ProgramRunner::openManual(const std::string& manual) {
+void ProgramRunner::openManual(const std::string& stored) {
+    const std::string manual = pathMap_ != nullptr && !pathMap_->empty() ? pathMap_->Apply(stored) : stored;
     if (FileExists(manual))
         opener().OpenDocument(manual);
     else

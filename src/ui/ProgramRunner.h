@@ -13,6 +13,7 @@
 #include "core/DosboxSettings.h"
 #include "core/DosboxVariant.h"
 #include "core/FileLocations.h"
+#include "core/PathMap.h"
 #include "core/ProcessInterfaces.h"
 
 class QWidget;
@@ -24,6 +25,8 @@ public:
 
     // Starters of other programs; the real ones serve while none is set.
     void setDetachedStarter(DetachedStarter* starter) { starter_ = starter; }
+    // This machine's places of folders the catalog names as another machine has them.
+    void setPathMap(const PathMap* map) { pathMap_ = map; }
     void setConsoleRunner(ConsoleRunner* runner) { runner_ = runner; }
     void setDocumentOpener(DocumentOpener* opener) { opener_ = opener; }
     void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
@@ -60,6 +63,7 @@ private:
     QWidget* owner_;
     const FileLocations& locations_;
     const DosboxSettings& settings_;
+    const PathMap* pathMap_ = nullptr;
     DetachedStarter* starter_ = nullptr;
     ConsoleRunner* runner_ = nullptr;
     DocumentOpener* opener_ = nullptr;

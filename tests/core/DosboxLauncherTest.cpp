@@ -431,6 +431,21 @@ TEST_F(DosboxLauncherOptionsTest, EntryWithoutAFolderRunsAsBefore) {
     EXPECT_TRUE(sink_.messages.empty());
 }
 
+// A catalog from another machine: the program is run from its place here, and its options are
+// still the ones kept under the path the catalog holds.
+TEST_F(DosboxLauncherOptionsTest, ThisMachinesPlaceOfTheProgramKeepsItsOptions) {
+    AddDosbox();
+    AddFolderConfig();
+    WriteOptions("[DOSBox]\nmemsize = 8\n");
+    PathMap map;
+    map.Add(PathChange{"/games/", "/here/dos/"});
+    inputs_.pathMap = &map;
+    ASSERT_TRUE(Run());
+    const std::string config = Slurp(RunConfigFile());
+    EXPECT_NE(config.find("mount C \"/here/dos/keen\"\r\n"), std::string::npos) << config;
+    EXPECT_NE(config.find("memsize=8\r\n"), std::string::npos) << config;
+}
+
 TEST_F(DosboxLauncherOptionsTest, HandWrittenFragmentIsApplied) {
     AddDosbox();
     AddFolderConfig();

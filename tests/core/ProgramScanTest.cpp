@@ -48,6 +48,7 @@ struct ScanCase {
     std::vector<std::string> files;
     std::vector<std::string> known;  // relative paths already in the catalog
     std::vector<std::string> expected;
+    std::vector<std::pair<std::string, std::string>> texts = {};  // files with their bytes
 };
 
 class ScanTable : public testing::TestWithParam<ScanCase> {};
@@ -58,6 +59,7 @@ TEST_P(ScanTable, GivesOneCandidatePerProgramFolder) {
     const fs::path root = folder.Path() / "games";
     fs::create_directories(root);
     MakeTree(root, c.files);
+    for (const auto& [file, text] : c.texts) std::ofstream(root / file, std::ios::binary) << text;
     std::set<std::string> known;
     for (const std::string& k : c.known) known.insert((root / k).string());
     const std::atomic<bool> cancel = false;
@@ -89,8 +91,48 @@ const ScanCase scanCases[] = {
      {"tie/TIE.EXE", "tie/SOUND/SETSOUND.EXE", "tie/SOUND/INSTALL.BAT", "setuponly/SETUP.EXE", "empty/", "docs/README.TXT"},
      {},
      {"tie | tie/TIE.EXE |  | "}},
-    {"nested program folders give their own, in name order",
-     {"z/Z.EXE", "a/A.EXE", "a/extra/EDIT.EXE"}, {}, {"a | a/A.EXE |  | ", "extra | a/extra/EDIT.EXE |  | ", "z | z/Z.EXE |  | "}},
+    {"nested program folders named like their programs give their own, in name order",
+     {"z/Z.EXE", "a/A.EXE", "a/extra/EXTRA.EXE"}, {}, {"a | a/A.EXE |  | ", "extra | a/extra/EXTRA.EXE |  | ", "z | z/Z.EXE |  | "}},
+    // Games as their makers shipped them.
+    {"a DOS/4GW game: the extender and its kin are never the game, however large",
+     {"Star Raid Demo/DOS4GW.EXE:2500", "Star Raid Demo/PMODEW.EXE:900", "Star Raid Demo/STARRAID.EXE:400",
+      "Star Raid Demo/SETSOUND.EXE:600", "Star Raid Demo/ORDER.EXE:700", "Star Raid Demo/README.EXE:800"},
+     {},
+     {"Star Raid Demo | Star Raid Demo/STARRAID.EXE |  | "}},
+    {"a game with its set-up, installer and uninstaller",
+     {"tunnel/SETUP.EXE:900", "tunnel/INSTALL.EXE:900", "tunnel/UNWISE.EXE:900", "tunnel/TUNNELS.EXE:10"}, {},
+     {"tunnel | tunnel/TUNNELS.EXE |  | "}},
+    {"the batch file a game ships to start itself wins over a larger program named like the folder",
+     {"cave/CAVE.EXE:10", "cave/CAVERUN.EXE:99", "cave/CAVE.BAT", "cave/SND.BAT"}, {},
+     {"cave | cave/CAVE.BAT |  | "},
+     {{"cave/CAVE.BAT", "@echo off\r\ncaverun /nosound %1\r\n"}, {"cave/SND.BAT", "setsound\r\n"}}},
+    {"a batch file that starts only a helper, or nothing of the folder, is no launcher",
+     {"cave/CAVERUN.EXE:99", "cave/SND.BAT", "cave/MEM.BAT"}, {},
+     {"cave | cave/CAVERUN.EXE |  | "},
+     {{"cave/SND.BAT", "setsound\r\n"}, {"cave/MEM.BAT", "mem /c\r\nmem\r\n"}}},
+    {"a launcher that starts the game's program in its subfolder takes the subfolder in",
+     {"Moon Base/GO.BAT", "Moon Base/GAME/MOONBASE.EXE", "Moon Base/GAME/GAME.EXE:99"}, {},
+     {"Moon Base | Moon Base/GO.BAT |  | "},
+     {{"Moon Base/GO.BAT", "@echo off\r\ncd game\r\nmoonbase\r\ncd ..\r\n"}}},
+    {"a launcher written for the game's place on a DOS disk",
+     {"keen/KEEN.BAT", "keen/KEEN4E.EXE:99"}, {}, {"keen | keen/KEEN.BAT |  | "},
+     {{"keen/KEEN.BAT", "c:\r\ncd \\games\\keen\r\nkeen4e\r\n"}}},
+    {"an extender started with the game's program is the game's start line",
+     {"rally/RALLYE.EXE:10", "rally/DOS4GW.EXE:99", "rally/R.BAT"}, {}, {"rally | rally/R.BAT |  | "},
+     {{"rally/R.BAT", "dos4gw rallye.exe\r\n"}}},
+    {"a subfolder holding the game's second program, with no launcher or name of its own, is part of it",
+     {"hocus/HOCUS.EXE", "hocus/EDITOR/LEVELED.EXE", "hocus/EDITOR/DATA/", "hocus/MUSIC/TRACKS.DAT"}, {},
+     {"hocus | hocus/HOCUS.EXE |  | "}},
+    {"a subfolder that the game's batch file starts is part of it, even named like its folder",
+     {"duo/DUO.EXE", "duo/PLAY.BAT", "duo/PART2/PART2.EXE"}, {}, {"duo | duo/PLAY.BAT |  | "},
+     {{"duo/PLAY.BAT", "duo\r\nif errorlevel 2 goto end\r\ncd part2\r\npart2\r\n:end\r\n"}}},
+    {"a folder holding two games, and a program already known still owns its subfolders",
+     {"shareware/alpha/ALPHA.EXE", "shareware/alpha/DOS4GW.EXE:99", "shareware/beta/BETA.COM",
+      "shareware/beta/SETUP.EXE", "old/OLD.EXE", "old/TOOLS/FIX.EXE"},
+     {"old/OLD.EXE"},
+     {"alpha | shareware/alpha/ALPHA.EXE |  | ", "beta | shareware/beta/BETA.COM |  | "}},
+    {"a file viewer alone is a program of its own", {"tools/LIST.COM", "tools/SETUP.EXE"}, {},
+     {"tools | tools/LIST.COM |  | "}},
     {"a program already in the catalog is not offered again",
      {"old/OLD.EXE", "new/NEW.EXE"}, {"old/OLD.EXE"}, {"new | new/NEW.EXE |  | "}},
     {"files that are no programs", {"x/X.TXT", "x/XEXE", "x/.exe", "x/exe.zip"}, {}, {}},
@@ -120,6 +162,33 @@ TEST(ProgramScan, ChoiceListHoldsTheOtherProgramsButNotKnownOnes) {
     EXPECT_EQ(found[0].name, "g");  // a trailing separator still names the folder
     EXPECT_EQ(found[0].programs, (std::vector<std::string>{(root / "G.EXE").string(), (root / "SETUP.EXE").string(),
                                                            (root / "TOOL.COM").string()}));
+}
+
+TEST(ProgramScan, PartsOfAGameJoinItsChoiceListAndEachCandidateSaysWhy) {
+    TempFolder folder;
+    const fs::path root = folder.Path();
+    MakeTree(root, {"games/hocus/HOCUS.EXE", "games/hocus/SETUP.EXE", "games/hocus/EDITOR/LEVELED.EXE",
+                    "games/hocus/EDITOR/README.EXE", "games/cave/CAVERUN.EXE", "games/cave/CAVE.BAT",
+                    "games/tools/LIST.COM", "games/w/SMALL.EXE:10", "games/w/BIG.EXE:20", "games/w/W.COM"});
+    std::ofstream(root / "games/cave/CAVE.BAT", std::ios::binary) << "caverun\r\n";
+    const std::atomic<bool> cancel = false;
+    std::vector<std::string> got;
+    for (const ProgramCandidate& c : ScanForPrograms({(root / "games").string()}, {}, cancel)) {
+        std::string line = c.name + " " + std::to_string(static_cast<int>(c.reason)) + ":";
+        for (const std::string& program : c.programs) line += " " + Relative(root / "games", program);
+        got.push_back(line);
+    }
+    const auto why = [](ChoiceReason r) { return std::to_string(static_cast<int>(r)); };
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "cave " + why(ChoiceReason::Launcher) + ": cave/CAVE.BAT cave/CAVERUN.EXE",
+                       "hocus " + why(ChoiceReason::NamedLikeFolder) +
+                           ": hocus/HOCUS.EXE hocus/SETUP.EXE hocus/EDITOR/LEVELED.EXE hocus/EDITOR/README.EXE",
+                       "tools " + why(ChoiceReason::OnlyProgram) + ": tools/LIST.COM",
+                       "w " + why(ChoiceReason::NamedLikeFolder) + ": w/W.COM w/BIG.EXE w/SMALL.EXE",
+                   }));
+    const auto dropped = ScanForPrograms({(root / "games/w/BIG.EXE").string()}, {}, cancel);
+    ASSERT_EQ(dropped.size(), 1u);
+    EXPECT_EQ(dropped[0].reason, ChoiceReason::Given);
 }
 
 TEST(ProgramScan, GivenFilesGiveOneCandidateEachAndOverlapsCountOnce) {

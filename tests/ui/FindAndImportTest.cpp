@@ -476,6 +476,38 @@ private slots:
         QCOMPARE(listCaptionList(*window), (QStringList{"Alpha", "Beta", "Doom", "Keen"}));
     }
 
+    // Each row says why its program was taken, in its Why column and as the tool tip of its name
+    // and program; a row ticked by the scan stays ticked.
+    void importDialogSaysWhyEachProgramWasChosen() {
+        const struct {
+            ChoiceReason reason;
+            const char* program;
+            QString why;
+        } rows[] = {{ChoiceReason::Launcher, "/g/cave/CAVE.BAT", QStringLiteral("the game's own start file")},
+                    {ChoiceReason::OnlyProgram, "/g/tools/LIST.COM", QStringLiteral("the only program")},
+                    {ChoiceReason::NamedLikeFolder, "/g/hocus/HOCUS.EXE", QStringLiteral("named like its folder")},
+                    {ChoiceReason::FirstOfKind, "/g/w/BIG.EXE", QStringLiteral("the largest .EXE")},
+                    {ChoiceReason::FirstOfKind, "/g/c/BIG.COM", QStringLiteral("the largest .COM, no .EXE")},
+                    {ChoiceReason::Given, "/g/x/X.EXE", QStringLiteral("the program you chose")},
+                    {ChoiceReason::GogGame, "/g/q/GAME.BAT", QStringLiteral("from the GOG game's info file")}};
+        std::vector<ProgramCandidate> candidates;
+        for (const auto& r : rows) {
+            ProgramCandidate c;
+            c.name = "n";
+            c.executable = r.program;
+            c.programs = {r.program};
+            c.reason = r.reason;
+            candidates.push_back(c);
+        }
+        ImportDialog dialog(candidates, {}, QString());
+        for (int row = 0; row < static_cast<int>(std::size(rows)); ++row) {
+            QCOMPARE(dialog.candidatesTable->item(row, ImportDialog::WhyColumn)->text(), rows[row].why);
+            QCOMPARE(dialog.candidatesTable->item(row, ImportDialog::NameColumn)->toolTip(), rows[row].why);
+            QCOMPARE(dialog.candidatesTable->item(row, ImportDialog::ProgramColumn)->toolTip(), rows[row].why);
+            QCOMPARE(dialog.candidatesTable->item(row, ImportDialog::NameColumn)->checkState(), Qt::Checked);
+        }
+    }
+
     // A GOG game folder: one line for the game, marked and ticked, one for its set-up task,
     // unticked; OK writes the game's options under the name given in the dialog.
     void dropGogFolderImportsTheGameWithItsOptions() {

@@ -8,11 +8,13 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
+#include "ui/MainWindow.h"
 #include "ui/SettingsDialog.h"
 
 namespace {
@@ -58,10 +60,11 @@ class SettingsDialogTest : public QObject {
     Q_OBJECT
 
     FakeDialogs answers_;
+    ModalHelpers modals_;
 
 private slots:
     void init() { answers_.clear(); }
-    void cleanup() { verifyDialogsSettled(answers_); }
+    void cleanup() { verifyDialogsSettled(answers_, modals_); }
 
     void showsAndReturnsTheOptions_data() {
         QTest::addColumn<DosboxSettings>("values");
@@ -177,6 +180,59 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dialog.folderEdit);
         TYPE_KEY(&dialog, Qt::Key_D, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), dialog.driveLetterCombo);
+    }
+
+    // The saved-game limits reach Quorvane.ini only once the user changed them: OK on the dialog
+    // as it opened leaves the file's bytes as they were (a file the program wrote holds the six
+    // keys already). "%1" in the file stands for the DOSBox folder; "typed" holds each field's
+    // values typed in turn (Alt and its letter, Ctrl+A, the digits), none for a field left alone.
+    void limitsWrittenOnlyOnceChanged_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("typed");  // largest file, most files, snapshots
+        QTest::addColumn<QByteArray>("written");  // empty: the bytes before
+        const QByteArray six = "[Preferences]\r\nLeft=10\r\nDOSBoxFolder=%1\r\nDriveLetter=C\r\nFullScreen=1\r\n"
+                               "KeepFullscreenAspect=1\r\nHideConsole=0\r\nAutoClose=1\r\n";
+        const QByteArray other = "\r\n[Other]\r\nA=1\r\n";
+        QTest::newRow("nothing changed") << six + other << QStringList{"", "", ""} << QByteArray();
+        QTest::newRow("a default in the file stays") << six + "SavedSnapshots=30\r\n" + other
+                                                     << QStringList{"", "", ""} << QByteArray();
+        QTest::newRow("changed and back") << six + other << QStringList{"12 64", "", "7 30"} << QByteArray();
+        QTest::newRow("one changed") << six + other << QStringList{"", "", "12"}
+                                     << six + "SavedSnapshots=12\r\n" + other;
+        QTest::newRow("all changed") << six + other << QStringList{"16", "500", "5"}
+                                     << six + "SaveFileMegabytes=16\r\nSaveFolderFiles=500\r\nSavedSnapshots=5\r\n" + other;
+        QTest::newRow("back to the default, in the file") << six + "SaveFileMegabytes=16\r\n" + other
+                                                          << QStringList{"64", "", ""}
+                                                          << six + "SaveFileMegabytes=64\r\n" + other;
+    }
+    void limitsWrittenOnlyOnceChanged() {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, typed);
+        QFETCH(QByteArray, written);
+        TestFolder folder;
+        const QByteArray dosbox = folder.makeFolder(QStringLiteral("DOSBox")).toLocal8Bit();
+        folder.writeRaw(QStringLiteral("Quorvane.ini"), file.replace("%1", dosbox));
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QByteArray before = folder.readRaw(QStringLiteral("Quorvane.ini"));
+
+        whenModalOpens<SettingsDialog>(modals_, [&](SettingsDialog& dialog) {
+            const Qt::Key letters[] = {Qt::Key_A, Qt::Key_O, Qt::Key_E};
+            QSpinBox* const spins[] = {dialog.saveFileSizeSpin, dialog.saveFolderFilesSpin, dialog.savedSnapshotsSpin};
+            for (int field = 0; field < 3; ++field) {
+                for (const QString& text : typed[field].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    TYPE_KEY(&dialog, letters[field], Qt::AltModifier);
+                    QCOMPARE(QApplication::focusWidget(), spins[field]);
+                    TYPE_KEY(&dialog, Qt::Key_A, Qt::ControlModifier);
+                    TYPE_TEXT(&dialog, text);
+                    QCOMPARE(spins[field]->value(), text.toInt());
+                }
+            }
+            TYPE_KEY(&dialog, Qt::Key_Return);
+        });
+        TRIGGER_ACTION(window, "settingsAction");
+        QCOMPARE(folder.readRaw(QStringLiteral("Quorvane.ini")), written.isEmpty() ? before : written.replace("%1", dosbox));
     }
 
     void whatTheFolderHolds() {
