@@ -1,5 +1,7 @@
 #include "ui/CatalogDocument.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -194,6 +196,21 @@ void CatalogDocument::addEntries(const std::vector<CatalogEntry>& entries, int g
     }
     if (show) show();
     record([entries, groupName = catalog_.groups[std::size_t(group)]](Catalog& c) { AddEntriesTo(c, entries, groupName); });
+}
+
+void CatalogDocument::addEntries(const std::vector<CatalogEntry>& entries, const Show& show) {
+    std::vector<std::pair<std::string, std::vector<CatalogEntry>>> byGroup;  // in the order the groups come
+    for (const CatalogEntry& entry : entries) {
+        catalog_.AddEntry(entry);
+        const std::string& name = catalog_.groups[std::size_t(entry.groupIndex)];
+        auto found = std::find_if(byGroup.begin(), byGroup.end(), [&](const auto& g) { return g.first == name; });
+        if (found == byGroup.end()) found = byGroup.insert(byGroup.end(), {name, {}});
+        found->second.push_back(entry);
+    }
+    if (show) show();
+    record([byGroup = std::move(byGroup)](Catalog& c) {
+        for (const auto& [name, groupEntries] : byGroup) AddEntriesTo(c, groupEntries, name);
+    });
 }
 
 void CatalogDocument::renameGroup(int group, const std::string& name, const Show& show) {

@@ -105,6 +105,8 @@ public:
     void changeEntries(const std::vector<std::pair<std::size_t, CatalogEntry>>& changes, const Show& show = {});
     void deleteEntry(std::size_t position, const Show& show = {});
     void addEntries(const std::vector<CatalogEntry>& entries, int group, const Show& show = {});
+    // The same, each entry into the group its groupIndex names (a valid group), saved once.
+    void addEntries(const std::vector<CatalogEntry>& entries, const Show& show = {});
     void renameGroup(int group, const std::string& name, const Show& show = {});
     void deleteGroup(int group, const Show& show = {});
     void moveGroup(int from, int to, const Show& show = {});

@@ -133,6 +133,9 @@ MainActions::MainActions(QWidget* owner) {
     importFolderAction = makeAction(owner, "importFolderAction", "&Import Folder...",
                                     "Import Folder|Add the DOS programs found in a folder and its subfolders");
     importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    importLibraryAction = makeAction(owner, "importLibraryAction", "Import &Library...",
+                                     "Import Library|Add the games of another launcher's library with their settings, "
+                                     "details and pictures");
     findMissingAction = makeAction(owner, "findMissingAction", "Find &Missing Programs...",
                                    "Find Missing Programs|Find the programs of a catalog made on another machine by "
                                    "pointing one of them to its place here");
@@ -158,6 +161,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(importFolderAction);
+    file->addAction(importLibraryAction);
     file->addAction(findMissingAction);
     file->addSeparator();
     file->addAction(exitAction);

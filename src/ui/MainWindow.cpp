@@ -29,6 +29,7 @@
 #include "ui/EntryListView.h"
 #include "ui/GroupCommands.h"
 #include "ui/GroupTabBar.h"
+#include "ui/LibraryImporter.h"
 #include "ui/LibraryStore.h"
 #include "ui/MissingPrograms.h"
 #include "ui/MainActions.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     view_->list().model().setPathMap(&missing_->map());
     entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, *library_, dosboxSettings_, *runner_);
     groupCommands_ = new GroupCommands(this, *document_, *view_, *filter_);
+    libraryImport_ = new LibraryImporter(this, *document_, *view_, *filter_, *library_);
     connectParts();
     actions_->buildMenus(menuBar(), this);
     view_->list().setContextMenu(actions_->entryMenu);
@@ -212,6 +214,8 @@ void MainWindow::connectParts() {
     connect(entryCommands_, &EntryCommands::savedGamesRequested, savedGames_, &SavedGames::showDialog);
     connect(actions_->findMissingAction, &QAction::triggered, this, [this] { missing_->find(this); });
     connect(missing_, &MissingPrograms::pathsChanged, view_, &CatalogView::refill);
+    connect(actions_->importLibraryAction, &QAction::triggered, libraryImport_, &LibraryImporter::open);
+    connect(libraryImport_, &LibraryImporter::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
     connect(recorder_, &PlayRecorder::runningChanged, this, [this] {
         view_->list().model().setRunningKeys(recorder_->runningKeys());
         const QString text = recorder_->runningText();

@@ -38,6 +38,7 @@ class GroupCommands;
 class LibraryStore;
 class PlayRecorder;
 class SavedGames;
+class LibraryImporter;
 class MissingPrograms;
 class MainActions;
 class PicturesPane;
@@ -178,6 +179,7 @@ private:
     PlayRecorder* recorder_ = nullptr;
     SavedGames* savedGames_ = nullptr;
     MissingPrograms* missing_ = nullptr;
+    LibraryImporter* libraryImport_ = nullptr;
     QLabel* runningLabel_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<ProgramRunner> runner_;
