@@ -37,7 +37,7 @@ LibraryPage* readPage(LibraryImportDialog& dialog, LibraryKind kind, const std::
         if (dialog.pages->widget(row) == page) dialog.kindList->setCurrentRow(row);
     page->folderEdit->setText(QString::fromStdString(root));
     page->readButton->click();
-    QTest::qWaitFor([page] { return !page->isReading(); }, 20000);
+    if (!QTest::qWaitFor([page] { return !page->isReading(); }, 20000)) qWarning("the library was not read in time");
     return page;
 }
 
@@ -149,7 +149,10 @@ private slots:
             ++reads;
             while (!release) QThread::msleep(5);
             LibraryRead read;
-            read.games.push_back(ImportedGame{.name = "Late", .program = "/x/LATE.EXE"});
+            ImportedGame late;
+            late.name = "Late";
+            late.program = "/x/LATE.EXE";
+            read.games.push_back(late);
             return read;
         });
         LibraryPage* page = dialog.currentPage();

@@ -1,0 +1,103 @@
+// An imported game of each kind runs in the real DOSBox with its mounts and settings: its batch
+// file, on the drive its library mounts, writes its name and DOS's MEM report, whose extended
+// memory follows the game's memsize=8 rather than the base configuration's 16.
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <filesystem>
+
+#include "helpers/FakeDialogs.h"
+#include "helpers/LibraryFixtures.h"
+#include "helpers/MainWindowKit.h"
+#include "shell/Processes.h"
+#include "ui/LibraryImportDialog.h"
+#include "ui/MainWindow.h"
+
+#ifndef _WIN32
+#include "../e2e/ProcessState.h"
+#endif
+
+Q_DECLARE_METATYPE(LibraryKind)
+
+class LibraryImportEndToEndTest : public QObject {
+    Q_OBJECT
+
+    FakeDialogs dialogs_;
+
+private slots:
+    void anImportedGameRuns_data() {
+        QTest::addColumn<LibraryKind>("kind");
+        QTest::newRow("LaunchBox / eXoDOS") << LibraryKind::LaunchBox;
+        QTest::newRow("D-Fend Reloaded") << LibraryKind::Dfend;
+    }
+    void anImportedGameRuns() {
+#ifdef _WIN32
+        QSKIP("uses the Linux DOSBox package");
+#else
+        QFETCH(LibraryKind, kind);
+        const QByteArray dosbox = qEnvironmentVariableIsEmpty("QV_DOSBOX") ? QByteArray("/usr/bin/dosbox")
+                                                                           : qgetenv("QV_DOSBOX");
+        if (!QFile::exists(QString::fromLocal8Bit(dosbox))) QSKIP("DOSBox is not installed");
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
+            if (qEnvironmentVariableIsEmpty(name)) qputenv(name, "dummy");
+        TestFolder folder;
+        qputenv("HOME", folder.makeFolder(QStringLiteral("home")).toLocal8Bit());
+        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
+        QVERIFY(QFile::link(QString::fromLocal8Bit(dosbox), dosboxFolder + QStringLiteral("/dosbox")));
+        folder.writeRaw(QStringLiteral("DOSBox/dosbox.conf"),
+                        "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n[dosbox]\r\nmemsize=16\r\n"
+                        "[cpu]\r\ncycles=max\r\n[mixer]\r\nnosound=true\r\n[autoexec]\r\n");
+        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("FullScreen=0"),
+                              QStringLiteral("KeepFullscreenAspect=0"), QStringLiteral("AutoClose=1")});
+        const LibraryFixture lib = makeLibrary(kind, folder.bytes(QStringLiteral("library")));
+        MainWindow window(folder.locations());
+        QtDetachedStarter starter;
+        window.programRunner().setDetachedStarter(&starter);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        TRIGGER_ACTION(window, "importLibraryAction");
+        auto* dialog = child<LibraryImportDialog>(window, "libraryImportDialog");
+        QVERIFY(dialog);
+        LibraryPage* page = dialog->page(kind);
+        dialog->kindList->setCurrentRow(kind == LibraryKind::LaunchBox ? 0 : 1);
+        page->folderEdit->setText(QString::fromStdString(lib.root));
+        page->readButton->click();
+        QTRY_VERIFY_WITH_TIMEOUT(page->gamesList->topLevelItemCount() == 3, 20000);
+        page->importButton->click();
+        QTRY_VERIFY(!child<LibraryImportDialog>(window, "libraryImportDialog"));
+
+        // The first game, in its own group, which the list shows.
+        // The window has the focus back once the dialog is gone.
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.entryList().selectRow(0);
+        window.entryList().currentView()->setFocus();
+        QTest::keyClick(window.entryList().currentView(), Qt::Key_Return);
+        const qint64 pid = starter.LastProcessId();
+        QVERIFY(pid > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!ProcessRunning(pid), 60000);
+        if (ProcessRunning(pid)) KillProcess(pid);
+        const auto written = [&](const char* name) {
+            for (const auto& e : std::filesystem::directory_iterator(lib.folders[0]))
+                if (QString::fromStdString(e.path().filename().string()).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    return readFileBytes(e.path().string());
+            return std::string();
+        };
+        QCOMPARE(QString::fromStdString(written("OUT.TXT")).trimmed(), QStringLiteral("alpha"));
+        const QString mem = QString::fromStdString(written("MEM.TXT"));
+        const QRegularExpressionMatch extended = QRegularExpression(QStringLiteral("(\\d+) Kb free extended")).match(mem);
+        QVERIFY2(extended.hasMatch(), qPrintable(mem));
+        const int kib = extended.captured(1).toInt();
+        QVERIFY2(kib > 6000 && kib <= 7168, qPrintable(mem));  // 8 MB, not 16
+#endif
+    }
+};
+
+QTEST_MAIN(LibraryImportEndToEndTest)
+#include "LibraryImportEndToEndTest.moc"
