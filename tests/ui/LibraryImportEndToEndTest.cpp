@@ -14,6 +14,7 @@
 #include "helpers/FakeDialogs.h"
 #include "helpers/LibraryFixtures.h"
 #include "helpers/MainWindowKit.h"
+#include "helpers/RealDosbox.h"
 #include "shell/Processes.h"
 #include "ui/LibraryImportDialog.h"
 #include "ui/MainWindow.h"
@@ -40,20 +41,10 @@ private slots:
         QSKIP("uses the Linux DOSBox package");
 #else
         QFETCH(LibraryKind, kind);
-        const QByteArray dosbox = qEnvironmentVariableIsEmpty("QV_DOSBOX") ? QByteArray("/usr/bin/dosbox")
-                                                                           : qgetenv("QV_DOSBOX");
-        if (!QFile::exists(QString::fromLocal8Bit(dosbox))) QSKIP("DOSBox is not installed");
-        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
-            if (qEnvironmentVariableIsEmpty(name)) qputenv(name, "dummy");
+        const QString dosbox = realDosbox();
+        if (dosbox.isEmpty()) QSKIP("DOSBox is not installed");
         TestFolder folder;
-        qputenv("HOME", folder.makeFolder(QStringLiteral("home")).toLocal8Bit());
-        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
-        QVERIFY(QFile::link(QString::fromLocal8Bit(dosbox), dosboxFolder + QStringLiteral("/dosbox")));
-        folder.writeRaw(QStringLiteral("DOSBox/dosbox.conf"),
-                        "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n[dosbox]\r\nmemsize=16\r\n"
-                        "[cpu]\r\ncycles=max\r\n[mixer]\r\nnosound=true\r\n[autoexec]\r\n");
-        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("FullScreen=0"),
-                              QStringLiteral("KeepFullscreenAspect=0"), QStringLiteral("AutoClose=1")});
+        QVERIFY(setUpRealDosbox(folder, dosbox));
         const LibraryFixture lib = makeLibrary(kind, folder.bytes(QStringLiteral("library")));
         MainWindow window(folder.locations());
         QtDetachedStarter starter;

@@ -10,6 +10,7 @@
 
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
+#include "helpers/RealDosbox.h"
 #include "shell/Processes.h"
 #include "core/EntryFolder.h"
 #include "core/PlayHistory.h"
@@ -31,25 +32,14 @@ private slots:
 #ifdef _WIN32
         QSKIP("uses the Linux DOSBox package");
 #else
-        const QByteArray dosbox = qEnvironmentVariableIsEmpty("QV_DOSBOX") ? QByteArray("/usr/bin/dosbox")
-                                                                           : qgetenv("QV_DOSBOX");
-        if (!QFile::exists(QString::fromLocal8Bit(dosbox))) QSKIP("DOSBox is not installed");
-        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
-            if (qEnvironmentVariableIsEmpty(name)) qputenv(name, "dummy");
+        const QString dosbox = realDosbox();
+        if (dosbox.isEmpty()) QSKIP("DOSBox is not installed");
 
         FakeDialogs dialogs;
         TestFolder folder;
-        QVERIFY(folder.isValid());
-        qputenv("HOME", folder.makeFolder(QStringLiteral("home")).toLocal8Bit());  // DOSBox keeps its files there
-        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
-        QVERIFY(QFile::link(QString::fromLocal8Bit(dosbox), dosboxFolder + QStringLiteral("/dosbox")));
-        folder.writeRaw(QStringLiteral("DOSBox/dosbox.conf"),
-                        "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n[dosbox]\r\nmemsize=16\r\n"
-                        "[cpu]\r\ncycles=max\r\n[mixer]\r\nnosound=true\r\n[autoexec]\r\n");
+        QVERIFY(setUpRealDosbox(folder, dosbox));
         folder.makeFolder(QStringLiteral("GAME"));
         folder.writeRaw(QStringLiteral("GAME/RUN.BAT"), "@ECHO OFF\r\nECHO %1>OUT.TXT\r\n");
-        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("FullScreen=0"),
-                              QStringLiteral("KeepFullscreenAspect=0"), QStringLiteral("AutoClose=1")});
         Catalog catalog;
         catalog.groups = {"DOS"};
         catalog.entries = {makeEntry("Batch", 0, folder.bytes(QStringLiteral("GAME/RUN.BAT")), "hello")};

@@ -13,6 +13,7 @@
 #include "core/SaveSnapshots.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
+#include "helpers/RealDosbox.h"
 #include "shell/Processes.h"
 #include "ui/MainWindow.h"
 #include "ui/SavedGames.h"
@@ -35,24 +36,13 @@ private slots:
 #ifdef _WIN32
         QSKIP("uses the Linux DOSBox package");
 #else
-        const QByteArray dosbox = qEnvironmentVariableIsEmpty("QV_DOSBOX") ? QByteArray("/usr/bin/dosbox")
-                                                                           : qgetenv("QV_DOSBOX");
-        if (!QFile::exists(QString::fromLocal8Bit(dosbox))) QSKIP("DOSBox is not installed");
-        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"})
-            if (qEnvironmentVariableIsEmpty(name)) qputenv(name, "dummy");
+        const QString dosbox = realDosbox();
+        if (dosbox.isEmpty()) QSKIP("DOSBox is not installed");
 
         TestFolder folder;
-        QVERIFY(folder.isValid());
-        qputenv("HOME", folder.makeFolder(QStringLiteral("home")).toLocal8Bit());  // DOSBox keeps its files there
-        const QString dosboxFolder = folder.makeFolder(QStringLiteral("DOSBox"));
-        QVERIFY(QFile::link(QString::fromLocal8Bit(dosbox), dosboxFolder + QStringLiteral("/dosbox")));
-        folder.writeRaw(QStringLiteral("DOSBox/dosbox.conf"),
-                        "[sdl]\r\nfullscreen=false\r\noutput=surface\r\n[dosbox]\r\nmemsize=16\r\n"
-                        "[cpu]\r\ncycles=max\r\n[mixer]\r\nnosound=true\r\n[autoexec]\r\n");
+        QVERIFY(setUpRealDosbox(folder, dosbox));
         folder.makeFolder(QStringLiteral("GAME"));
         folder.writeRaw(QStringLiteral("GAME/SAVE.BAT"), "@ECHO OFF\r\nECHO %1>>SAVE.DAT\r\n");
-        folder.writeSettings({"DOSBoxFolder=" + dosboxFolder, QStringLiteral("FullScreen=0"),
-                              QStringLiteral("KeepFullscreenAspect=0"), QStringLiteral("AutoClose=1")});
         const std::string program = folder.bytes(QStringLiteral("GAME/SAVE.BAT"));
         Catalog catalog;
         catalog.groups = {"DOS"};
