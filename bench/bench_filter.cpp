@@ -165,9 +165,12 @@ struct LibraryFixture {
     }
 };
 
+// Made at the first use; goes with the other fixture before the application.
+std::unique_ptr<LibraryFixture> sharedLibraryFixture;
+
 LibraryFixture& sharedLibrary() {
-    static LibraryFixture fixture;
-    return fixture;
+    if (!sharedLibraryFixture) sharedLibraryFixture = std::make_unique<LibraryFixture>();
+    return *sharedLibraryFixture;
 }
 
 // The baseline: the list filled with the 100,000 entries.
@@ -239,5 +242,8 @@ BENCHMARK(BM_WalkFolders)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // The window goes before the application.
-    return runBenchmarks<QApplication>(argc, argv, [] { sharedFixture.reset(); });
+    return runBenchmarks<QApplication>(argc, argv, [] {
+        sharedFixture.reset();
+        sharedLibraryFixture.reset();
+    });
 }
