@@ -21,7 +21,9 @@ PlayRecorder::PlayRecorder(std::string catalogFile, LibraryStore& library, QObje
     setObjectName(QStringLiteral("playRecorder"));
 }
 
-PlayRecorder::~PlayRecorder() = default;
+PlayRecorder::~PlayRecorder() {
+    if (pendingReader_.joinable()) pendingReader_.join();
+}
 
 std::string PlayRecorder::folderOf(const Run& run) const {
     return run.folder.empty() ? EntryFolderFor(catalogFile_, run.name, run.program) : run.folder;
@@ -42,7 +44,17 @@ void PlayRecorder::started(const std::string& name, const std::string& program, 
 }
 
 void PlayRecorder::takeOverPending() {
-    for (const PendingRun& pending : PendingRuns(catalogFile_, machine_)) {
+    if (pendingReader_.joinable()) return;  // once a start
+    pendingReader_ = std::thread([this, file = catalogFile_, machine = machine_] {
+        std::vector<PendingRun> pending = PendingRuns(file, machine);
+        QMetaObject::invokeMethod(this, [this, pending = std::move(pending)] { takeOver(pending); }, Qt::QueuedConnection);
+    });
+}
+
+void PlayRecorder::takeOver(const std::vector<PendingRun>& found) {
+    for (const PendingRun& pending : found) {
+        // A run started here while the look went on left its marker already: it is watched.
+        if (std::any_of(runs_.begin(), runs_.end(), [&pending](const Run& r) { return r.key == pending.key; })) continue;
         Run run;
         run.key = pending.key;
         run.folder = pending.folder;
@@ -54,6 +66,7 @@ void PlayRecorder::takeOverPending() {
         std::error_code ec;
         EndRun(pending.folder, machine_, pending.startUtc, std::nullopt, ec);  // ended unseen
     }
+    emit pendingTaken();
 }
 
 void PlayRecorder::watch(Run run, std::int64_t pid) {

@@ -9,11 +9,14 @@
 #include <QString>
 
 #include <QElapsedTimer>
+
+#include "core/PlayHistory.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 class LibraryStore;
@@ -28,7 +31,9 @@ public:
 
     // An entry's DOSBox was started as this process.
     void started(const std::string& name, const std::string& program, std::int64_t pid);
-    // The runs this machine left going when the program last ended.
+    // The runs this machine left going when the program last ended: looked for on a worker
+    // thread (a look into every entry folder), then watched or recorded as ended unseen;
+    // `pendingTaken` once done.
     void takeOverPending();
     // The entry was given a new name or program: its run ends in its new folder.
     void entryMoved(const std::string& oldName, const std::string& oldProgram, const std::string& newName,
@@ -44,6 +49,8 @@ signals:
     // A run this window started ended (runs taken over at a start are not told): the entry's
     // name and program as they are now, and the process id that `started` was given.
     void runEnded(const std::string& name, const std::string& program, std::int64_t pid);
+    // The runs left going were looked for and taken over.
+    void pendingTaken();
 
 private:
     struct Run {
@@ -58,10 +65,12 @@ private:
     };
     void watch(Run run, std::int64_t pid);
     void ended(ProcessWatch* watch);
+    void takeOver(const std::vector<PendingRun>& pending);
     std::string folderOf(const Run& run) const;
 
     std::string catalogFile_;
     std::string machine_;
     LibraryStore& library_;
     std::vector<Run> runs_;
+    std::thread pendingReader_;
 };

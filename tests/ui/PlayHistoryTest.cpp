@@ -79,7 +79,9 @@ private slots:
         QVERIFY(BeginRun(gone, machine, now - 7200, sleeper.pid, ec));  // the number's earlier owner
 
         MainWindow window(folder.locations());
+        QSignalSpy taken(&window.playRecorder(), &PlayRecorder::pendingTaken);
         window.afterFirstPaint();
+        QVERIFY(taken.wait(10000));  // looked for off the window's thread
         const std::vector<PlayRecord> unseen = PlayRecordsFromBytes(readFileBytes(PlaysFilePath(gone, machine)));
         QCOMPARE(unseen.size(), std::size_t(1));
         QVERIFY(!unseen[0].seconds);
