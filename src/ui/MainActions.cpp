@@ -133,6 +133,9 @@ MainActions::MainActions(QWidget* owner) {
     importFolderAction = makeAction(owner, "importFolderAction", "&Import Folder...",
                                     "Import Folder|Add the DOS programs found in a folder and its subfolders");
     importFolderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    installArchiveAction = makeAction(owner, "installArchiveAction", "Install from &Archive...",
+                                      "Install from Archive|Unpack games that come as archives (ZIP, 7z, RAR, LHA) into "
+                                      "the games folder and add their programs");
     findMissingAction = makeAction(owner, "findMissingAction", "Find &Missing Programs...",
                                    "Find Missing Programs|Find the programs of a catalog made on another machine by "
                                    "pointing one of them to its place here");
@@ -158,6 +161,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(importFolderAction);
+    file->addAction(installArchiveAction);
     file->addAction(findMissingAction);
     file->addSeparator();
     file->addAction(exitAction);

@@ -63,6 +63,7 @@ public:
     QAction* hideToolBarAction = nullptr;
     QAction* filterAction = nullptr;
     QAction* importFolderAction = nullptr;
+    QAction* installArchiveAction = nullptr;
     QAction* findMissingAction = nullptr;
     QAction* filterFavouritesAction = nullptr;
     QAction* filterPlayedAction = nullptr;
