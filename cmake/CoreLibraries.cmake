@@ -1,7 +1,7 @@
 # The libraries the core uses in place of code of its own, from Debian 12's packages (or vcpkg's
 # on Windows): nlohmann-json reads GOG's info files, Nettle gives the SHA-256 of the entry
-# folders' keys, xxHash the digest of the catalog file's bytes and pugixml the XML files of other
-# launchers' libraries.
+# folders' keys, xxHash the digest of the catalog file's bytes, pugixml the XML files of other
+# launchers' libraries and libarchive unpacks the games that come as archives.
 # Included from the top-level CMakeLists.txt once the qvcore target is made.
 
 find_package(nlohmann_json 3.9 CONFIG QUIET)
@@ -29,6 +29,8 @@ function(qv_find_c_library prefix header library debian vcpkg)
 endfunction()
 qv_find_c_library(QV_NETTLE nettle/sha2.h nettle nettle-dev nettle)
 qv_find_c_library(QV_XXHASH xxhash.h xxhash libxxhash-dev xxhash)
+qv_find_c_library(QV_ARCHIVE archive.h archive libarchive-dev libarchive)
 
-target_include_directories(qvcore SYSTEM PRIVATE ${QV_NETTLE_INCLUDE_DIR} ${QV_XXHASH_INCLUDE_DIR})
-target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json pugixml::pugixml ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY})
+target_include_directories(qvcore SYSTEM PRIVATE ${QV_NETTLE_INCLUDE_DIR} ${QV_XXHASH_INCLUDE_DIR} ${QV_ARCHIVE_INCLUDE_DIR})
+target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json pugixml::pugixml ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY}
+                      ${QV_ARCHIVE_LIBRARY})

@@ -27,6 +27,7 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
         settings.keepFullscreenAspect = ini.ReadBool(kSection, "KeepFullscreenAspect", true);
         settings.hideConsole = ini.ReadBool(kSection, "HideConsole", false);
         settings.autoClose = ini.ReadBool(kSection, "AutoClose", true);
+        settings.gamesFolder = ini.ReadString(kSection, "GamesFolder", "");
         const DosboxSettings defaults;
         for (const SaveLimitKey& limit : kSaveLimitKeys) {
             const std::int32_t value = ini.ReadInteger(kSection, limit.key, static_cast<std::int32_t>(defaults.*limit.value));
@@ -55,5 +56,13 @@ bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& s
             !ini.WriteInteger(kSection, limit.key, static_cast<std::int32_t>(settings.*limit.value)))
             return false;
     }
+    const bool gamesFolderInFile = ini.ReadString(kSection, "GamesFolder", "\n") != "\n";
+    if ((!settings.gamesFolder.empty() || gamesFolderInFile) && !ini.WriteString(kSection, "GamesFolder", settings.gamesFolder))
+        return false;
     return true;
+}
+
+std::string DefaultGamesFolder(const std::string& home) {
+    if (home.empty()) return "DOS Games";
+    return home.back() == '/' || home.back() == '\\' ? home + "DOS Games" : home + "/DOS Games";
 }

@@ -15,7 +15,16 @@ struct DosboxSettings {
     std::uint32_t saveFileMegabytes = 64;   // larger files are not kept
     std::uint32_t saveFolderFiles = 20000;  // a folder with more files is not kept
     std::uint32_t savedSnapshots = 30;      // snapshots kept an entry
+    // Where games that come as archives are unpacked (GamesFolder); empty: the default,
+    // DefaultGamesFolder.
+    std::string gamesFolder;
 };
+// "<home>/DOS Games": the games folder until the user chooses another.
+std::string DefaultGamesFolder(const std::string& home);
+// The games folder the settings name, or the default below `home`.
+inline std::string GamesFolderOf(const DosboxSettings& settings, const std::string& home) {
+    return settings.gamesFolder.empty() ? DefaultGamesFolder(home) : settings.gamesFolder;
+}
 inline constexpr std::uint32_t kMaxSaveLimit = 1000000;  // each limit is from 1 to this
 
 // Fills the settings from section "Preferences" of the settings file when it exists; otherwise
@@ -25,6 +34,7 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
 
 // Writes the six keys in their order after clearing the file's read-only state, then each of the
 // three saved-game limits (SaveFileMegabytes, SaveFolderFiles, SavedSnapshots) that differs from
-// its default or is in the file already, so a file without them stays so while they keep theirs. The first
+// its default or is in the file already, so a file without them stays so while they keep theirs, and
+// GamesFolder likewise (written once it is set or in the file). The first
 // failing write ends the sequence; returns whether all were written.
 bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& settings);

@@ -380,9 +380,10 @@ void EntryCommands::prepareOptionsDialog(EntryOptionsDialog& dialog, const std::
 
 // ---- the import -------------------------------------------------------------------------------
 
-void EntryCommands::offerImported(std::vector<ProgramCandidate> found) {
+void EntryCommands::offerImported(std::vector<ProgramCandidate> found, std::function<void()> dropped) {
     if (found.empty()) {
         showInformation(window_, QStringLiteral("No DOS programs that are not in the catalog yet were found there."));
+        if (dropped) dropped();
         return;
     }
     const Catalog& catalog = document_.catalog();
@@ -393,6 +394,7 @@ void EntryCommands::offerImported(std::vector<ProgramCandidate> found) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::WindowModal);
     connect(dialog, &QDialog::accepted, this, [this, dialog] { addImported(dialog->groupText(), dialog->chosen()); });
+    if (dropped) connect(dialog, &QDialog::rejected, this, std::move(dropped));
     dialog->open();
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <functional>
 #include <vector>
 
 #include "core/ProgramScan.h"
@@ -51,7 +52,9 @@ public:
     bool selectedIsFavourite() const;
     // The import's result: the dialog that offers what was found, then its one change of the
     // catalog (the chosen programs become entries of the group, made when missing).
-    void offerImported(std::vector<ProgramCandidate> found);
+    void offerImported(std::vector<ProgramCandidate> found) { offerImported(std::move(found), {}); }
+    // The same; `dropped` is called when the dialog is cancelled or nothing was found.
+    void offerImported(std::vector<ProgramCandidate> found, std::function<void()> dropped);
     void addImported(const QString& groupText, const std::vector<ProgramCandidate>& chosen);
 
     // The group of a dialog's group text, or a new one with a tab of its own.

@@ -136,6 +136,9 @@ MainActions::MainActions(QWidget* owner) {
     importLibraryAction = makeAction(owner, "importLibraryAction", "Import &Library...",
                                      "Import Library|Add the games of another launcher's library with their settings, "
                                      "details and pictures");
+    installArchiveAction = makeAction(owner, "installArchiveAction", "Install from &Archive...",
+                                      "Install from Archive|Unpack games that come as archives (ZIP, 7z, RAR, LHA) into "
+                                      "the games folder and add their programs");
     findMissingAction = makeAction(owner, "findMissingAction", "Find &Missing Programs...",
                                    "Find Missing Programs|Find the programs of a catalog made on another machine by "
                                    "pointing one of them to its place here");
@@ -162,6 +165,7 @@ void MainActions::buildMenus(QMenuBar* bar, QWidget* owner) {
     file->setObjectName(QStringLiteral("fileMenu"));
     file->addAction(importFolderAction);
     file->addAction(importLibraryAction);
+    file->addAction(installArchiveAction);
     file->addAction(findMissingAction);
     file->addSeparator();
     file->addAction(exitAction);

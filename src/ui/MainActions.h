@@ -64,6 +64,7 @@ public:
     QAction* filterAction = nullptr;
     QAction* importFolderAction = nullptr;
     QAction* importLibraryAction = nullptr;
+    QAction* installArchiveAction = nullptr;
     QAction* findMissingAction = nullptr;
     QAction* filterFavouritesAction = nullptr;
     QAction* filterPlayedAction = nullptr;

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSplitter>
+#include <QDir>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@
 #include "ui/PicturesPane.h"
 #include "ui/PicturesSide.h"
 #include "ui/PlayRecorder.h"
+#include "ui/ArchiveInstall.h"
 #include "ui/ProgramImport.h"
 #include "ui/ProgramRunner.h"
 #include "ui/SavedGames.h"
@@ -68,6 +70,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
         recorder_->started(name, program, pid);
     });
     import_ = new ProgramImport(this);
+    archives_ = new ArchiveInstall(this);
     createActions();
     createWidgets();
     // Made after the list, so that it outlives it: the list asks for this machine's paths until
@@ -90,6 +93,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
 
 MainWindow::~MainWindow() {
     import_->cancel();
+    archives_->cancel();
     shutDown();
 }
 
@@ -125,6 +129,7 @@ void MainWindow::createActions() {
         {a.exitAction, &MainWindow::exitProgram},
         {a.filterAction, &MainWindow::focusFilter},
         {a.importFolderAction, &MainWindow::importFolder},
+        {a.installArchiveAction, &MainWindow::installFromArchive},
     };
     for (const auto& [action, slot] : commands) connect(action, &QAction::triggered, this, slot);
 }
@@ -245,7 +250,13 @@ void MainWindow::connectParts() {
     connect(import_, &ProgramImport::searchCancelled, this,
             [this] { statusBarWidget_->showMessage(QStringLiteral("Import cancelled."), 5000); });
     connect(import_, &ProgramImport::searchFailed, this, [this](const QString& message) { showError(this, message); });
-    connect(import_, &ProgramImport::programsFound, entryCommands_, &EntryCommands::offerImported);
+    connect(import_, &ProgramImport::programsFound, entryCommands_,
+            [this](const std::vector<ProgramCandidate>& found) { entryCommands_->offerImported(found); });
+    connect(archives_, &ArchiveInstall::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
+    connect(archives_, &ArchiveInstall::gamesFound, entryCommands_,
+            [this](const std::vector<ProgramCandidate>& found, const std::vector<std::string>& folders) {
+                entryCommands_->offerImported(found, [folders] { ArchiveInstall::removeUnpacked(folders); });
+            });
 }
 
 // The window's own context menu would list the bars; the cool bar has its own.
@@ -348,6 +359,7 @@ void MainWindow::openManual() {
 
 void MainWindow::editSettings() {
     SettingsDialog dialog(this);
+    dialog.setDefaultGamesFolder(DefaultGamesFolder(PathFromQt(QDir::homePath())));
     dialog.setValues(dosboxSettings_);
     if (dialog.exec() != QDialog::Accepted) return;
     const DosboxSettings values = dialog.values();

@@ -44,6 +44,7 @@ class MainActions;
 class PicturesPane;
 class PicturesSide;
 class ProgramImport;
+class ArchiveInstall;
 class ProgramRunner;
 class ToolBarArea;
 
@@ -96,6 +97,10 @@ public:
     bool isScanning() const;
     // The scan's progress window while a scan runs; null otherwise.
     QProgressDialog* scanProgress() const;
+    // The archives' installation: its unpacking progress window while one runs, else null.
+    QProgressDialog* unpackProgress() const;
+    // The games folder archives are unpacked into (the settings', else ~/DOS Games).
+    std::string gamesFolder() const;
     void addImportedEntries(const QString& groupText, const std::vector<ProgramCandidate>& chosen);
     int currentGroupIndex() const { return view_->currentGroupIndex(); }
     int groupTabCount() const { return view_->groupTabCount(); }
@@ -124,8 +129,13 @@ public slots:
     void importFolder();
     // Scans folders and program files on a worker thread, then offers what it found.
     void startImport(const std::vector<std::string>& targets);
-    // One program file opens Add New Entry filled in; several files or a folder are imported.
+    // One program file opens Add New Entry filled in; archives are installed; several files or a
+    // folder are imported.
     void addDroppedFiles(const std::vector<std::string>& paths);
+    // File > Install from Archive: archives chosen in a file dialog are installed.
+    void installFromArchive();
+    // Unpacks the archives into the games folder, then offers the programs found in them.
+    void installArchives(const std::vector<std::string>& archives);
     void showLargeIcons();
     void showSmallIcons();
     void showList();
@@ -184,6 +194,7 @@ private:
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<ProgramRunner> runner_;
     ProgramImport* import_ = nullptr;
+    ArchiveInstall* archives_ = nullptr;
     ToolBarArea* toolBarArea_ = nullptr;
     QSplitter* picturesSplitter_ = nullptr;  // the client area and the Pictures pane
     CatalogView* view_ = nullptr;

@@ -167,12 +167,31 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     }
     savesGrid->setColumnStretch(2, 1);
 
+    gamesFolderGroup = new QGroupBox(QStringLiteral("Games from archives"), generalPage);
+    gamesFolderGroup->setObjectName(QStringLiteral("gamesFolderGroup"));
+    gamesFolderEdit = new QLineEdit(gamesFolderGroup);
+    gamesFolderEdit->setObjectName(QStringLiteral("gamesFolderEdit"));
+    gamesFolderLabel = new QLabel(QStringLiteral("&Games folder:"), gamesFolderGroup);
+    gamesFolderLabel->setObjectName(QStringLiteral("gamesFolderLabel"));
+    gamesFolderLabel->setBuddy(gamesFolderEdit);
+    gamesBrowseButton = new QPushButton(QStringLiteral("Bro&wse..."), gamesFolderGroup);
+    gamesBrowseButton->setObjectName(QStringLiteral("gamesBrowseButton"));
+    gamesBrowseButton->setMinimumSize(px(65), px(23));
+    auto* gamesGrid = new QGridLayout(gamesFolderGroup);
+    gamesGrid->setContentsMargins(px(11), px(8), px(11), px(11));
+    gamesGrid->setHorizontalSpacing(px(4));
+    gamesGrid->addWidget(gamesFolderLabel, 0, 0);
+    gamesGrid->addWidget(gamesFolderEdit, 0, 1);
+    gamesGrid->addWidget(gamesBrowseButton, 0, 2);
+    gamesGrid->setColumnStretch(1, 1);
+
     auto* page = new QVBoxLayout(generalPage);
     page->setContentsMargins(px(8), px(5), px(8), px(8));
     page->setSpacing(px(4));
     page->addWidget(dosboxFolderGroup);
     page->addWidget(configOptionsGroup);
     page->addWidget(savedGamesGroup);
+    page->addWidget(gamesFolderGroup);
     page->addSpacing(px(24));
     page->addStretch(1);
 
@@ -195,10 +214,13 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(findButton, saveFileSizeSpin);
     setTabOrder(saveFileSizeSpin, saveFolderFilesSpin);
     setTabOrder(saveFolderFilesSpin, savedSnapshotsSpin);
+    setTabOrder(savedSnapshotsSpin, gamesFolderEdit);
+    setTabOrder(gamesFolderEdit, gamesBrowseButton);
     folderEdit->setFocus();
 
     connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseFolder);
     connect(findButton, &QPushButton::clicked, this, &SettingsDialog::findInstallations);
+    connect(gamesBrowseButton, &QPushButton::clicked, this, &SettingsDialog::browseGamesFolder);
     connect(folderEdit, &QLineEdit::textChanged, foundTextTimer, qOverload<>(&QTimer::start));
     connect(foundTextTimer, &QTimer::timeout, this, &SettingsDialog::showWhatFolderHolds);
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
@@ -221,6 +243,7 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
     saveFileSizeSpin->setValue(static_cast<int>(values.saveFileMegabytes));
     saveFolderFilesSpin->setValue(static_cast<int>(values.saveFolderFiles));
     savedSnapshotsSpin->setValue(static_cast<int>(values.savedSnapshots));
+    showStoredText(gamesFolderEdit, values.gamesFolder.empty() ? defaultGamesFolder_ : values.gamesFolder);
     foundTextTimer->stop();
     showWhatFolderHolds();
 }
@@ -238,7 +261,17 @@ DosboxSettings SettingsDialog::values() const {
     values.saveFileMegabytes = static_cast<std::uint32_t>(saveFileSizeSpin->value());
     values.saveFolderFiles = static_cast<std::uint32_t>(saveFolderFilesSpin->value());
     values.savedSnapshots = static_cast<std::uint32_t>(savedSnapshotsSpin->value());
+    values.gamesFolder = storedText(gamesFolderEdit, false);
+    if (values.gamesFolder == defaultGamesFolder_) values.gamesFolder.clear();
     return values;
+}
+
+void SettingsDialog::browseGamesFolder() {
+    const QString typed = gamesFolderEdit->text();
+    const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QString();
+    const std::optional<QString> folder =
+        dialogs().chooseFolder(this, QStringLiteral("Choose the folder to unpack games into:"), start);
+    if (folder) showStoredText(gamesFolderEdit, PathFromQt(QDir::toNativeSeparators(*folder)));
 }
 
 void SettingsDialog::browseFolder() {

@@ -60,6 +60,15 @@ public:
     QSpinBox* saveFileSizeSpin = nullptr;   // megabytes
     QSpinBox* saveFolderFilesSpin = nullptr;
     QSpinBox* savedSnapshotsSpin = nullptr;
+    // Where archives are unpacked: after the saved games' limits.
+    QGroupBox* gamesFolderGroup = nullptr;
+    QLabel* gamesFolderLabel = nullptr;
+    QLineEdit* gamesFolderEdit = nullptr;
+    QPushButton* gamesBrowseButton = nullptr;
+
+    // The games folder shown while the settings name none (the default below the home folder);
+    // values() gives an empty folder while the field still holds it.
+    void setDefaultGamesFolder(std::string folder) { defaultGamesFolder_ = std::move(folder); }
 
     // Where the dialog asks programs for their version and where Find looks; the real ones serve
     // until these are set.
@@ -70,6 +79,7 @@ public slots:
     void browseFolder();
     void showWhatFolderHolds();
     void findInstallations();
+    void browseGamesFolder();
 
 private:
     DosboxVersionQuery& versionQuery() const;
@@ -78,5 +88,6 @@ private:
     DosboxVersionQuery* versionQuery_ = nullptr;
     std::vector<std::string> searchFolders_;
     bool hasSearchFolders_ = false;
+    std::string defaultGamesFolder_;
     char driveLetter_ = 'C';  // kept when the list has no selection
 };

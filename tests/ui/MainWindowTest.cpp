@@ -154,7 +154,7 @@ void MainWindowTest::menusToolBarAndPopups() {
         layouts << menuLayout(top->menu());
     }
     QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Run", "&Help"}));
-    QCOMPARE(layouts[0], (QStringList{"importFolderAction", "importLibraryAction", "findMissingAction", "-", "exitAction"}));
+    QCOMPARE(layouts[0], (QStringList{"importFolderAction", "importLibraryAction", "installArchiveAction", "findMissingAction", "-", "exitAction"}));
     QCOMPARE(layouts[1], (QStringList{"addEntryAction", "editEntryAction", "deleteEntryAction", "entryOptionsAction", "gameInfoAction",
                                       "savedGamesAction", "favouriteAction", "-", "renameGroupAction",
                                       "deleteGroupAction", "-", "settingsAction"}));
