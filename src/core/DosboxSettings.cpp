@@ -15,6 +15,19 @@ constexpr SaveLimitKey kSaveLimitKeys[] = {
     {"SaveFolderFiles", &DosboxSettings::saveFolderFiles},
     {"SavedSnapshots", &DosboxSettings::savedSnapshots},
 };
+// The ScummVM program: read when there, written once it is set or in the file already.
+constexpr const char* kScummvmProgramKey = "ScummvmProgram";
+
+void LoadScummvmSetting(const IniFile& ini, DosboxSettings& settings) {
+    settings.scummvmProgram = ini.ReadString(kSection, kScummvmProgramKey, "");
+}
+
+bool SaveScummvmSetting(IniFile& ini, const DosboxSettings& settings) {
+    const bool inFile = ini.ReadString(kSection, kScummvmProgramKey, "\n") != "\n";
+    return (settings.scummvmProgram.empty() && !inFile) ||
+           ini.WriteString(kSection, kScummvmProgramKey, settings.scummvmProgram);
+}
+
 }  // namespace
 
 bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& settings) {
@@ -34,6 +47,7 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
                                         ? static_cast<std::uint32_t>(value)
                                         : defaults.*limit.value;
         }
+        LoadScummvmSetting(ini, settings);
     }
     return !FolderExists(settings.dosboxFolder);
 }
@@ -55,5 +69,5 @@ bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& s
             !ini.WriteInteger(kSection, limit.key, static_cast<std::int32_t>(settings.*limit.value)))
             return false;
     }
-    return true;
+    return SaveScummvmSetting(ini, settings);
 }

@@ -15,6 +15,9 @@ struct DosboxSettings {
     std::uint32_t saveFileMegabytes = 64;   // larger files are not kept
     std::uint32_t saveFolderFiles = 20000;  // a folder with more files is not kept
     std::uint32_t savedSnapshots = 30;      // snapshots kept an entry
+    // The ScummVM program chosen in Settings; empty: ScummVM is looked for (FindScummvm).
+    // ScummvmProgram= is written only once it differs from empty or is in the file already.
+    std::string scummvmProgram;
 };
 inline constexpr std::uint32_t kMaxSaveLimit = 1000000;  // each limit is from 1 to this
 

@@ -18,6 +18,7 @@
 
 
 #include "core/DosboxLauncher.h"
+#include "core/Scummvm.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "ui/DialogService.h"
@@ -173,6 +174,7 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     page->addWidget(dosboxFolderGroup);
     page->addWidget(configOptionsGroup);
     page->addWidget(savedGamesGroup);
+    page->addWidget(buildScummvmField());
     page->addSpacing(px(24));
     page->addStretch(1);
 
@@ -195,6 +197,8 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(findButton, saveFileSizeSpin);
     setTabOrder(saveFileSizeSpin, saveFolderFilesSpin);
     setTabOrder(saveFolderFilesSpin, savedSnapshotsSpin);
+    setTabOrder(savedSnapshotsSpin, scummvmEdit);
+    setTabOrder(scummvmEdit, scummvmBrowseButton);
     folderEdit->setFocus();
 
     connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseFolder);
@@ -223,6 +227,8 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
     savedSnapshotsSpin->setValue(static_cast<int>(values.savedSnapshots));
     foundTextTimer->stop();
     showWhatFolderHolds();
+    showStoredText(scummvmEdit, values.scummvmProgram);
+    showWhichScummvm();
 }
 
 DosboxSettings SettingsDialog::values() const {
@@ -238,6 +244,7 @@ DosboxSettings SettingsDialog::values() const {
     values.saveFileMegabytes = static_cast<std::uint32_t>(saveFileSizeSpin->value());
     values.saveFolderFiles = static_cast<std::uint32_t>(saveFolderFilesSpin->value());
     values.savedSnapshots = static_cast<std::uint32_t>(savedSnapshotsSpin->value());
+    values.scummvmProgram = storedText(scummvmEdit, false);
     return values;
 }
 
@@ -296,4 +303,43 @@ void SettingsDialog::findInstallations() {
         return;
     }
     installationMenu->popup(findButton->mapToGlobal(QPoint(0, findButton->height())));
+}
+
+QGroupBox* SettingsDialog::buildScummvmField() {
+    scummvmGroup = new QGroupBox(QStringLiteral("ScummVM"), generalPage);
+    scummvmGroup->setObjectName(QStringLiteral("scummvmGroup"));
+    scummvmEdit = new QLineEdit(scummvmGroup);
+    scummvmEdit->setObjectName(QStringLiteral("scummvmEdit"));
+    scummvmEdit->setPlaceholderText(QStringLiteral("found by itself"));
+    auto* label = new QLabel(QStringLiteral("ScummVM progra&m:"), scummvmGroup);
+    label->setBuddy(scummvmEdit);
+    scummvmBrowseButton = new QPushButton(QStringLiteral("Browse..."), scummvmGroup);
+    scummvmBrowseButton->setObjectName(QStringLiteral("scummvmBrowseButton"));
+    scummvmFoundLabel = new QLabel(scummvmGroup);
+    scummvmFoundLabel->setObjectName(QStringLiteral("scummvmFoundLabel"));
+    auto* grid = new QGridLayout(scummvmGroup);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(scummvmEdit, 0, 1);
+    grid->addWidget(scummvmBrowseButton, 0, 2);
+    grid->addWidget(scummvmFoundLabel, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    connect(scummvmBrowseButton, &QPushButton::clicked, this, &SettingsDialog::browseScummvm);
+    connect(scummvmEdit, &QLineEdit::editingFinished, this, &SettingsDialog::showWhichScummvm);
+    return scummvmGroup;
+}
+
+void SettingsDialog::browseScummvm() {
+    const std::optional<QString> file = dialogs().openFile(this, scummvmEdit->text(), QStringLiteral("All Files (*)"), QString());
+    if (file) showStoredText(scummvmEdit, PathFromQt(QDir::toNativeSeparators(*file)));
+    showWhichScummvm();
+}
+
+void SettingsDialog::showWhichScummvm() {
+    ScummvmSearch search;
+    search.chosenProgram = storedText(scummvmEdit, false);
+    search.pathVariable = qgetenv("PATH").toStdString();
+    search.homeFolder = HomeFolderPath();
+    const std::optional<ScummvmProgram> program = FindScummvm(search);
+    scummvmFoundLabel->setText(program ? QStringLiteral("ScummVM found: ") + Local(program->path)
+                                       : QStringLiteral("No ScummVM found"));
 }

@@ -60,6 +60,12 @@ public:
     QSpinBox* saveFileSizeSpin = nullptr;   // megabytes
     QSpinBox* saveFolderFilesSpin = nullptr;
     QSpinBox* savedSnapshotsSpin = nullptr;
+    // The ScummVM program: after the saved games' limits in the Tab order. Empty: the ScummVM
+    // Find sees is used, and the label under the field names it.
+    QGroupBox* scummvmGroup = nullptr;
+    QLineEdit* scummvmEdit = nullptr;
+    QPushButton* scummvmBrowseButton = nullptr;
+    QLabel* scummvmFoundLabel = nullptr;
 
     // Where the dialog asks programs for their version and where Find looks; the real ones serve
     // until these are set.
@@ -70,9 +76,12 @@ public slots:
     void browseFolder();
     void showWhatFolderHolds();
     void findInstallations();
+    void browseScummvm();
+    void showWhichScummvm();
 
 private:
     DosboxVersionQuery& versionQuery() const;
+    QGroupBox* buildScummvmField();
     std::vector<std::string> searchFolders() const;
 
     DosboxVersionQuery* versionQuery_ = nullptr;

@@ -13,6 +13,7 @@
 #include "core/EntryOptions.h"
 #include "core/MessageSink.h"
 #include "core/Scummvm.h"
+#include "shell/DosboxVersionQuery.h"
 #include "shell/Processes.h"
 #include "../core/WholeFile.h"
 
@@ -62,6 +63,29 @@ TEST(ScummvmStandIn, GetsEveryArgumentByteForByte) {
     for (const std::string& a : arguments) expected += a + std::string(1, '\0');
     EXPECT_EQ(Slurp(log), expected);
     EXPECT_FALSE(fs::exists(game / "x"));
+}
+
+}  // namespace
+
+namespace {
+
+// ScummVM's version is asked with "--version" through the DOSBox version answers' machinery:
+// asked once, kept in the cache file, not asked again by the next start.
+TEST(ScummvmStandIn, VersionAskedOnceAndCached) {
+    ScratchFolder scratch;
+    const fs::path count = scratch.path() / "asked";
+    const fs::path standIn = scratch.path() / "scummvm";
+    Spit(standIn, "#!/bin/sh\necho x >> \"" + count.string() +
+                      "\"\n[ \"$1\" = --version ] && echo 'ScummVM 2.7.0 (Feb 17 2023 14:38:49)'\n");
+    ::chmod(standIn.c_str(), 0755);
+    const std::string cache = (scratch.path() / "scummvm-versions").string();
+    for (int start = 0; start < 2; ++start) {
+        DosboxVersionAnswers answers(cache, {"--version"});
+        const std::optional<std::string> output = answers.Output(standIn.string(), 5000);
+        ASSERT_TRUE(output.has_value());
+        EXPECT_EQ(ParseScummvmVersion(*output), "2.7.0");
+    }
+    EXPECT_EQ(Slurp(count), "x\n");
 }
 
 }  // namespace
