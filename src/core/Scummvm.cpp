@@ -232,7 +232,8 @@ bool EntryRunsInScummvm(const std::string& catalogFile, const std::string& entry
 
 std::string ScummvmSaveFolder(const std::string& catalogFile, const std::string& entryName,
                               const std::string& executablePath, PathStyle style) {
-    return EntryFolderFor(catalogFile, entryName, executablePath, style);
+    return EntryFolderFor(catalogFile, entryName, executablePath, style) + kScummvmSavesFolderName +
+           (style == PathStyle::Windows ? "\\" : "/");
 }
 
 bool RunScummvmEntry(const ScummvmLaunchInputs& inputs, const std::string& executablePath, DetachedStarter& starter,
@@ -250,7 +251,7 @@ bool RunScummvmEntry(const ScummvmLaunchInputs& inputs, const std::string& execu
     ScummvmRun run;
     run.gameFolder = ExecutableFolder(hostPath, inputs.style);
     run.gameId = stored.options.GameId();
-    run.saveFolder = stored.folder;
+    run.saveFolder = ScummvmSaveFolder(inputs.catalogFile, inputs.entryName, executablePath, inputs.style);
     run.capturesFolder = CapturesFolderPath(stored.folder);
     run.fullScreen = inputs.fullScreen;
     run.language = stored.options.ScummvmLanguage();
@@ -267,10 +268,11 @@ bool RunScummvmEntry(const ScummvmLaunchInputs& inputs, const std::string& execu
     const std::optional<std::vector<std::string>> own = ScummvmRunArguments(run);
     if (!own) return false;
     // Screenshots land nowhere when the folders cannot be made; ScummVM says so itself.
-    if (const std::optional<std::filesystem::path> captures = TextPath(run.capturesFolder)) {
-        std::error_code ec;
-        std::filesystem::create_directories(*captures, ec);
-    }
+    for (const std::string& folder : {run.capturesFolder, run.saveFolder})
+        if (const std::optional<std::filesystem::path> made = TextPath(folder)) {
+            std::error_code ec;
+            std::filesystem::create_directories(*made, ec);
+        }
     std::vector<std::string> arguments = inputs.program->leadingArguments;
     arguments.insert(arguments.end(), own->begin(), own->end());
     if (beforeStart) beforeStart({run.saveFolder});

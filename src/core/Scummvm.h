@@ -50,7 +50,7 @@ bool IsScummvmWord(std::string_view text);
 struct ScummvmRun {
     std::string gameFolder;      // -p
     std::string gameId;          // the last argument
-    std::string saveFolder;      // --savepath=, apps.d/<key>/ (ends with a separator)
+    std::string saveFolder;      // --savepath=, apps.d/<key>/scummvm/ (ends with a separator)
     std::string capturesFolder;  // --screenshotpath=, the entry's captures folder
     bool fullScreen = true;      // -f, else -F (windowed)
     std::string language;        // -q LANG when set
@@ -110,12 +110,14 @@ struct ScummvmLaunchInputs {
 bool EntryRunsInScummvm(const std::string& catalogFile, const std::string& entryName, const std::string& executablePath,
                         PathStyle style = NativePathStyle());
 
-// The save folder a ScummVM run of the entry uses (its apps.d/<key>/, with a final separator).
+// The save folder a ScummVM run of the entry uses: apps.d/<key>/scummvm/, with a final separator
+// (a folder of its own, so that the snapshots in apps.d/<key>/saves/ are not inside it).
+inline constexpr const char* kScummvmSavesFolderName = "scummvm";
 std::string ScummvmSaveFolder(const std::string& catalogFile, const std::string& entryName,
                               const std::string& executablePath, PathStyle style = NativePathStyle());
 
 // Runs a ScummVM entry: the game folder is the folder of the entry's program (its DOS program or
-// main data file); the saves go to apps.d/<key>/ and the screenshots to its captures folder, both
+// main data file); the saves go to ScummvmSaveFolder and the screenshots to its captures folder, both
 // made when missing. No ScummVM, a game id that is not a plain word, or a game folder that is gone
 // gives an error message and starts nothing. `beforeStart` hears the save folder just before
 // ScummVM is handed to the starter. Returns whether it was.

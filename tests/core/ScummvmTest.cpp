@@ -183,15 +183,16 @@ TEST(ScummvmRun, StartsTheEntrysGameOrSaysWhyNot) {
     RecordingMessages messages;
     std::vector<std::string> heard;
     ASSERT_TRUE(RunScummvmEntry(inputs, program, starter, messages, [&](const auto& folders) { heard = folders; }));
-    const std::string saves = EntryFolderFor(catalog, "Sky", program, PathStyle::Posix);
+    const std::string entryFolder = EntryFolderFor(catalog, "Sky", program, PathStyle::Posix);
+    const std::string saves = entryFolder + "scummvm/";
     ASSERT_EQ(starter.starts.size(), 1u);
     EXPECT_EQ(starter.starts[0].program, "/usr/bin/flatpak");
     EXPECT_EQ(starter.starts[0].arguments,
               (std::vector<std::string>{"run", kScummvmFlatpakName, "-p", game.string(), "--savepath=" + saves,
-                                        "--screenshotpath=" + saves + "captures", "-F", "-q", "de", "sky:sky"}));
+                                        "--screenshotpath=" + entryFolder + "captures", "-F", "-q", "de", "sky:sky"}));
     EXPECT_EQ(starter.starts[0].folder, game.string());
     EXPECT_EQ(heard, std::vector<std::string>{saves});
-    EXPECT_TRUE(fs::is_directory(saves + "captures"));
+    EXPECT_TRUE(fs::is_directory(entryFolder + "captures") && fs::is_directory(saves));
     EXPECT_TRUE(messages.texts.empty());
 
     // No ScummVM; the game's folder gone; no game id: a message each, nothing started.

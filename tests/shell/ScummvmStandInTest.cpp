@@ -56,10 +56,11 @@ TEST(ScummvmStandIn, GetsEveryArgumentByteForByte) {
     ASSERT_TRUE(RunScummvmEntry(inputs, program, starter, messages));
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (!fs::exists(log) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(10ms);
-    const std::string saves = EntryFolderFor(catalog, "Sky", program);
+    const std::string entryFolder = EntryFolderFor(catalog, "Sky", program);
+    const std::string saves = entryFolder + "scummvm/";
     std::string expected = game.string() + "\n";
     const std::vector<std::string> arguments{"-p", game.string(), "--savepath=" + saves,
-                                             "--screenshotpath=" + saves + "captures", "-f", "-g", "opengl", "-n", "sky:sky"};
+                                             "--screenshotpath=" + entryFolder + "captures", "-f", "-g", "opengl", "-n", "sky:sky"};
     for (const std::string& a : arguments) expected += a + std::string(1, '\0');
     EXPECT_EQ(Slurp(log), expected);
     EXPECT_FALSE(fs::exists(game / "x"));
