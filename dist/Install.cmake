@@ -51,5 +51,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The icons are SVG: Qt loads its SVG plug-ins at run time, which no linked library shows.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dosbox)
+# ScummVM is the second engine, for the adventure games it knows.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS scummvm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

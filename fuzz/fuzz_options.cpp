@@ -7,7 +7,8 @@
 //     changes, and no other line goes or moves, at most a header and a blank line come in;
 //   the [quorvane] setters read back through their getters;
 //   SetAutoexecLines: the start lines read back, and nothing outside [autoexec] changes (a line
-//     that reads as a section header is no start line, for DOSBox either, and is left out of that).
+//     that reads as a section header is no start line, for DOSBox either, and is left out of that);
+//   the engine and ScummVM's settings read back, and [scummvm] never shows among DOSBox's settings.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -85,17 +86,22 @@ struct Snapshot {
     std::string name, program, dosbox, programFolder;
     std::vector<std::string> cd, floppy;
     bool replaces = false;
+    bool scummvm = false, subtitles = false;
+    std::string gameId, language, graphicsMode;
     bool operator==(const Snapshot&) const = default;
 };
 
 Snapshot Take(const EntryOptions& o) {
     return {o.Lines(), o.Settings(), o.AutoexecLines(), o.Name(), o.Program(), o.Dosbox(), o.ProgramFolder(),
-            o.CdImages(), o.FloppyImages(), o.ReplacesStartLines()};
+            o.CdImages(), o.FloppyImages(), o.ReplacesStartLines(), o.UsesScummvm(), o.ScummvmSubtitles(),
+            o.GameId(), o.ScummvmLanguage(), o.ScummvmGraphicsMode()};
 }
 
 // The bytes written read back to the same options, and are written the same once more.
 void CheckRoundTrip(const EntryOptions& options) {
     for (const std::string& line : options.Lines()) Check(!HasBreak(line), "no line holds a line break");
+    for (const ConfigSetting& setting : options.Settings())
+        Check(!EqualNoCase(setting.section, kScummvmSection), "ScummVM's settings are no DOSBox settings");
     const std::string bytes = options.ToBytes();
     const EntryOptions back = EntryOptions::FromBytes(bytes);
     Check(Take(back) == Take(options), "the bytes written read back to the same options");
@@ -200,10 +206,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckRoundTrip(options);
 
     // Names and values as the fragment spells them, and the program's own.
-    std::vector<std::string> sections{"quorvane", "Quorvane", "autoexec", "cpu", "sdl", "dosbox", " render "};
+    std::vector<std::string> sections{"quorvane", "Quorvane", "autoexec", "cpu", "sdl", "dosbox", " render ", "scummvm"};
     std::vector<std::string> keys{"name", "program", "dosbox", "programfolder", "cd", "floppy", "startlines",
-                                  "cycles", "memsize", "Output"};
-    std::vector<std::string> values{"", "replace", "max", "8", "\"/opt/dosbox x/dosbox\"", "/isos/a.cue; /isos/b.cue"};
+                                  "cycles", "memsize", "Output", "engine", "gameid", "language", "gfx_mode", "subtitles"};
+    std::vector<std::string> values{"", "replace", "max", "8", "\"/opt/dosbox x/dosbox\"", "/isos/a.cue; /isos/b.cue",
+                                    "scummvm", "ScummVM", "sky:sky", "true"};
     for (const ReadLine& r : Read(options.Lines())) {
         if (sections.size() + keys.size() + values.size() > 96) break;
         if (r.kind == ReadLine::Kind::Header) sections.push_back(r.section);
@@ -216,7 +223,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Choices choose(bytes);
     for (int step = 0; step < 6; ++step) {
         const auto text = [&] { return choose.Below(4) == 0 ? choose.Slice() : choose.Pick(values); };
-        switch (choose.Below(7)) {
+        switch (choose.Below(8)) {
         case 0:
         case 1: {
             const std::string section = choose.Below(8) == 0 ? choose.Slice() : choose.Pick(sections);
@@ -259,6 +266,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const bool replace = choose.Below(2) == 0;
             options.SetReplacesStartLines(replace);
             Check(options.ReplacesStartLines() == replace, "startlines reads back");
+            break;
+        }
+        case 6: {
+            const std::string value = text();
+            const bool on = choose.Below(2) == 0;
+            const Snapshot before = Take(options);
+            switch (choose.Below(5)) {
+            case 0:
+                options.SetUsesScummvm(on);
+                Check(options.UsesScummvm() == on, "the engine reads back");
+                break;
+            case 1:
+                options.SetGameId(value);
+                Check(options.GameId() == Trim(SingleLine(value)), "the game id reads back");
+                break;
+            case 2:
+                options.SetScummvmLanguage(value);
+                Check(options.ScummvmLanguage() == Trim(SingleLine(value)), "the language reads back");
+                break;
+            case 3:
+                options.SetScummvmGraphicsMode(value);
+                Check(options.ScummvmGraphicsMode() == Trim(SingleLine(value)), "the graphics mode reads back");
+                break;
+            default:
+                options.SetScummvmSubtitles(on);
+                Check(options.ScummvmSubtitles() == on, "subtitles read back");
+                break;
+            }
+            Check(options.Settings() == before.settings && options.AutoexecLines() == before.autoexec,
+                  "DOSBox's settings and the start lines stay");
             break;
         }
         default: {

@@ -16,7 +16,9 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
           libsdl2-2.0-0 libsdl2-image-2.0-0 libspeexdsp1 libopusfile0 libpng16-16 libasound2 libglib2.0-0
           libpcap0.8 libsamplerate0 libgl1
           # the CD image the end-to-end tests make for an entry's options
-          genisoimage)
+          genisoimage
+          # the second engine and the four freeware games Debian ships as its data, for its tests
+          scummvm beneath-a-steel-sky flight-of-the-amazon-queen lure-of-the-temptress drascula)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -15,6 +15,19 @@ constexpr SaveLimitKey kSaveLimitKeys[] = {
     {"SaveFolderFiles", &DosboxSettings::saveFolderFiles},
     {"SavedSnapshots", &DosboxSettings::savedSnapshots},
 };
+// The ScummVM program: read when there, written once it is set or in the file already.
+constexpr const char* kScummvmProgramKey = "ScummvmProgram";
+
+void LoadScummvmSetting(const IniFile& ini, DosboxSettings& settings) {
+    settings.scummvmProgram = ini.ReadString(kSection, kScummvmProgramKey, "");
+}
+
+bool SaveScummvmSetting(IniFile& ini, const DosboxSettings& settings) {
+    const bool inFile = ini.ReadString(kSection, kScummvmProgramKey, "\n") != "\n";
+    return (settings.scummvmProgram.empty() && !inFile) ||
+           ini.WriteString(kSection, kScummvmProgramKey, settings.scummvmProgram);
+}
+
 }  // namespace
 
 bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& settings) {
@@ -35,6 +48,7 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
                                         ? static_cast<std::uint32_t>(value)
                                         : defaults.*limit.value;
         }
+        LoadScummvmSetting(ini, settings);
     }
     return !FolderExists(settings.dosboxFolder);
 }
@@ -59,7 +73,7 @@ bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& s
     const bool gamesFolderInFile = ini.ReadString(kSection, "GamesFolder", "\n") != "\n";
     if ((!settings.gamesFolder.empty() || gamesFolderInFile) && !ini.WriteString(kSection, "GamesFolder", settings.gamesFolder))
         return false;
-    return true;
+    return SaveScummvmSetting(ini, settings);
 }
 
 std::string DefaultGamesFolder(const std::string& home) {

@@ -18,6 +18,9 @@ struct DosboxSettings {
     // Where games that come as archives are unpacked (GamesFolder); empty: the default,
     // DefaultGamesFolder.
     std::string gamesFolder;
+    // The ScummVM program chosen in Settings; empty: ScummVM is looked for (FindScummvm).
+    // ScummvmProgram= is written only once it differs from empty or is in the file already.
+    std::string scummvmProgram;
 };
 // "<home>/DOS Games": the games folder until the user chooses another.
 std::string DefaultGamesFolder(const std::string& home);

@@ -231,13 +231,22 @@ void EntryOptions::SetAutoexecLines(const std::vector<std::string>& lines) {
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(header + 1), body.begin(), body.end());
 }
 
+bool EntryOptions::UsesScummvm() const { return EqualNoCase(Value(kOptionsSection, kEngineKey), kScummvmEngine); }
+
+bool EntryOptions::ScummvmSubtitles() const {
+    const std::string value = Value(kScummvmSection, kScummvmSubtitlesKey);
+    return EqualNoCase(value, "true") || value == "1" || EqualNoCase(value, "yes");
+}
+
 std::vector<ConfigSetting> EntryOptions::Settings() const {
     std::vector<ConfigSetting> settings;
     std::string current;
     std::string key, value;
     for (const std::string& line : lines_) {
         if (SectionName(line, current)) continue;
-        if (current.empty() || EqualNoCase(current, kOptionsSection) || EqualNoCase(current, kAutoexecSection)) continue;
+        if (current.empty() || EqualNoCase(current, kOptionsSection) || EqualNoCase(current, kAutoexecSection) ||
+            EqualNoCase(current, kScummvmSection))
+            continue;
         if (KeyValue(line, key, value)) settings.push_back({current, key, value});
     }
     return settings;

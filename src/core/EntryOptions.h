@@ -19,6 +19,15 @@ inline constexpr const char* kCapturesFolderName = "captures";
 inline constexpr const char* kOptionsSection = "quorvane";
 inline constexpr const char* kAutoexecSection = "autoexec";
 inline constexpr const char* kStartLinesKey = "startlines";
+// [quorvane] engine=scummvm runs the entry in ScummVM (gameid= names the game as ScummVM's --detect
+// prints it); [scummvm] holds ScummVM's own settings for the entry, under ScummVM's own names.
+inline constexpr const char* kEngineKey = "engine";
+inline constexpr const char* kScummvmEngine = "scummvm";
+inline constexpr const char* kGameIdKey = "gameid";
+inline constexpr const char* kScummvmSection = "scummvm";
+inline constexpr const char* kScummvmLanguageKey = "language";
+inline constexpr const char* kScummvmGraphicsModeKey = "gfx_mode";
+inline constexpr const char* kScummvmSubtitlesKey = "subtitles";
 
 // folder + "dosbox.conf"; folder + "captures" (folder ends with a separator).
 std::string OptionsFilePath(const std::string& optionsFolder);
@@ -73,13 +82,26 @@ public:
     void SetCdImages(const std::vector<std::string>& images) { SetListValue("cd", images); }
     void SetFloppyImages(const std::vector<std::string>& images) { SetListValue("floppy", images); }
 
+    // engine=scummvm (any letter case); setting false removes engine=, so DOSBox runs the entry.
+    bool UsesScummvm() const;
+    void SetUsesScummvm(bool scummvm) { SetValue(kOptionsSection, kEngineKey, scummvm ? kScummvmEngine : ""); }
+    std::string GameId() const { return Value(kOptionsSection, kGameIdKey); }
+    void SetGameId(const std::string& id) { SetValue(kOptionsSection, kGameIdKey, id); }
+    // [scummvm] language=, gfx_mode= (empty: ScummVM's own choice) and subtitles=true.
+    std::string ScummvmLanguage() const { return Value(kScummvmSection, kScummvmLanguageKey); }
+    std::string ScummvmGraphicsMode() const { return Value(kScummvmSection, kScummvmGraphicsModeKey); }
+    bool ScummvmSubtitles() const;
+    void SetScummvmLanguage(const std::string& language) { SetValue(kScummvmSection, kScummvmLanguageKey, language); }
+    void SetScummvmGraphicsMode(const std::string& mode) { SetValue(kScummvmSection, kScummvmGraphicsModeKey, mode); }
+    void SetScummvmSubtitles(bool on) { SetValue(kScummvmSection, kScummvmSubtitlesKey, on ? "true" : ""); }
+
     // The lines of [autoexec] (of every such section, in order), blank lines left out.
     std::vector<std::string> AutoexecLines() const;
     // Puts the lines in the first [autoexec] section in place of what it held, removing any later
     // [autoexec] section; adds the section at the end when there is none and lines to put.
     void SetAutoexecLines(const std::vector<std::string>& lines);
 
-    // Every key=value of the sections other than [quorvane] and [autoexec], in file order, names
+    // Every key=value of the sections other than [quorvane], [autoexec] and [scummvm], in file order, names
     // and values trimmed; the section name as the header spells it.
     std::vector<ConfigSetting> Settings() const;
 

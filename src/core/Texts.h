@@ -79,6 +79,14 @@ inline constexpr const char* FindDosboxNothing = "No DOSBox was found on this co
 
 // Help.
 inline constexpr const char* CannotFindFile = "Cannot find the file:\r\n%s";
+
+// Running an entry in ScummVM.
+inline constexpr const char* ScummvmMissing =
+    "Cannot find ScummVM. Please install it or choose its program on the panel accessible through the "
+    "toolbar menu \"Edit\" -- \"Settings\".";
+inline constexpr const char* ScummvmGameIdMissing =
+    "The entry's options name no ScummVM game. Please choose the game in the entry's options.";
+inline constexpr const char* ScummvmGameFolderMissing = "Cannot find the game's folder:\r\n%s";
 inline constexpr const char* CompanyHomePage = "https://www.velmora.example/";
 inline constexpr const char* ProgramHomePage = "https://www.velmora.example/quorvane.htm";
 

@@ -27,6 +27,7 @@
 #include <system_error>
 
 #include "core/DosboxLauncher.h"
+#include "core/Scummvm.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -135,7 +136,8 @@ void AddToCache(const std::string& cacheFile, const std::string& program, const 
 
 // ---- asking the program ---------------------------------------------------------------------
 
-std::optional<std::string> RunQuery(const std::string& program, int timeLimitMs, const std::atomic<bool>& stopping) {
+std::optional<std::string> RunQuery(const std::string& program, const std::vector<std::string>& queryArguments,
+                                    int timeLimitMs, const std::atomic<bool>& stopping) {
 #ifndef Q_OS_WIN
     // The program's path goes to the system as its exact bytes.
     Descriptor outputRead;
@@ -145,7 +147,7 @@ std::optional<std::string> RunQuery(const std::string& program, int timeLimitMs,
     if (!input.Valid()) return std::nullopt;
     QElapsedTimer elapsed;
     elapsed.start();
-    SpawnedProcess process = SpawnProcess(program, DosboxVersionArguments(), std::string(),
+    SpawnedProcess process = SpawnProcess(program, queryArguments, std::string(),
                                           ChildStreams{input.Get(), outputWrite.Get(), outputWrite.Get()});
     outputWrite.Reset();  // the program holds the only writer now: its end is the pipe's end
     if (!process.Started()) return std::nullopt;
@@ -184,7 +186,7 @@ std::optional<std::string> RunQuery(const std::string& program, int timeLimitMs,
     QProcess process;
     process.setProgram(QString::fromLocal8Bit(program));
     QStringList arguments;
-    for (const std::string& argument : DosboxVersionArguments()) arguments.append(QString::fromLocal8Bit(argument));
+    for (const std::string& argument : queryArguments) arguments.append(QString::fromLocal8Bit(argument));
     process.setArguments(arguments);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -230,6 +232,7 @@ struct DosboxVersionAnswers::State {
     };
 
     std::string cacheFile;
+    std::vector<std::string> arguments = DosboxVersionArguments();
     std::mutex mutex;
     std::condition_variable changed;
     bool loaded = false;
@@ -271,7 +274,7 @@ struct DosboxVersionAnswers::State {
             std::optional<std::string> output;
             if (!stopping) {
                 lock.unlock();
-                output = RunQuery(job.program, job.timeLimitMs, stopping);
+                output = RunQuery(job.program, arguments, job.timeLimitMs, stopping);
                 lock.lock();
             }
             // The program may have changed meanwhile; then a newer question owns the slot.
@@ -294,7 +297,28 @@ DosboxVersionAnswers::DosboxVersionAnswers(std::string cacheFile) : state_(std::
     state_->cacheFile = std::move(cacheFile);
 }
 
+DosboxVersionAnswers::DosboxVersionAnswers(std::string cacheFile, std::vector<std::string> arguments)
+    : DosboxVersionAnswers(std::move(cacheFile)) {
+    state_->arguments = std::move(arguments);
+}
+
 DosboxVersionAnswers::~DosboxVersionAnswers() { Stop(); }
+
+DosboxVersionAnswers& DosboxVersionAnswers::SharedScummvm() {
+    static DosboxVersionAnswers* const shared = [] {
+        std::string file = DefaultCacheFile();
+        if (!file.empty()) file = file.substr(0, file.size() - std::string("dosbox-versions").size()) + "scummvm-versions";
+        auto* answers = new DosboxVersionAnswers(file, {"--version"});
+        if (QCoreApplication::instance() != nullptr) qAddPostRoutine([] { SharedScummvm().Stop(); });
+        return answers;
+    }();
+    return *shared;
+}
+
+std::optional<std::string> ScummvmVersionOf(const std::string& program) {
+    const std::optional<std::string> output = DosboxVersionAnswers::SharedScummvm().Output(program, kVersionQueryTimeLimitMs);
+    return output ? ParseScummvmVersion(*output) : std::nullopt;
+}
 
 void DosboxVersionAnswers::Stop() {
     std::thread worker;

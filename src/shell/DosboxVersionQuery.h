@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/DosboxVariant.h"
 
@@ -19,6 +20,8 @@ class DosboxVersionAnswers {
 public:
     // cacheFile: where the answers are kept between starts; empty keeps them in memory only.
     explicit DosboxVersionAnswers(std::string cacheFile);
+    // Asking with other arguments than DOSBox's version query (ScummVM's "--version").
+    DosboxVersionAnswers(std::string cacheFile, std::vector<std::string> arguments);
     // Stops a question under way and waits for its thread.
     ~DosboxVersionAnswers();
     DosboxVersionAnswers(const DosboxVersionAnswers&) = delete;
@@ -27,6 +30,8 @@ public:
     // The program's own answers, kept in DefaultCacheFile(). Lives until the program ends; when
     // the application object goes, a question under way is stopped.
     static DosboxVersionAnswers& Shared();
+    // The ScummVM programs' answers to "--version", kept in the same folder as scummvm-versions.
+    static DosboxVersionAnswers& SharedScummvm();
     // <cache folder>/Velmora/Quorvane/dosbox-versions, the cache folder being Qt's generic cache
     // location: $XDG_CACHE_HOME, else ~/.cache, on Linux; the local application-data cache
     // folder on Windows; ~/Library/Caches on macOS. Empty when there is none.
@@ -65,3 +70,7 @@ private:
 // would need (the folder's first DOSBox program), unless its answer is already known.
 void PrefetchDosboxVariant(const std::string& dosboxFolder);
 void PrefetchDosboxVariant(const std::string& dosboxFolder, DosboxVersionAnswers& answers);
+
+// ScummVM's version ("2.7.0"), from the shared answers, asking it (at most the query's time limit)
+// when it is not known; nothing when it gave no version.
+std::optional<std::string> ScummvmVersionOf(const std::string& program);

@@ -8,6 +8,7 @@
 #include "core/DosboxLauncher.h"
 #include "core/PathStyle.h"
 #include "core/ReadMe.h"
+#include "core/Scummvm.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "shell/DosboxVersionQuery.h"
@@ -70,12 +71,32 @@ void ProgramRunner::runEntry(const std::string& name, const std::string& executa
         BeforeStart beforeStart;
         if (runStarting_)
             beforeStart = [&](const std::vector<std::string>& folders) { runStarting_(name, executable, folders); };
+        if (EntryRunsInScummvm(locations_.catalogFile, name, executable)) {
+            runScummvmEntry(name, executable, errors, beforeStart);
+            return;
+        }
         if (RunApplication(inputs, executable, parameters, starter(), runner(), errors, beforeStart) && runStarted_)
             if (const std::int64_t pid = starter().LastProcessId(); pid > 0) runStarted_(name, executable, pid);
     } catch (const std::exception& error) {
         // Ends the command; the program goes on.
         showApplicationError(owner_, Local(error.what()));
     }
+}
+
+void ProgramRunner::runScummvmEntry(const std::string& name, const std::string& executable, MessageSink& errors,
+                                    const std::function<void(const std::vector<std::string>&)>& beforeStart) {
+    ScummvmLaunchInputs inputs;
+    inputs.catalogFile = locations_.catalogFile;
+    inputs.entryName = name;
+    inputs.fullScreen = settings_.fullScreen;
+    inputs.pathMap = pathMap_;
+    ScummvmSearch search;
+    search.chosenProgram = settings_.scummvmProgram;
+    search.pathVariable = qgetenv("PATH").toStdString();
+    search.homeFolder = HomeFolderPath();
+    inputs.program = FindScummvm(search);
+    if (RunScummvmEntry(inputs, executable, starter(), errors, beforeStart) && runStarted_)
+        if (const std::int64_t pid = starter().LastProcessId(); pid > 0) runStarted_(name, executable, pid);
 }
 
 std::optional<std::vector<std::string>> ProgramRunner::mountedFolders(QWidget* owner, const std::string& name,
@@ -85,6 +106,8 @@ std::optional<std::vector<std::string>> ProgramRunner::mountedFolders(QWidget* o
         inputs.catalogFile = locations_.catalogFile;
         inputs.entryName = name;
         inputs.pathMap = pathMap_;
+        if (EntryRunsInScummvm(locations_.catalogFile, name, executable))
+            return std::vector<std::string>{ScummvmSaveFolder(locations_.catalogFile, name, executable)};
         return EntryMountedFolders(inputs, executable);
     } catch (const std::exception& error) {
         showApplicationError(owner, Local(error.what()));

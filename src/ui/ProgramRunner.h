@@ -59,6 +59,9 @@ public:
 private:
     DetachedStarter& starter() const;
     ConsoleRunner& runner() const;
+    // An entry whose options say engine=scummvm: ScummVM (FindScummvm, or Settings' program).
+    void runScummvmEntry(const std::string& name, const std::string& executable, class MessageSink& errors,
+                         const std::function<void(const std::vector<std::string>&)>& beforeStart);
 
     QWidget* owner_;
     const FileLocations& locations_;

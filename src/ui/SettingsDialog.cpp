@@ -18,6 +18,7 @@
 
 
 #include "core/DosboxLauncher.h"
+#include "core/Scummvm.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "ui/DialogService.h"
@@ -192,6 +193,7 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     page->addWidget(configOptionsGroup);
     page->addWidget(savedGamesGroup);
     page->addWidget(gamesFolderGroup);
+    page->addWidget(buildScummvmField());
     page->addSpacing(px(24));
     page->addStretch(1);
 
@@ -216,6 +218,8 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(saveFolderFilesSpin, savedSnapshotsSpin);
     setTabOrder(savedSnapshotsSpin, gamesFolderEdit);
     setTabOrder(gamesFolderEdit, gamesBrowseButton);
+    setTabOrder(gamesBrowseButton, scummvmEdit);
+    setTabOrder(scummvmEdit, scummvmBrowseButton);
     folderEdit->setFocus();
 
     connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseFolder);
@@ -246,6 +250,8 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
     showStoredText(gamesFolderEdit, values.gamesFolder.empty() ? defaultGamesFolder_ : values.gamesFolder);
     foundTextTimer->stop();
     showWhatFolderHolds();
+    showStoredText(scummvmEdit, values.scummvmProgram);
+    showWhichScummvm();
 }
 
 DosboxSettings SettingsDialog::values() const {
@@ -263,6 +269,7 @@ DosboxSettings SettingsDialog::values() const {
     values.savedSnapshots = static_cast<std::uint32_t>(savedSnapshotsSpin->value());
     values.gamesFolder = storedText(gamesFolderEdit, false);
     if (values.gamesFolder == defaultGamesFolder_) values.gamesFolder.clear();
+    values.scummvmProgram = storedText(scummvmEdit, false);
     return values;
 }
 
@@ -329,4 +336,43 @@ void SettingsDialog::findInstallations() {
         return;
     }
     installationMenu->popup(findButton->mapToGlobal(QPoint(0, findButton->height())));
+}
+
+QGroupBox* SettingsDialog::buildScummvmField() {
+    scummvmGroup = new QGroupBox(QStringLiteral("ScummVM"), generalPage);
+    scummvmGroup->setObjectName(QStringLiteral("scummvmGroup"));
+    scummvmEdit = new QLineEdit(scummvmGroup);
+    scummvmEdit->setObjectName(QStringLiteral("scummvmEdit"));
+    scummvmEdit->setPlaceholderText(QStringLiteral("found by itself"));
+    auto* label = new QLabel(QStringLiteral("ScummVM progra&m:"), scummvmGroup);
+    label->setBuddy(scummvmEdit);
+    scummvmBrowseButton = new QPushButton(QStringLiteral("Browse..."), scummvmGroup);
+    scummvmBrowseButton->setObjectName(QStringLiteral("scummvmBrowseButton"));
+    scummvmFoundLabel = new QLabel(scummvmGroup);
+    scummvmFoundLabel->setObjectName(QStringLiteral("scummvmFoundLabel"));
+    auto* grid = new QGridLayout(scummvmGroup);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(scummvmEdit, 0, 1);
+    grid->addWidget(scummvmBrowseButton, 0, 2);
+    grid->addWidget(scummvmFoundLabel, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    connect(scummvmBrowseButton, &QPushButton::clicked, this, &SettingsDialog::browseScummvm);
+    connect(scummvmEdit, &QLineEdit::editingFinished, this, &SettingsDialog::showWhichScummvm);
+    return scummvmGroup;
+}
+
+void SettingsDialog::browseScummvm() {
+    const std::optional<QString> file = dialogs().openFile(this, scummvmEdit->text(), QStringLiteral("All Files (*)"), QString());
+    if (file) showStoredText(scummvmEdit, PathFromQt(QDir::toNativeSeparators(*file)));
+    showWhichScummvm();
+}
+
+void SettingsDialog::showWhichScummvm() {
+    ScummvmSearch search;
+    search.chosenProgram = storedText(scummvmEdit, false);
+    search.pathVariable = qgetenv("PATH").toStdString();
+    search.homeFolder = HomeFolderPath();
+    const std::optional<ScummvmProgram> program = FindScummvm(search);
+    scummvmFoundLabel->setText(program ? QStringLiteral("ScummVM found: ") + Local(program->path)
+                                       : QStringLiteral("No ScummVM found"));
 }

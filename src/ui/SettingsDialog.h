@@ -70,6 +70,13 @@ public:
     // values() gives an empty folder while the field still holds it.
     void setDefaultGamesFolder(std::string folder) { defaultGamesFolder_ = std::move(folder); }
 
+    // The ScummVM program: after the saved games' limits in the Tab order. Empty: the ScummVM
+    // Find sees is used, and the label under the field names it.
+    QGroupBox* scummvmGroup = nullptr;
+    QLineEdit* scummvmEdit = nullptr;
+    QPushButton* scummvmBrowseButton = nullptr;
+    QLabel* scummvmFoundLabel = nullptr;
+
     // Where the dialog asks programs for their version and where Find looks; the real ones serve
     // until these are set.
     void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
@@ -80,9 +87,12 @@ public slots:
     void showWhatFolderHolds();
     void findInstallations();
     void browseGamesFolder();
+    void browseScummvm();
+    void showWhichScummvm();
 
 private:
     DosboxVersionQuery& versionQuery() const;
+    QGroupBox* buildScummvmField();
     std::vector<std::string> searchFolders() const;
 
     DosboxVersionQuery* versionQuery_ = nullptr;

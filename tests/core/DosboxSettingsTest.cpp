@@ -136,3 +136,20 @@ TEST_F(DosboxSettingsTest, SaveReportsFailure) {
     EXPECT_FALSE(SaveDosboxSettings((dir_ / "missing" / "Quorvane.ini").string(), DosboxSettings{}));
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
+
+// The ScummVM program: no key until one is chosen (the six keys' test shows the file without it),
+// then kept, also when emptied again, so that the file says the choice was taken back.
+TEST_F(DosboxSettingsTest, ScummvmProgramWrittenOnceChosen) {
+    DosboxSettings s;
+    s.scummvmProgram = "/opt/scumm vm/scummvm";
+    ASSERT_TRUE(SaveDosboxSettings(file_, s));
+    EXPECT_NE(Get().find("\r\nScummvmProgram=/opt/scumm vm/scummvm\r\n"), std::string::npos);
+    DosboxSettings back;
+    LoadDosboxSettings(file_, back);
+    EXPECT_EQ(back.scummvmProgram, s.scummvmProgram);
+    s.scummvmProgram.clear();
+    ASSERT_TRUE(SaveDosboxSettings(file_, s));
+    EXPECT_NE(Get().find("\r\nScummvmProgram=\r\n"), std::string::npos);
+    LoadDosboxSettings(file_, back);
+    EXPECT_EQ(back.scummvmProgram, "");
+}

@@ -82,6 +82,7 @@ for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6
     field Depends | grep -qE "(^|, )$lib( |,|$)" || fail "Depends lacks $lib: $(field Depends)"
 done
 field Recommends | grep -qw dosbox || fail "Recommends lacks dosbox: $(field Recommends)"
+field Suggests | grep -qw scummvm || fail "Suggests lacks scummvm: $(field Suggests)"
 
 # ---- the installed program finds its guide -----------------------------------------------
 mkdir -p "$work/home" "$work/runtime" "$work/cwd"

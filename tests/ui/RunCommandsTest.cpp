@@ -1,6 +1,8 @@
 // Run Application, Run DOSBox, Settings, Open Manual, Contents, the home pages and About, driven
 // from the main window with recording stand-ins for the programs they start.
 #include <QApplication>
+#include "core/EntryOptions.h"
+#include "core/Scummvm.h"
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -117,6 +119,49 @@ private slots:
         modals_.settle();
     }
     void cleanup() { verifyDialogsSettled(dialogs_, modals_); }
+
+    // An entry whose options say engine=scummvm runs in the ScummVM of Settings, with its game id,
+    // folder and save folder; with that program gone, a message and no start, the catalog as it was.
+    void runScummvmEntry() {
+        for (const bool there : {true, false}) {
+            init();
+            TestFolder folder;
+            folder.makeFolder(QStringLiteral("game"));
+            const std::string program = folder.bytes(QStringLiteral("game")) + "/SKY.DSK";
+            const QString scummvm = folder.path(QStringLiteral("scummvm"));
+            if (there) folder.makeFile(QStringLiteral("scummvm"));
+            folder.writeSettings({QStringLiteral("FullScreen=0"), QStringLiteral("ScummvmProgram=") + scummvm});
+            Catalog catalog;
+            catalog.groups = {"Games"};
+            catalog.entries = {makeEntry("Sky", 0, program, "", "", "")};
+            folder.writeCatalogFile(catalog);
+            EntryOptions options;
+            options.SetUsesScummvm(true);
+            options.SetGameId("sky:sky");
+            std::error_code ec;
+            QVERIFY(WriteEntryOptions(folder.locations().catalogFile, "Sky", program, options, ec));
+            const std::string before = folder.bytes(QStringLiteral("apps.txt"));
+            MainWindow window(folder.locations());
+            attach(window);
+            window.entryList().selectRow(0);
+            if (!there) dialogs_.queueMessage(QMessageBox::Ok);
+            TRIGGER_ACTION(window, "runAction");
+            const std::string entry = EntryFolderFor(folder.locations().catalogFile, "Sky", program);
+            if (there) {
+                QCOMPARE(starter_.starts.size(), std::size_t(1));
+                QCOMPARE(starter_.starts[0].program, scummvm.toStdString());
+                QCOMPARE(starter_.starts[0].arguments,
+                         (std::vector<std::string>{"-p", folder.bytes(QStringLiteral("game")), "--savepath=" + entry + "scummvm/",
+                                                   "--screenshotpath=" + entry + "captures", "-F", "sky:sky"}));
+            } else {
+                QVERIFY(starter_.starts.empty());
+                QCOMPARE(dialogs_.calls.size(), 1);
+                QVERIFY(dialogs_.calls[0].text.startsWith(QStringLiteral("Cannot find ScummVM")));
+            }
+            QCOMPARE(folder.bytes(QStringLiteral("apps.txt")), before);
+            cleanup();
+        }
+    }
 
     void runApplication_data() {
         QTest::addColumn<bool>("confInFolder");

@@ -235,6 +235,35 @@ private slots:
         QCOMPARE(folder.readRaw(QStringLiteral("Quorvane.ini")), written.isEmpty() ? before : written.replace("%1", dosbox));
     }
 
+    // The ScummVM program: after every earlier control in the Tab order, reached with Alt+M, read
+    // back as typed, and the label names the ScummVM that would run.
+    void scummvmProgramField() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("my scummvm"));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SettingsDialog dialog;
+        dialog.setValues(DosboxSettings());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.gamesBrowseButton->setFocus();  // the games folder's field comes before it
+        TYPE_KEY(&dialog, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.scummvmEdit));
+        TYPE_KEY(&dialog, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.scummvmBrowseButton));
+        TYPE_KEY(&dialog, Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.scummvmEdit));
+        TYPE_TEXT(&dialog, program);
+        TYPE_KEY(&dialog, Qt::Key_Tab);
+        QCOMPARE(dialog.scummvmFoundLabel->text(), QStringLiteral("ScummVM found: ") + program);
+        QCOMPARE(dialog.values().scummvmProgram, program.toStdString());
+        dialog.scummvmEdit->setText(program + QStringLiteral(".gone"));
+        dialog.showWhichScummvm();
+        QCOMPARE(dialog.scummvmFoundLabel->text(), QStringLiteral("No ScummVM found"));
+    }
+
     void whatTheFolderHolds() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
