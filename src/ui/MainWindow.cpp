@@ -78,6 +78,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     missing_ = new MissingPrograms(*document_, LibraryStore::machineName(), this);
     missing_->load();
     runner_->setPathMap(&missing_->map());
+    import_->setPathMap(&missing_->map());
     view_->list().model().setPathMap(&missing_->map());
     entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, *library_, dosboxSettings_, *runner_);
     groupCommands_ = new GroupCommands(this, *document_, *view_, *filter_);

@@ -77,7 +77,12 @@ ProgramImport::~ProgramImport() { cancel(); }
 void ProgramImport::start(std::vector<std::string> targets, const Catalog& catalog) {
     if (isScanning() || targets.empty()) return;
     std::set<std::string> known;
-    for (std::size_t i = 0; i < catalog.entries.size(); ++i) known.emplace(catalog.entries.View(i).pathToExecutable);
+    for (std::size_t i = 0; i < catalog.entries.size(); ++i) {
+        const std::string_view program = catalog.entries.View(i).pathToExecutable;
+        known.emplace(program);
+        // A program of a catalog from another machine is known at its place here too.
+        if (pathMap_ != nullptr && !pathMap_->empty()) known.insert(pathMap_->Apply(program));
+    }
     start(std::move(targets), std::move(known));
 }
 

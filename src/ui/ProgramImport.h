@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PathMap.h"
 #include "core/ProgramScan.h"
 
 class QMimeData;
@@ -22,6 +23,8 @@ class ProgramImport final : public QObject {
 public:
     // The progress window is modal over `window`.
     explicit ProgramImport(QWidget* window);
+    // This machine's places of folders a catalog from another machine names.
+    void setPathMap(const PathMap* map) { pathMap_ = map; }
     ~ProgramImport() override;
 
     // True from the start of a search until its result is back on this thread.
@@ -46,6 +49,7 @@ signals:
     void programsFound(const std::vector<ProgramCandidate>& found);
 
 private:
+    const PathMap* pathMap_ = nullptr;
     QWidget* window_;
     ProgramScanJob* job_ = nullptr;
     QProgressDialog* progress_ = nullptr;
