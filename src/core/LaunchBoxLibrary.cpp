@@ -27,23 +27,6 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && EqualNoCase(text.substr(text.size() - end.size()), end);
 }
 
-// The 1-based line of a byte offset, by the offsets of the line feeds.
-class LineIndex {
-public:
-    explicit LineIndex(std::string_view bytes) {
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\n') feeds_.push_back(i);
-    }
-    int LineOf(std::ptrdiff_t offset) const {
-        if (offset < 0) return 0;
-        return static_cast<int>(std::lower_bound(feeds_.begin(), feeds_.end(), static_cast<std::size_t>(offset)) -
-                                feeds_.begin()) + 1;
-    }
-
-private:
-    std::vector<std::size_t> feeds_;
-};
-
 std::string Text(const pugi::xml_node& game, const char* element) { return game.child(element).child_value(); }
 std::string Line(const pugi::xml_node& game, const char* element) { return Trim(SingleLine(Text(game, element))); }
 
@@ -168,7 +151,7 @@ std::optional<std::string> LauncherConfig(const std::string& launcher, const Lib
 struct GameReader {
     const std::string& file;
     const LibraryPaths& paths;
-    const LineIndex& lines;
+    const LibraryLineIndex& lines;
     const ImageFolders& images;
     LibraryRead& read;
 
@@ -325,7 +308,7 @@ std::vector<std::string> LaunchBoxNotBroughtOver() {
 
 LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& file, const LibraryPaths& paths) {
     LibraryRead read;
-    const LineIndex lines(bytes);
+    const LibraryLineIndex lines(bytes);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/FileIO.h"
+#include "core/DbglLibrary.h"
 #include "core/DfendLibrary.h"
 #include "core/GogGame.h"
 #include "core/LaunchBoxLibrary.h"
@@ -60,6 +61,7 @@ std::vector<std::string> NotBroughtOver(LibraryKind kind) {
     switch (kind) {
     case LibraryKind::LaunchBox: return LaunchBoxNotBroughtOver();
     case LibraryKind::Dfend: return DfendNotBroughtOver();
+    case LibraryKind::Dbgl: return DbglNotBroughtOver();
     }
     return {};
 }
@@ -86,9 +88,22 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
                 for (const char* name : {"D-Fend Reloaded", "DFendX"}) add(*user + "/" + name);
         break;
     }
+    case LibraryKind::Dbgl:
+        // A portable program: its folder, where a profile list is exported by default, or a
+        // folder of GamePacks.
+        for (const char* name : {"DBGL", "dbgl", "Games/DBGL", "DBGL/export", "Downloads"}) add(home + "/" + name);
+#ifdef _WIN32
+        for (const char* name : {"C:\\DBGL", "C:\\Games\\DBGL"}) add(name);
+#endif
+        break;
     }
     for (const std::string& folder : tried) {
-        const bool holds = kind == LibraryKind::LaunchBox ? HoldsLaunchBoxLibrary(folder) : HoldsDfendLibrary(folder);
+        bool holds = false;
+        switch (kind) {
+        case LibraryKind::LaunchBox: holds = HoldsLaunchBoxLibrary(folder); break;
+        case LibraryKind::Dfend: holds = HoldsDfendLibrary(folder); break;
+        case LibraryKind::Dbgl: holds = HoldsDbglLibrary(folder); break;
+        }
         if (holds) folders.push_back(folder);
     }
     return folders;
@@ -98,6 +113,7 @@ LibraryRead ReadLibrary(LibraryKind kind, const std::string& root) {
     switch (kind) {
     case LibraryKind::LaunchBox: return ReadLaunchBoxLibrary(WithoutFinalSeparator(root));
     case LibraryKind::Dfend: return ReadDfendLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Dbgl: return ReadDbglLibrary(WithoutFinalSeparator(root));
     }
     return {};
 }
@@ -225,6 +241,17 @@ bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& by
         return false;
     }
     return true;
+}
+
+LibraryLineIndex::LibraryLineIndex(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') feeds_.push_back(i);
+}
+
+int LibraryLineIndex::LineOf(std::ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    return static_cast<int>(std::lower_bound(feeds_.begin(), feeds_.end(), static_cast<std::size_t>(offset)) - feeds_.begin()) +
+           1;
 }
 
 int YearOfDate(std::string_view text) {

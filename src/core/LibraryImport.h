@@ -1,6 +1,6 @@
 // Other launchers' libraries brought into the catalog: what one game of such a library gives (its
 // program, options, images, details and pictures), what cannot be brought over and why, and the
-// errors of damaged files. Each kind of library has its reader (LaunchBoxLibrary, DfendLibrary);
+// errors of damaged files. Each kind of library has its reader (LaunchBoxLibrary, DfendLibrary, DbglLibrary);
 // the import dialog finds a library where it usually lives (FindLibraries), reads it
 // (ReadLibrary) and offers the games and the problems.
 //
@@ -20,7 +20,7 @@
 #include "core/EntryOptions.h"
 #include "core/GameInfo.h"
 
-enum class LibraryKind { LaunchBox, Dfend };
+enum class LibraryKind { LaunchBox, Dfend, Dbgl };
 
 // One game of another library, as an entry of the catalog would take it.
 struct ImportedGame {
@@ -111,6 +111,17 @@ private:
 // Reads a whole file of the library, at most `limit` bytes; false when it cannot be read or is
 // larger (error says which, in English).
 bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
+
+// The 1-based line of a byte offset of a file's bytes (0 for a negative offset), by the offsets of
+// its line feeds, found once.
+class LibraryLineIndex {
+public:
+    explicit LibraryLineIndex(std::string_view bytes);
+    int LineOf(std::ptrdiff_t offset) const;
+
+private:
+    std::vector<std::size_t> feeds_;
+};
 
 // The year of a date or year text: its first four characters when they are digits from 1000 to
 // 9999 ("1993", "1993-01-01T00:00:00-05:00"); 0 for anything else ("199x", "").
