@@ -9,6 +9,7 @@
 #include "core/DfendLibrary.h"
 #include "core/GogGame.h"
 #include "core/LaunchBoxLibrary.h"
+#include "core/LutrisLibrary.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +63,7 @@ std::vector<std::string> NotBroughtOver(LibraryKind kind) {
     case LibraryKind::LaunchBox: return LaunchBoxNotBroughtOver();
     case LibraryKind::Dfend: return DfendNotBroughtOver();
     case LibraryKind::Dbgl: return DbglNotBroughtOver();
+    case LibraryKind::Lutris: return LutrisNotBroughtOver();
     }
     return {};
 }
@@ -96,6 +98,10 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
         for (const char* name : {"C:\\DBGL", "C:\\Games\\DBGL"}) add(name);
 #endif
         break;
+    case LibraryKind::Lutris:
+        // Lutris writes absolute paths below the home folder: the home folder is the library.
+        add(home);
+        break;
     }
     for (const std::string& folder : tried) {
         bool holds = false;
@@ -103,6 +109,7 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
         case LibraryKind::LaunchBox: holds = HoldsLaunchBoxLibrary(folder); break;
         case LibraryKind::Dfend: holds = HoldsDfendLibrary(folder); break;
         case LibraryKind::Dbgl: holds = HoldsDbglLibrary(folder); break;
+        case LibraryKind::Lutris: holds = HoldsLutrisLibrary(folder); break;
         }
         if (holds) folders.push_back(folder);
     }
@@ -114,6 +121,7 @@ LibraryRead ReadLibrary(LibraryKind kind, const std::string& root) {
     case LibraryKind::LaunchBox: return ReadLaunchBoxLibrary(WithoutFinalSeparator(root));
     case LibraryKind::Dfend: return ReadDfendLibrary(WithoutFinalSeparator(root));
     case LibraryKind::Dbgl: return ReadDbglLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Lutris: return ReadLutrisLibrary(WithoutFinalSeparator(root));
     }
     return {};
 }
