@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/FileIO.h"
+#include "core/BoxerLibrary.h"
 #include "core/DbglLibrary.h"
 #include "core/DfendLibrary.h"
 #include "core/GogGame.h"
@@ -64,6 +65,7 @@ std::vector<std::string> NotBroughtOver(LibraryKind kind) {
     case LibraryKind::Dfend: return DfendNotBroughtOver();
     case LibraryKind::Dbgl: return DbglNotBroughtOver();
     case LibraryKind::Lutris: return LutrisNotBroughtOver();
+    case LibraryKind::Boxer: return BoxerNotBroughtOver();
     }
     return {};
 }
@@ -102,6 +104,11 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
         // Lutris writes absolute paths below the home folder: the home folder is the library.
         add(home);
         break;
+    case LibraryKind::Boxer:
+        // Boxer's own folder of gameboxes, on the Mac or copied from one.
+        for (const char* name : {"DOS Games", "Documents/DOS Games", "Games/DOS Games", "Applications/DOS Games"})
+            add(home + "/" + name);
+        break;
     }
     for (const std::string& folder : tried) {
         bool holds = false;
@@ -110,6 +117,7 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
         case LibraryKind::Dfend: holds = HoldsDfendLibrary(folder); break;
         case LibraryKind::Dbgl: holds = HoldsDbglLibrary(folder); break;
         case LibraryKind::Lutris: holds = HoldsLutrisLibrary(folder); break;
+        case LibraryKind::Boxer: holds = HoldsBoxerLibrary(folder); break;
         }
         if (holds) folders.push_back(folder);
     }
@@ -122,6 +130,7 @@ LibraryRead ReadLibrary(LibraryKind kind, const std::string& root) {
     case LibraryKind::Dfend: return ReadDfendLibrary(WithoutFinalSeparator(root));
     case LibraryKind::Dbgl: return ReadDbglLibrary(WithoutFinalSeparator(root));
     case LibraryKind::Lutris: return ReadLutrisLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Boxer: return ReadBoxerLibrary(WithoutFinalSeparator(root));
     }
     return {};
 }

@@ -1,7 +1,7 @@
 // Other launchers' libraries brought into the catalog: what one game of such a library gives (its
 // program, options, images, details and pictures), what cannot be brought over and why, and the
 // errors of damaged files. Each kind of library has its reader (LaunchBoxLibrary, DfendLibrary, DbglLibrary,
-// LutrisLibrary);
+// LutrisLibrary, BoxerLibrary);
 // the import dialog finds a library where it usually lives (FindLibraries), reads it
 // (ReadLibrary) and offers the games and the problems.
 //
@@ -21,7 +21,7 @@
 #include "core/EntryOptions.h"
 #include "core/GameInfo.h"
 
-enum class LibraryKind { LaunchBox, Dfend, Dbgl, Lutris };
+enum class LibraryKind { LaunchBox, Dfend, Dbgl, Lutris, Boxer };
 
 // One game of another library, as an entry of the catalog would take it.
 struct ImportedGame {
