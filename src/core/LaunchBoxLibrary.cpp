@@ -11,6 +11,7 @@
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "core/GogGame.h"
+#include "core/SideBySide.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -331,11 +332,24 @@ LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& fi
     }
 
     const ImageFolders images = IndexImageFolders(paths);
-    const GameReader reader{file, paths, lines, images, read};
+    std::vector<pugi::xml_node> games;
     std::size_t additional = 0;
     for (const pugi::xml_node& node : root.children()) {
-        if (std::string_view(node.name()) == "Game") reader.Read(node);
+        if (std::string_view(node.name()) == "Game") games.push_back(node);
         else if (std::string_view(node.name()) == "AdditionalApplication") ++additional;
+    }
+    // Each game reads its own launcher and configuration: the games are read in stretches side by
+    // side, and their results put together in the file's order.
+    const std::size_t pieces = ThreadsFor(games.size(), 256);
+    std::vector<LibraryRead> parts(pieces);
+    RunSideBySide(pieces, [&](std::size_t piece) {
+        const GameReader reader{file, paths, lines, images, parts[piece]};
+        const auto [first, end] = PieceOf(games.size(), pieces, piece);
+        for (std::size_t i = first; i < end; ++i) reader.Read(games[i]);
+    });
+    for (LibraryRead& part : parts) {
+        for (ImportedGame& game : part.games) read.games.push_back(std::move(game));
+        for (LibraryProblem& problem : part.problems) read.problems.push_back(std::move(problem));
     }
     if (additional > 0) {
         LibraryProblem problem;

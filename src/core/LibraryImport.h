@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <unordered_map>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,7 @@ LibraryRead ReadLibrary(LibraryKind kind, const std::string& root);
 // to here: "C:\Users\me\D-Fend Reloaded\VirtualHD" below the root ".../D-Fend Reloaded");
 // a POSIX absolute path is taken as it is. Every result is checked: nothing when it is not below
 // the root, also once links are followed.
+// The object may be used from several threads at once.
 class LibraryPaths {
 public:
     explicit LibraryPaths(std::string root);
@@ -99,7 +101,12 @@ public:
     bool Inside(const std::string& path) const;
 
 private:
-    using Listing = std::unordered_map<std::string, std::vector<std::string>>;  // upper-case name -> names on the disk
+    // A name on the disk and its type as the folder's listing gave it (a link is a symlink).
+    struct ListedName {
+        std::string name;
+        std::filesystem::file_type type = std::filesystem::file_type::unknown;
+    };
+    using Listing = std::unordered_map<std::string, std::vector<ListedName>>;  // upper-case name -> names on the disk
     // The folder's names, listed once for the object's life: a library's folders are read again
     // for every game.
     const Listing& ListingOf(const std::filesystem::path& folder) const;
@@ -107,6 +114,18 @@ private:
     std::string root_;           // as given, without a final separator
     std::string canonicalRoot_;  // with links followed
     mutable std::unordered_map<std::string, Listing> listings_;
+    // Each folder's place with links followed (nothing when it cannot be found), found once for
+    // the object's life as the listings are.
+    mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> realFolders_;
+    mutable std::unordered_map<std::string, bool> withoutLinks_;  // WithoutLinks by folder
+    // The caches are shared by the threads that read one library side by side.
+    mutable std::shared_mutex cacheMutex_;
+    // True when no name of the folder's path below the root is a link, by the listings (a folder
+    // outside the root: when its place with links followed is the folder itself).
+    bool WithoutLinks(const std::filesystem::path& folder) const;
+    // Resolve, telling whether the last name is a regular file in its folder's listing.
+    std::optional<std::string> ResolveListed(std::string_view written, const std::string& base, bool& listedFile) const;
+    std::optional<std::filesystem::path> RealFolder(const std::filesystem::path& normal) const;
 };
 
 // Reads a whole file of the library, at most `limit` bytes; false when it cannot be read or is
