@@ -146,6 +146,20 @@ LibraryPaths::LibraryPaths(std::string root) : root_(WithoutFinalSeparator(std::
     }
 }
 
+LibraryPaths::LibraryPaths(const LibraryPaths& other) { *this = other; }
+
+LibraryPaths& LibraryPaths::operator=(const LibraryPaths& other) {
+    if (this == &other) return *this;
+    const std::shared_lock theirs(other.cacheMutex_);
+    const std::unique_lock ours(cacheMutex_);
+    root_ = other.root_;
+    canonicalRoot_ = other.canonicalRoot_;
+    listings_ = other.listings_;
+    realFolders_ = other.realFolders_;
+    withoutLinks_ = other.withoutLinks_;
+    return *this;
+}
+
 const LibraryPaths::Listing& LibraryPaths::ListingOf(const fs::path& folder) const {
     const std::string key = folder.native();
     {

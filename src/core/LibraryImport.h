@@ -90,6 +90,8 @@ LibraryRead ReadLibrary(LibraryKind kind, const std::string& root);
 class LibraryPaths {
 public:
     explicit LibraryPaths(std::string root);
+    LibraryPaths(const LibraryPaths& other);
+    LibraryPaths& operator=(const LibraryPaths& other);
     const std::string& Root() const { return root_; }
 
     // The path written in the library, relative to `base` (an absolute folder below the root, as

@@ -71,6 +71,9 @@ TEST(LibraryPathsTest, PathsAreFoundBelowTheRootInAnyCaseAndNeverOutsideIt) {
     EXPECT_FALSE(paths.ExistingFile("VirtualHD\\Thunder").has_value());
     EXPECT_FALSE(paths.ExistingFile("VirtualHD\\secret.lnk").has_value());
     EXPECT_FALSE(paths.ExistingFile("secret.txt", r + "/VirtualHD/away").has_value());
+    const LibraryPaths copy = paths;  // with what the original found so far
+    EXPECT_EQ(copy.Resolve("virtualhd\\thunder\\main.exe"), r + "/VirtualHD/Thunder/MAIN.EXE");
+    EXPECT_FALSE(copy.Resolve("VirtualHD\\away\\secret.txt").has_value());
 }
 
 TEST(LibraryPathsTest, YearsOfDates) {
