@@ -16,6 +16,24 @@ if(NOT pugixml_FOUND)
                       "(Debian: apt-get install libpugixml-dev; vcpkg: pugixml)")
 endif()
 
+find_package(yaml-cpp 0.6 CONFIG QUIET)
+if(NOT yaml-cpp_FOUND)
+  message(FATAL_ERROR "yaml-cpp (0.6 or later) not found: install libyaml-cpp-dev "
+                      "(Debian: apt-get install libyaml-cpp-dev; vcpkg: yaml-cpp)")
+endif()
+# Debian's 0.7 names its target yaml-cpp, later versions yaml-cpp::yaml-cpp.
+if(TARGET yaml-cpp::yaml-cpp)
+  set(QV_YAML_CPP yaml-cpp::yaml-cpp)
+else()
+  set(QV_YAML_CPP yaml-cpp)
+endif()
+
+find_package(SQLite3 3.36 QUIET)
+if(NOT SQLite3_FOUND)
+  message(FATAL_ERROR "SQLite (3.36 or later) not found: install libsqlite3-dev "
+                      "(Debian: apt-get install libsqlite3-dev; vcpkg: sqlite3)")
+endif()
+
 # C libraries found by a header and a library (Debian gives xxHash no CMake package):
 # qv_find_c_library(<prefix> <header> <library> <Debian package> <vcpkg port>) sets
 # <prefix>_INCLUDE_DIR and <prefix>_LIBRARY, or stops with what to install.
@@ -32,5 +50,5 @@ qv_find_c_library(QV_XXHASH xxhash.h xxhash libxxhash-dev xxhash)
 qv_find_c_library(QV_ARCHIVE archive.h archive libarchive-dev libarchive)
 
 target_include_directories(qvcore SYSTEM PRIVATE ${QV_NETTLE_INCLUDE_DIR} ${QV_XXHASH_INCLUDE_DIR} ${QV_ARCHIVE_INCLUDE_DIR})
-target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json pugixml::pugixml ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY}
-                      ${QV_ARCHIVE_LIBRARY})
+target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json pugixml::pugixml ${QV_YAML_CPP} SQLite::SQLite3
+                      ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY} ${QV_ARCHIVE_LIBRARY})

@@ -17,7 +17,7 @@ failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
        cmake --build "$build" -j12 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
-           bench_startup_large bench_scroll bench_sort bench_saves; } >"$out/build.log" 2>&1; then
+           bench_startup_large bench_scroll bench_sort bench_saves bench_launchbox; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -190,6 +190,15 @@ check import_gog_500 15 "$(value import BM_ScanGogFolders real_time)" "$(value i
 # against a bare walk of the same tree with the same system calls that keeps nothing.
 run bench_saves '.' saves
 check note_5000 1.5 "$(value saves BM_NoteFolders/real_time real_time)" "$(value saves BM_BareWalk/real_time real_time)"
+
+# An eXoDOS-sized LaunchBox platform file (7,666 games) read and offered (ReadLibrary into
+# ImportedGames) against pugixml alone loading the same file; beside it, without a goal, the same
+# file in a collection laid out as eXoDOS lays it out, each game's launcher and configuration read.
+run bench_launchbox '.' launchbox
+check launchbox_read 3 "$(value launchbox BM_ReadLaunchBoxPlatform/real_time real_time)" \
+    "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
+figure launchbox_read_collection "$(value launchbox BM_ReadLaunchBoxCollection/real_time real_time)" \
+    "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0

@@ -4,8 +4,9 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl1-mesa-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev dosbox xvfb xauth
           # the libraries the core uses: JSON (GOG's info files), SHA-256 (the entry folders' keys),
-          # the catalog file's digest, other launchers' XML files, the games that come as archives
-          nlohmann-json3-dev nettle-dev libxxhash-dev libpugixml-dev libarchive-dev
+          # the catalog file's digest, other launchers' XML, YAML and SQLite files, the games that
+          # come as archives
+          nlohmann-json3-dev nettle-dev libxxhash-dev libpugixml-dev libyaml-cpp-dev libsqlite3-dev libarchive-dev
           # the benchmark's floor for unpacking (bsdtar)
           libarchive-tools
           desktop-file-utils appstream dpkg-dev file

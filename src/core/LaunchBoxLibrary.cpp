@@ -11,6 +11,7 @@
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "core/GogGame.h"
+#include "core/SideBySide.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -26,23 +27,6 @@ bool EqualNoCase(std::string_view a, std::string_view b) { return a.size() == b.
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && EqualNoCase(text.substr(text.size() - end.size()), end);
 }
-
-// The 1-based line of a byte offset, by the offsets of the line feeds.
-class LineIndex {
-public:
-    explicit LineIndex(std::string_view bytes) {
-        for (std::size_t i = 0; i < bytes.size(); ++i)
-            if (bytes[i] == '\n') feeds_.push_back(i);
-    }
-    int LineOf(std::ptrdiff_t offset) const {
-        if (offset < 0) return 0;
-        return static_cast<int>(std::lower_bound(feeds_.begin(), feeds_.end(), static_cast<std::size_t>(offset)) -
-                                feeds_.begin()) + 1;
-    }
-
-private:
-    std::vector<std::size_t> feeds_;
-};
 
 std::string Text(const pugi::xml_node& game, const char* element) { return game.child(element).child_value(); }
 std::string Line(const pugi::xml_node& game, const char* element) { return Trim(SingleLine(Text(game, element))); }
@@ -168,7 +152,7 @@ std::optional<std::string> LauncherConfig(const std::string& launcher, const Lib
 struct GameReader {
     const std::string& file;
     const LibraryPaths& paths;
-    const LineIndex& lines;
+    const LibraryLineIndex& lines;
     const ImageFolders& images;
     LibraryRead& read;
 
@@ -325,7 +309,7 @@ std::vector<std::string> LaunchBoxNotBroughtOver() {
 
 LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& file, const LibraryPaths& paths) {
     LibraryRead read;
-    const LineIndex lines(bytes);
+    const LibraryLineIndex lines(bytes);
     pugi::xml_document document;
     const pugi::xml_parse_result parsed =
         document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
@@ -348,11 +332,24 @@ LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& fi
     }
 
     const ImageFolders images = IndexImageFolders(paths);
-    const GameReader reader{file, paths, lines, images, read};
+    std::vector<pugi::xml_node> games;
     std::size_t additional = 0;
     for (const pugi::xml_node& node : root.children()) {
-        if (std::string_view(node.name()) == "Game") reader.Read(node);
+        if (std::string_view(node.name()) == "Game") games.push_back(node);
         else if (std::string_view(node.name()) == "AdditionalApplication") ++additional;
+    }
+    // Each game reads its own launcher and configuration: the games are read in stretches side by
+    // side, and their results put together in the file's order.
+    const std::size_t pieces = ThreadsFor(games.size(), 256);
+    std::vector<LibraryRead> parts(pieces);
+    RunSideBySide(pieces, [&](std::size_t piece) {
+        const GameReader reader{file, paths, lines, images, parts[piece]};
+        const auto [first, end] = PieceOf(games.size(), pieces, piece);
+        for (std::size_t i = first; i < end; ++i) reader.Read(games[i]);
+    });
+    for (LibraryRead& part : parts) {
+        for (ImportedGame& game : part.games) read.games.push_back(std::move(game));
+        for (LibraryProblem& problem : part.problems) read.problems.push_back(std::move(problem));
     }
     if (additional > 0) {
         LibraryProblem problem;

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <system_error>
 
 #include "core/FileIO.h"
+#include "core/BoxerLibrary.h"
+#include "core/DbglLibrary.h"
 #include "core/DfendLibrary.h"
 #include "core/GogGame.h"
 #include "core/LaunchBoxLibrary.h"
+#include "core/LutrisLibrary.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +64,9 @@ std::vector<std::string> NotBroughtOver(LibraryKind kind) {
     switch (kind) {
     case LibraryKind::LaunchBox: return LaunchBoxNotBroughtOver();
     case LibraryKind::Dfend: return DfendNotBroughtOver();
+    case LibraryKind::Dbgl: return DbglNotBroughtOver();
+    case LibraryKind::Lutris: return LutrisNotBroughtOver();
+    case LibraryKind::Boxer: return BoxerNotBroughtOver();
     }
     return {};
 }
@@ -86,9 +93,33 @@ std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home
                 for (const char* name : {"D-Fend Reloaded", "DFendX"}) add(*user + "/" + name);
         break;
     }
+    case LibraryKind::Dbgl:
+        // A portable program: its folder, where a profile list is exported by default, or a
+        // folder of GamePacks.
+        for (const char* name : {"DBGL", "dbgl", "Games/DBGL", "DBGL/export", "Downloads"}) add(home + "/" + name);
+#ifdef _WIN32
+        for (const char* name : {"C:\\DBGL", "C:\\Games\\DBGL"}) add(name);
+#endif
+        break;
+    case LibraryKind::Lutris:
+        // Lutris writes absolute paths below the home folder: the home folder is the library.
+        add(home);
+        break;
+    case LibraryKind::Boxer:
+        // Boxer's own folder of gameboxes, on the Mac or copied from one.
+        for (const char* name : {"DOS Games", "Documents/DOS Games", "Games/DOS Games", "Applications/DOS Games"})
+            add(home + "/" + name);
+        break;
     }
     for (const std::string& folder : tried) {
-        const bool holds = kind == LibraryKind::LaunchBox ? HoldsLaunchBoxLibrary(folder) : HoldsDfendLibrary(folder);
+        bool holds = false;
+        switch (kind) {
+        case LibraryKind::LaunchBox: holds = HoldsLaunchBoxLibrary(folder); break;
+        case LibraryKind::Dfend: holds = HoldsDfendLibrary(folder); break;
+        case LibraryKind::Dbgl: holds = HoldsDbglLibrary(folder); break;
+        case LibraryKind::Lutris: holds = HoldsLutrisLibrary(folder); break;
+        case LibraryKind::Boxer: holds = HoldsBoxerLibrary(folder); break;
+        }
         if (holds) folders.push_back(folder);
     }
     return folders;
@@ -98,6 +129,9 @@ LibraryRead ReadLibrary(LibraryKind kind, const std::string& root) {
     switch (kind) {
     case LibraryKind::LaunchBox: return ReadLaunchBoxLibrary(WithoutFinalSeparator(root));
     case LibraryKind::Dfend: return ReadDfendLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Dbgl: return ReadDbglLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Lutris: return ReadLutrisLibrary(WithoutFinalSeparator(root));
+    case LibraryKind::Boxer: return ReadBoxerLibrary(WithoutFinalSeparator(root));
     }
     return {};
 }
@@ -112,31 +146,117 @@ LibraryPaths::LibraryPaths(std::string root) : root_(WithoutFinalSeparator(std::
     }
 }
 
+LibraryPaths::LibraryPaths(const LibraryPaths& other) { *this = other; }
+
+LibraryPaths& LibraryPaths::operator=(const LibraryPaths& other) {
+    if (this == &other) return *this;
+    const std::shared_lock theirs(other.cacheMutex_);
+    const std::unique_lock ours(cacheMutex_);
+    root_ = other.root_;
+    canonicalRoot_ = other.canonicalRoot_;
+    listings_ = other.listings_;
+    realFolders_ = other.realFolders_;
+    withoutLinks_ = other.withoutLinks_;
+    return *this;
+}
+
 const LibraryPaths::Listing& LibraryPaths::ListingOf(const fs::path& folder) const {
     const std::string key = folder.native();
-    const auto known = listings_.find(key);
-    if (known != listings_.end()) return known->second;
-    Listing& listing = listings_[key];
+    {
+        const std::shared_lock lock(cacheMutex_);
+        const auto known = listings_.find(key);
+        if (known != listings_.end()) return known->second;  // a map's elements stay where they are
+    }
+    Listing listing;
     std::error_code ec;
     for (fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end; !ec && it != end;
          it.increment(ec))
         if (const std::optional<std::string> entry = PathText(it->path().filename())) {
-            listing[UpperAscii(*entry)].push_back(*entry);
+            // The listing's own types: no question to the disk for names that are no links.
+            std::error_code typeError;
+            const fs::file_type type = it->is_symlink(typeError)        ? fs::file_type::symlink
+                                       : it->is_regular_file(typeError) ? fs::file_type::regular
+                                       : it->is_directory(typeError)    ? fs::file_type::directory
+                                                                        : fs::file_type::unknown;
+            listing[UpperAscii(*entry)].push_back({*entry, type});
         }
-    return listing;
+    const std::unique_lock lock(cacheMutex_);
+    return listings_.emplace(key, std::move(listing)).first->second;  // another thread's when it came first
+}
+
+std::optional<fs::path> LibraryPaths::RealFolder(const fs::path& normal) const {
+    const std::string key = normal.native();
+    {
+        const std::shared_lock lock(cacheMutex_);
+        const auto known = realFolders_.find(key);
+        if (known != realFolders_.end()) return known->second;
+    }
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(normal, ec);
+    const std::unique_lock lock(cacheMutex_);
+    return realFolders_.emplace(key, ec ? std::nullopt : std::optional<fs::path>(real)).first->second;
+}
+
+bool LibraryPaths::WithoutLinks(const fs::path& folder) const {
+    // "/a/b/" and "/a/b" are the same folder.
+    auto withoutSeparator = [](const fs::path& p) { return p.filename().empty() && p.has_parent_path() ? p.parent_path() : p; };
+    const fs::path normal = withoutSeparator(folder.lexically_normal());
+    {
+        const std::shared_lock lock(cacheMutex_);
+        const auto known = withoutLinks_.find(normal.native());
+        if (known != withoutLinks_.end()) return known->second;
+    }
+    bool without = false;
+    const std::optional<fs::path> root = TextPath(root_);
+    if (root && Below(normal, root->lexically_normal()) && normal != withoutSeparator(root->lexically_normal())) {
+        // Below the root: each name by its folder's listing, up to the root.
+        const std::optional<std::string> name = PathText(normal.filename());
+        without = name.has_value();
+        if (name) {
+            const Listing& listing = ListingOf(normal.parent_path());
+            const auto match = listing.find(UpperAscii(*name));
+            if (match != listing.end())
+                for (const ListedName& entry : match->second)
+                    if (entry.name == *name && entry.type == fs::file_type::symlink) without = false;
+        }
+        without = without && WithoutLinks(normal.parent_path());
+    } else {
+        const std::optional<fs::path> real = RealFolder(normal);
+        without = real && withoutSeparator(*real) == normal;
+    }
+    const std::unique_lock lock(cacheMutex_);
+    withoutLinks_.emplace(normal.native(), without);
+    return without;
 }
 
 bool LibraryPaths::Inside(const std::string& path) const {
     const std::optional<fs::path> file = TextPath(path);
     const std::optional<fs::path> root = TextPath(root_);
     if (!file || !root || !file->is_absolute() || !Below(file->lexically_normal(), root->lexically_normal())) return false;
-    std::error_code ec;
-    const fs::path real = fs::weakly_canonical(*file, ec);
     const std::optional<fs::path> realRoot = TextPath(canonicalRoot_);
-    return !ec && realRoot && Below(real, *realRoot);
+    if (!realRoot) return false;
+    // The folder's real place is found once per folder; the last name is followed when it is a
+    // link.
+    const fs::path normal = file->lexically_normal();
+    const std::optional<fs::path> folder = RealFolder(normal.parent_path());
+    if (!folder) return false;
+    // The last name: a link is followed.
+    std::error_code ec;
+    if (fs::symlink_status(normal, ec).type() == fs::file_type::symlink) {
+        const fs::path real = fs::weakly_canonical(normal, ec);
+        return !ec && Below(real, *realRoot);
+    }
+    return Below(*folder / normal.filename(), *realRoot);
 }
 
 std::optional<std::string> LibraryPaths::Resolve(std::string_view written, const std::string& base) const {
+    bool listedFile = false;
+    return ResolveListed(written, base, listedFile);
+}
+
+std::optional<std::string> LibraryPaths::ResolveListed(std::string_view written, const std::string& base,
+                                                       bool& listedFile) const {
+    listedFile = false;
     std::string text = Trim(written);
     if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = Trim(text.substr(1, text.size() - 2));
     if (text.empty() || text.find('\0') != std::string::npos) return std::nullopt;
@@ -171,7 +291,10 @@ std::optional<std::string> LibraryPaths::Resolve(std::string_view written, const
     fs::path path = startPath->lexically_normal();
     if (path.filename().empty() && path.has_parent_path() && path != path.root_path()) path = path.parent_path();
     bool onDisk = true;  // while every name so far matched a real folder
+    bool linked = false;  // a name matched on the disk is a link
+    fs::file_type last = fs::file_type::unknown;
     for (const std::string& name : names) {
+        last = fs::file_type::unknown;
         if (name == ".") continue;
         if (name == "..") {
             if (path == path.root_path()) return std::nullopt;
@@ -183,8 +306,12 @@ std::optional<std::string> LibraryPaths::Resolve(std::string_view written, const
             const auto match = listing.find(UpperAscii(name));
             if (match != listing.end()) {
                 // An exact name wins over one that differs only in letter case.
-                const std::vector<std::string>& names = match->second;
-                path /= std::find(names.begin(), names.end(), name) != names.end() ? name : names.front();
+                const std::vector<ListedName>& names = match->second;
+                auto chosen = std::find_if(names.begin(), names.end(), [&](const ListedName& n) { return n.name == name; });
+                if (chosen == names.end()) chosen = names.begin();
+                path /= chosen->name;
+                last = chosen->type;
+                linked = linked || last == fs::file_type::symlink;
                 continue;
             }
             onDisk = false;
@@ -192,14 +319,23 @@ std::optional<std::string> LibraryPaths::Resolve(std::string_view written, const
         path /= name;
     }
     const std::optional<std::string> result = PathText(path);
-    if (!result || !Inside(*result)) return std::nullopt;
+    if (!result) return std::nullopt;
+    // Without a link on the way from a folder whose place has none, the path is where it reads:
+    // below the root when it is so by its names. Else the disk says where it leads.
+    const std::optional<fs::path> root = TextPath(root_);
+    const bool plain = !linked && root && Below(path, root->lexically_normal()) && WithoutLinks(*startPath);
+    if (!plain && !Inside(*result)) return std::nullopt;
+    listedFile = last == fs::file_type::regular;
     return result;
 }
 
 std::optional<std::string> LibraryPaths::ExistingFile(std::string_view written, const std::string& base) const {
-    std::optional<std::string> path = Resolve(written, base);
+    bool listedFile = false;
+    std::optional<std::string> path = ResolveListed(written, base, listedFile);
+    if (!path) return std::nullopt;
+    if (listedFile) return path;
     std::error_code ec;
-    if (!path || !fs::is_regular_file(*TextPath(*path), ec)) return std::nullopt;
+    if (!fs::is_regular_file(*TextPath(*path), ec)) return std::nullopt;
     return path;
 }
 
@@ -225,6 +361,17 @@ bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& by
         return false;
     }
     return true;
+}
+
+LibraryLineIndex::LibraryLineIndex(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == '\n') feeds_.push_back(i);
+}
+
+int LibraryLineIndex::LineOf(std::ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    return static_cast<int>(std::lower_bound(feeds_.begin(), feeds_.end(), static_cast<std::size_t>(offset)) - feeds_.begin()) +
+           1;
 }
 
 int YearOfDate(std::string_view text) {

@@ -1,6 +1,7 @@
 // Other launchers' libraries brought into the catalog: what one game of such a library gives (its
 // program, options, images, details and pictures), what cannot be brought over and why, and the
-// errors of damaged files. Each kind of library has its reader (LaunchBoxLibrary, DfendLibrary);
+// errors of damaged files. Each kind of library has its reader (LaunchBoxLibrary, DfendLibrary, DbglLibrary,
+// LutrisLibrary, BoxerLibrary);
 // the import dialog finds a library where it usually lives (FindLibraries), reads it
 // (ReadLibrary) and offers the games and the problems.
 //
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <unordered_map>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +22,7 @@
 #include "core/EntryOptions.h"
 #include "core/GameInfo.h"
 
-enum class LibraryKind { LaunchBox, Dfend };
+enum class LibraryKind { LaunchBox, Dfend, Dbgl, Lutris, Boxer };
 
 // One game of another library, as an entry of the catalog would take it.
 struct ImportedGame {
@@ -84,9 +86,12 @@ LibraryRead ReadLibrary(LibraryKind kind, const std::string& root);
 // to here: "C:\Users\me\D-Fend Reloaded\VirtualHD" below the root ".../D-Fend Reloaded");
 // a POSIX absolute path is taken as it is. Every result is checked: nothing when it is not below
 // the root, also once links are followed.
+// The object may be used from several threads at once.
 class LibraryPaths {
 public:
     explicit LibraryPaths(std::string root);
+    LibraryPaths(const LibraryPaths& other);
+    LibraryPaths& operator=(const LibraryPaths& other);
     const std::string& Root() const { return root_; }
 
     // The path written in the library, relative to `base` (an absolute folder below the root, as
@@ -98,7 +103,12 @@ public:
     bool Inside(const std::string& path) const;
 
 private:
-    using Listing = std::unordered_map<std::string, std::vector<std::string>>;  // upper-case name -> names on the disk
+    // A name on the disk and its type as the folder's listing gave it (a link is a symlink).
+    struct ListedName {
+        std::string name;
+        std::filesystem::file_type type = std::filesystem::file_type::unknown;
+    };
+    using Listing = std::unordered_map<std::string, std::vector<ListedName>>;  // upper-case name -> names on the disk
     // The folder's names, listed once for the object's life: a library's folders are read again
     // for every game.
     const Listing& ListingOf(const std::filesystem::path& folder) const;
@@ -106,11 +116,34 @@ private:
     std::string root_;           // as given, without a final separator
     std::string canonicalRoot_;  // with links followed
     mutable std::unordered_map<std::string, Listing> listings_;
+    // Each folder's place with links followed (nothing when it cannot be found), found once for
+    // the object's life as the listings are.
+    mutable std::unordered_map<std::string, std::optional<std::filesystem::path>> realFolders_;
+    mutable std::unordered_map<std::string, bool> withoutLinks_;  // WithoutLinks by folder
+    // The caches are shared by the threads that read one library side by side.
+    mutable std::shared_mutex cacheMutex_;
+    // True when no name of the folder's path below the root is a link, by the listings (a folder
+    // outside the root: when its place with links followed is the folder itself).
+    bool WithoutLinks(const std::filesystem::path& folder) const;
+    // Resolve, telling whether the last name is a regular file in its folder's listing.
+    std::optional<std::string> ResolveListed(std::string_view written, const std::string& base, bool& listedFile) const;
+    std::optional<std::filesystem::path> RealFolder(const std::filesystem::path& normal) const;
 };
 
 // Reads a whole file of the library, at most `limit` bytes; false when it cannot be read or is
 // larger (error says which, in English).
 bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
+
+// The 1-based line of a byte offset of a file's bytes (0 for a negative offset), by the offsets of
+// its line feeds, found once.
+class LibraryLineIndex {
+public:
+    explicit LibraryLineIndex(std::string_view bytes);
+    int LineOf(std::ptrdiff_t offset) const;
+
+private:
+    std::vector<std::size_t> feeds_;
+};
 
 // The year of a date or year text: its first four characters when they are digits from 1000 to
 // 9999 ("1993", "1993-01-01T00:00:00-05:00"); 0 for anything else ("199x", "").

@@ -27,6 +27,9 @@ const std::vector<LibraryKindTitle>& libraryKindTitles() {
     static const std::vector<LibraryKindTitle> kinds = {
         {LibraryKind::LaunchBox, "LaunchBox / eXoDOS", "launchBox"},
         {LibraryKind::Dfend, "D-Fend Reloaded", "dfend"},
+        {LibraryKind::Dbgl, "DBGL", "dbgl"},
+        {LibraryKind::Lutris, "Lutris", "lutris"},
+        {LibraryKind::Boxer, "Boxer", "boxer"},
     };
     return kinds;
 }

@@ -37,6 +37,8 @@ TEST(LibraryPathsTest, PathsAreFoundBelowTheRootInAnyCaseAndNeverOutsideIt) {
     Put(root / "VirtualHD" / "Thunder" / "MAIN.EXE", "MZ");
     Put(temp.Path() / "secret.txt", "no");
     fs::create_directory_symlink(temp.Path(), root / "VirtualHD" / "away");
+    fs::create_symlink(temp.Path() / "secret.txt", root / "VirtualHD" / "secret.lnk");
+    fs::create_directory_symlink(root / "VirtualHD" / "Thunder", root / "VirtualHD" / "here");
     const LibraryPaths paths(root.string());
     const std::string r = root.string();
     const std::string outside = (temp.Path() / "secret.txt").string();
@@ -57,12 +59,21 @@ TEST(LibraryPathsTest, PathsAreFoundBelowTheRootInAnyCaseAndNeverOutsideIt) {
         {"..\\secret.txt", "", std::nullopt},
         {"VirtualHD\\..\\..\\secret.txt", "", std::nullopt},
         {"VirtualHD\\away\\secret.txt", "", std::nullopt},  // a link out of the library
+        {"secret.txt", r + "/VirtualHD/away", std::nullopt},   // from a folder that is a link out of it
+        {"..\\secret.txt", r + "/VirtualHD/here", r + "/VirtualHD/secret.txt"},  // the path as it is used
+        {"VirtualHD\\secret.lnk", "", std::nullopt},
+        {"VirtualHD\\here\\MAIN.EXE", "", r + "/VirtualHD/here/MAIN.EXE"},  // a link that stays inside
         {outside.c_str(), "", std::nullopt},
         {"", "", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(paths.Resolve(c.written, c.base), c.want) << c.written;
     EXPECT_TRUE(paths.ExistingFile("virtualhd\\thunder\\main.exe").has_value());
     EXPECT_FALSE(paths.ExistingFile("VirtualHD\\Thunder").has_value());
+    EXPECT_FALSE(paths.ExistingFile("VirtualHD\\secret.lnk").has_value());
+    EXPECT_FALSE(paths.ExistingFile("secret.txt", r + "/VirtualHD/away").has_value());
+    const LibraryPaths copy = paths;  // with what the original found so far
+    EXPECT_EQ(copy.Resolve("virtualhd\\thunder\\main.exe"), r + "/VirtualHD/Thunder/MAIN.EXE");
+    EXPECT_FALSE(copy.Resolve("VirtualHD\\away\\secret.txt").has_value());
 }
 
 TEST(LibraryPathsTest, YearsOfDates) {

@@ -78,7 +78,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 [ "$(field Section)" = games ] || fail "Section: $(field Section)"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6 libnettle8 libxxhash0 libpugixml1v5 libarchive13; do
+for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6 libnettle8 libxxhash0 libpugixml1v5 libyaml-cpp0.7 libsqlite3-0 libarchive13; do
     field Depends | grep -qE "(^|, )$lib( |,|$)" || fail "Depends lacks $lib: $(field Depends)"
 done
 field Recommends | grep -qw dosbox || fail "Recommends lacks dosbox: $(field Recommends)"

@@ -1,0 +1,199 @@
+#include "core/DbglLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <pugixml.hpp>
+
+#include "core/FileIO.h"
+#include "core/GogGame.h"
+#include "core/TextUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxExportBytes = std::size_t{256} << 20;
+constexpr const char* kExportFile = "profiles.xml";
+
+bool EqualNoCase(std::string_view a, std::string_view b) { return a.size() == b.size() && UpperAscii(a) == UpperAscii(b); }
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && EqualNoCase(text.substr(text.size() - end.size()), end);
+}
+
+bool IsImageFile(std::string_view name) {
+    for (const char* extension : {".png", ".jpg", ".jpeg", ".gif", ".bmp"})
+        if (EndsWithNoCase(name, extension)) return true;
+    return false;
+}
+
+// A detail of a profile: its own element, else one of its children's (DBGL groups some of them).
+pugi::xml_node Field(const pugi::xml_node& profile, const char* name) {
+    if (const pugi::xml_node own = profile.child(name)) return own;
+    for (const pugi::xml_node& group : profile.children())
+        if (const pugi::xml_node inner = group.child(name)) return inner;
+    return {};
+}
+std::string Text(const pugi::xml_node& profile, const char* name) { return Field(profile, name).child_value(); }
+std::string Line(const pugi::xml_node& profile, const char* name) { return Trim(SingleLine(Text(profile, name))); }
+
+bool IsTrue(std::string_view text) {
+    const std::string value = Trim(text);
+    return EqualNoCase(value, "true") || value == "1" || EqualNoCase(value, "yes");
+}
+
+std::vector<std::string> GamePacks(const std::string& root) {
+    std::vector<std::string> packs;
+    std::error_code ec;
+    if (const std::optional<fs::path> folder = TextPath(root))
+        for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec))
+            if (const std::optional<std::string> name = PathText(it->path().filename()))
+                if (EndsWithNoCase(*name, ".dbgl.zip")) packs.push_back(*name);
+    std::sort(packs.begin(), packs.end());
+    return packs;
+}
+
+struct ProfileReader {
+    const std::string& file;
+    const LibraryPaths& paths;
+    const LibraryLineIndex& lines;
+    const std::string& gamesFolder;  // what the mounts' relative paths are written against
+    LibraryRead& read;
+
+    LibraryProblem ProblemOf(const pugi::xml_node& node, const std::string& game) const {
+        LibraryProblem problem;
+        problem.file = file;
+        problem.line = lines.LineOf(node.offset_debug());
+        problem.element = node.name();
+        problem.game = game;
+        return problem;
+    }
+    void NotBrought(const pugi::xml_node& node, const std::string& game, std::string text) const {
+        LibraryProblem problem = ProblemOf(node, game);
+        problem.text = std::move(text);
+        read.problems.push_back(std::move(problem));
+    }
+
+    void Read(const pugi::xml_node& node) const {
+        ImportedGame game;
+        game.source = file;
+        game.id = Line(node, "id");
+        game.name = Line(node, "title");
+        if (game.name.empty()) {
+            NotBrought(node, "", "a profile without a title is left out");
+            return;
+        }
+        std::string config = Text(node, "full-configuration");
+        if (Trim(config).empty()) config = Text(node, "incremental-configuration");
+        if (Trim(config).empty()) {
+            NotBrought(node, game.name, "the profile holds no DOSBox configuration and is left out");
+            return;
+        }
+        EntryOptions conf = EntryOptions::FromBytes(config);
+        conf.SetAutoexecLines(
+            MountsInsideLibrary(conf.AutoexecLines(), paths, gamesFolder, ProblemOf(node, game.name), read.problems));
+        DosboxConfigEntry entry = OptionsFromDosboxConfigs({conf.ToBytes()}, gamesFolder);
+        if (!entry.program) {
+            NotBrought(node, game.name, "its DOSBox configuration starts no program and is left out");
+            return;
+        }
+        if (!paths.Inside(*entry.program) || *entry.program == paths.Root()) {
+            NotBrought(node, game.name, "its program lies outside the library: " + *entry.program);
+            return;
+        }
+        game.program = *entry.program;
+        game.options = std::move(entry.options);
+        game.workingFolder = game.program.substr(0, game.program.find_last_of('/'));
+
+        game.info.genre = Line(node, "genre");
+        game.info.developer = Line(node, "developer");
+        game.info.publisher = Line(node, "publisher");
+        game.info.year = YearOfDate(Text(node, "year"));
+        game.info.favourite = IsTrue(Text(node, "favorite"));
+        game.info.notes = Trim(Text(node, "notes"));
+        game.group = game.info.genre;
+
+        const std::string captures = Trim(Text(node, "captures"));
+        if (const std::optional<std::string> folder = captures.empty() ? std::nullopt : paths.Resolve(captures)) {
+            std::error_code ec;
+            for (fs::directory_iterator it(*TextPath(*folder), ec), end; !ec && it != end; it.increment(ec)) {
+                const std::optional<std::string> path = PathText(it->path());
+                std::error_code typeError;
+                if (path && IsImageFile(*path) && it->is_regular_file(typeError) && !it->is_symlink(typeError) &&
+                    paths.Inside(*path))
+                    game.screenshots.push_back(*path);
+            }
+            std::sort(game.screenshots.begin(), game.screenshots.end());
+        }
+        read.games.push_back(std::move(game));
+    }
+};
+
+}  // namespace
+
+bool HoldsDbglLibrary(const std::string& root) {
+    return LibraryPaths(root).ExistingFile(kExportFile).has_value() || !GamePacks(root).empty();
+}
+
+std::vector<std::string> DbglNotBroughtOver() {
+    return {
+        "Profiles kept only in DBGL's own database are not read: export them from DBGL first (a GamePack, unpacked into a folder).",
+        "Play counts and play time are not brought over: DBGL's export holds none.",
+        "Status, custom fields and links are not brought over.",
+        "The DOSBox build a profile names is not brought over: games run with the DOSBox of Settings.",
+    };
+}
+
+LibraryRead ParseDbglExport(std::string_view bytes, const std::string& file, const LibraryPaths& paths) {
+    LibraryRead read;
+    const LibraryLineIndex lines(bytes);
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
+    LibraryProblem damaged;
+    damaged.kind = LibraryProblem::Kind::DamagedFile;
+    damaged.file = file;
+    if (!parsed) {
+        damaged.line = lines.LineOf(parsed.offset);
+        damaged.text = std::string("the file is no XML: ") + parsed.description();
+        read.problems.push_back(std::move(damaged));
+        return read;
+    }
+    const pugi::xml_node root = document.document_element();
+    if (std::string_view(root.name()) != "document") {
+        damaged.line = lines.LineOf(root.offset_debug());
+        damaged.element = root.name();
+        damaged.text = "the file's root element is no <document>";
+        read.problems.push_back(std::move(damaged));
+        return read;
+    }
+    const std::string gamesFolder = paths.Resolve("dosroot").value_or(paths.Root());
+    const ProfileReader reader{file, paths, lines, gamesFolder, read};
+    for (const pugi::xml_node& node : root.children("profile")) reader.Read(node);
+    return read;
+}
+
+LibraryRead ReadDbglLibrary(const std::string& root) {
+    const LibraryPaths paths(root);
+    const std::optional<std::string> file = paths.ExistingFile(kExportFile);
+    if (!file) {
+        LibraryProblem missing;
+        missing.kind = LibraryProblem::Kind::DamagedFile;
+        missing.file = root + "/" + kExportFile;
+        const std::vector<std::string> packs = GamePacks(root);
+        missing.text = packs.empty() ? "there is no such file in the library"
+                                     : "a GamePack is read once unpacked: unpack " + packs.front() +
+                                           " into a folder of its own and choose that folder";
+        return {{}, {missing}};
+    }
+    std::string bytes, error;
+    if (!ReadLibraryFile(*file, kMaxExportBytes, bytes, error)) {
+        LibraryProblem unreadable;
+        unreadable.kind = LibraryProblem::Kind::DamagedFile;
+        unreadable.file = *file;
+        unreadable.text = "the file cannot be read: " + error;
+        return {{}, {unreadable}};
+    }
+    return ParseDbglExport(bytes, *file, paths);
+}
