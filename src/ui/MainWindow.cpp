@@ -70,6 +70,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
         recorder_->started(name, program, pid);
     });
     import_ = new ProgramImport(this);
+    import_->setScummvmFinder([this] { return runner_->scummvm(); });
     archives_ = new ArchiveInstall(this);
     createActions();
     createWidgets();
