@@ -22,6 +22,7 @@ enum class ChoiceReason {
     OnlyProgram,      // the folder's only program that is no helper
     NamedLikeFolder,  // named like its folder
     FirstOfKind,      // .EXE before .COM before .BAT, then the largest
+    ScummvmGame,      // a game ScummVM knows that has no DOS program: its main data file
 };
 
 // A proposed catalog entry for a program found on disk.
@@ -40,6 +41,11 @@ struct ProgramCandidate {
     bool ticked = true;   // offered ticked in the import dialog
     std::string options;  // the entry's DOSBox options file to write on import; empty: none
     ChoiceReason reason = ChoiceReason::Given;
+    // A game ScummVM knows (AddScummvmGames): its id as --detect prints it and its description;
+    // inScummvm says whether the entry is imported to run in ScummVM (else in DOSBox).
+    std::string scummvmGameId;
+    std::string scummvmDescription;
+    bool inScummvm = false;
 
     bool operator==(const ProgramCandidate&) const = default;
 };

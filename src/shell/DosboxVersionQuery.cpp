@@ -210,6 +210,15 @@ std::optional<std::string> RunQuery(const std::string& program, const std::vecto
 #endif
 }
 
+}  // namespace
+
+std::optional<std::string> RunForOutput(const std::string& program, const std::vector<std::string>& arguments,
+                                        int timeLimitMs, const std::atomic<bool>& stopping) {
+    return RunQuery(program, arguments, timeLimitMs, stopping);
+}
+
+namespace {
+
 bool OnGuiThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return app != nullptr && QThread::currentThread() == app->thread();

@@ -6,6 +6,7 @@
 // same question (the window keeps painting), never asks a second time.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,12 @@
 
 // The version query must never hold the window for long.
 inline constexpr int kVersionQueryTimeLimitMs = 5000;
+
+// Runs the program hidden with the arguments (their exact bytes), standard input empty, for at most
+// timeLimitMs, on the calling thread (any thread): its standard output and error together, whatever
+// the exit code; nothing when it could not start, ran past the limit or `stopping` became true.
+std::optional<std::string> RunForOutput(const std::string& program, const std::vector<std::string>& arguments,
+                                        int timeLimitMs, const std::atomic<bool>& stopping);
 
 class DosboxVersionAnswers {
 public:

@@ -40,6 +40,8 @@ public:
     static void removeUnpacked(const std::vector<std::string>& folders);
     // Stops a running unpacking and waits for its thread; what it unpacked is removed.
     void cancel();
+    // The search of the unpacked folders (ScummVM is asked there as in Import Folder).
+    ProgramImport& programImport() { return *import_; }
 
 signals:
     // What the search found in the new folders (CD image games included), and those folders.

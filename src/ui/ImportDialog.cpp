@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "core/ScummvmImport.h"
 #include "core/TextUtil.h"
 #include "ui/UiText.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int ProgramsRole = Qt::UserRole + 1;  // the folder's programs (full paths)
 constexpr int ChosenRole = Qt::UserRole + 2;    // index of the chosen one
+constexpr int ScummvmRole = Qt::UserRole + 3;   // Kind: true while the row runs in ScummVM
 
 QString fileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -42,6 +44,28 @@ public:
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
         dialog_->chooseProgram(index.row(), static_cast<QComboBox*>(editor)->currentIndex());
+    }
+
+private:
+    ImportDialog* dialog_;
+};
+
+// The Kind column of a game ScummVM knows edits through a list of the two engines.
+class EngineDelegate final : public QStyledItemDelegate {
+public:
+    EngineDelegate(ImportDialog* dialog) : QStyledItemDelegate(dialog), dialog_(dialog) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(QStringLiteral("engineCombo"));
+        combo->addItems({ImportDialog::scummvmKindText(), ImportDialog::dosboxKindText()});
+        return combo;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        static_cast<QComboBox*>(editor)->setCurrentIndex(index.data(ScummvmRole).toBool() ? 0 : 1);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+        dialog_->chooseScummvm(index.row(), static_cast<QComboBox*>(editor)->currentIndex() == 0);
     }
 
 private:
@@ -75,6 +99,7 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
     candidatesTable->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                      QAbstractItemView::SelectedClicked);
     candidatesTable->setItemDelegateForColumn(ProgramColumn, new ProgramDelegate(this));
+    candidatesTable->setItemDelegateForColumn(KindColumn, new EngineDelegate(this));
     candidatesTable->horizontalHeader()->setSectionResizeMode(FolderColumn, QHeaderView::Stretch);
     candidatesTable->setColumnWidth(NameColumn, 200);
     candidatesTable->setColumnWidth(ProgramColumn, 130);
@@ -107,6 +132,7 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
         if (!kind.isEmpty())
             kindItem->setToolTip(QStringLiteral("Runs with the DOSBox settings and start lines of its GOG folder"));
         candidatesTable->setItem(row, KindColumn, kindItem);
+        if (!c.scummvmGameId.empty()) showEngine(row, c.inScummvm);
         const QString why = reasonText(c);
         auto* whyItem = new QTableWidgetItem(why);
         whyItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -165,6 +191,7 @@ QString ImportDialog::reasonText(const ProgramCandidate& candidate) {
     case ChoiceReason::Launcher: return QStringLiteral("the game's own start file");
     case ChoiceReason::OnlyProgram: return QStringLiteral("the only program");
     case ChoiceReason::NamedLikeFolder: return QStringLiteral("named like its folder");
+    case ChoiceReason::ScummvmGame: return QStringLiteral("its main data file, for ScummVM");
     case ChoiceReason::FirstOfKind: break;
     }
     const QString type = QFileInfo(Local(candidate.executable)).suffix().toUpper();
@@ -200,9 +227,33 @@ std::vector<ProgramCandidate> ImportDialog::chosen() const {
         c.name = typed;
         const int program = candidatesTable->item(row, ProgramColumn)->data(ChosenRole).toInt();
         c.executable = c.programs[static_cast<std::size_t>(program)];
+        c.inScummvm = !c.scummvmGameId.empty() && candidatesTable->item(row, KindColumn)->data(ScummvmRole).toBool();
+        c.options = ImportedOptions(c);
         out.push_back(std::move(c));
     }
     return out;
+}
+
+QString ImportDialog::scummvmKindText() { return QStringLiteral("ScummVM"); }
+
+QString ImportDialog::dosboxKindText() { return QStringLiteral("DOSBox"); }
+
+void ImportDialog::chooseScummvm(int row, bool scummvm) {
+    if (row < 0 || row >= static_cast<int>(candidates_.size())) return;
+    if (candidates_[static_cast<std::size_t>(row)].scummvmGameId.empty()) return;
+    showEngine(row, scummvm);
+}
+
+void ImportDialog::showEngine(int row, bool scummvm) {
+    const ProgramCandidate& c = candidates_[static_cast<std::size_t>(row)];
+    QTableWidgetItem* item = candidatesTable->item(row, KindColumn);
+    item->setData(ScummvmRole, scummvm);
+    item->setText(scummvm ? scummvmKindText() : dosboxKindText());
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    item->setToolTip(scummvm ? QStringLiteral("Runs in ScummVM as %1 (%2); double-click to run it in DOSBox")
+                                   .arg(Local(c.scummvmGameId), Local(c.scummvmDescription))
+                             : QStringLiteral("Runs in DOSBox; ScummVM knows it as %1 (double-click to choose)")
+                                   .arg(Local(c.scummvmGameId)));
 }
 
 QString ImportDialog::groupText() const { return groupCombo->currentText(); }

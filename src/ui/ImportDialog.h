@@ -38,6 +38,11 @@ public:
     QString groupText() const;
     // Chooses another program of the candidate's folder (an index into its programs).
     void chooseProgram(int row, int programIndex);
+    // For a game ScummVM knows (the Kind column): run it in ScummVM, or in DOSBox.
+    void chooseScummvm(int row, bool scummvm);
+    // The Kind column's texts of such a game.
+    static QString scummvmKindText();
+    static QString dosboxKindText();
 
     QLabel* introLabel = nullptr;
     QTableWidget* candidatesTable = nullptr;
@@ -55,6 +60,7 @@ public slots:
 
 private:
     void setAllChecked(bool checked);
+    void showEngine(int row, bool scummvm);
 
     std::vector<ProgramCandidate> candidates_;
 };

@@ -70,7 +70,9 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
         recorder_->started(name, program, pid);
     });
     import_ = new ProgramImport(this);
+    import_->setScummvmFinder([this] { return runner_->scummvm(); });
     archives_ = new ArchiveInstall(this);
+    archives_->programImport().setScummvmFinder([this] { return runner_->scummvm(); });
     createActions();
     createWidgets();
     // Made after the list, so that it outlives it: the list asks for this machine's paths until

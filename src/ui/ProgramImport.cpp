@@ -9,6 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ScummvmImport.h"
+#include "shell/DosboxVersionQuery.h"
 #include "shell/LocalText.h"
 #include "ui/ProgramScanJob.h"
 
@@ -46,7 +48,23 @@ std::optional<std::string> pathOfFileAddress(std::string_view address) {
     return path;
 }
 
-// The local files of a drop, as the bytes of their paths.
+// The search for programs, then ScummVM asked which games the targets hold (AddScummvmGames).
+ProgramScanJob::Scan scanWithScummvm(ScummvmProgram program, std::shared_ptr<ScummvmDetectCache> cache) {
+    return [program = std::move(program), cache = std::move(cache)](
+               const std::vector<std::string>& paths, const std::set<std::string>& known,
+               const std::atomic<bool>& cancel, const std::function<void(const ScanProgress&)>& progress) {
+        std::vector<ProgramCandidate> found = ScanForPrograms(paths, known, cancel, progress);
+        if (cancel) return found;
+        const ScummvmAsk ask = [&](const std::vector<std::string>& arguments) {
+            std::vector<std::string> all = program.leadingArguments;
+            all.insert(all.end(), arguments.begin(), arguments.end());
+            return RunForOutput(program.path, all, kDetectTimeLimitMs, cancel);
+        };
+        AddScummvmGames(found, DetectScummvmGames(paths, *cache, ask, cancel), known);
+        return found;
+    };
+}
+
 }  // namespace
 
 std::vector<std::string> ProgramImport::droppedPaths(const QMimeData* mime) {
@@ -74,6 +92,13 @@ ProgramImport::ProgramImport(QWidget* window) : QObject(window), window_(window)
 
 ProgramImport::~ProgramImport() { cancel(); }
 
+ProgramScanJob::Scan ProgramImport::scan() {
+    const std::optional<ScummvmProgram> scummvm = scummvmFinder_ ? scummvmFinder_() : std::nullopt;
+    if (!scummvm) return ScanForPrograms;
+    if (!detectCache_) detectCache_ = std::make_shared<ScummvmDetectCache>();
+    return scanWithScummvm(*scummvm, detectCache_);
+}
+
 void ProgramImport::start(std::vector<std::string> targets, const Catalog& catalog) {
     if (isScanning() || targets.empty()) return;
     std::set<std::string> known;
@@ -88,7 +113,7 @@ void ProgramImport::start(std::vector<std::string> targets, const Catalog& catal
 
 void ProgramImport::start(std::vector<std::string> targets, std::set<std::string> known) {
     if (isScanning() || targets.empty()) return;
-    job_ = new ProgramScanJob(std::move(targets), std::move(known), this);
+    job_ = new ProgramScanJob(std::move(targets), std::move(known), this, scan());
     progress_ = new QProgressDialog(QStringLiteral("Looking for DOS programs..."), QStringLiteral("Cancel"), 0, 0, window_);
     progress_->setObjectName(QStringLiteral("scanProgress"));
     progress_->setWindowTitle(QStringLiteral("Import Folder"));

@@ -5,17 +5,23 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/PathMap.h"
 #include "core/ProgramScan.h"
+#include "core/Scummvm.h"
 
 class QMimeData;
 class QProgressDialog;
 class QWidget;
 class ProgramScanJob;
+class ScummvmDetectCache;
 
 class ProgramImport final : public QObject {
     Q_OBJECT
@@ -35,6 +41,9 @@ public:
     void start(std::vector<std::string> targets, std::set<std::string> known);
     // The same, passing over the programs the catalog holds already.
     void start(std::vector<std::string> targets, const Catalog& catalog);
+    // Where each search finds ScummVM, which is then asked which games the targets hold (its
+    // answers kept for the window's life by folder stamp); none: no such question.
+    void setScummvmFinder(std::function<std::optional<ScummvmProgram>()> finder) { scummvmFinder_ = std::move(finder); }
     // Stops a running search and waits for its thread; its result is dropped.
     void cancel();
 
@@ -49,8 +58,15 @@ signals:
     void programsFound(const std::vector<ProgramCandidate>& found);
 
 private:
+    // ScanForPrograms, and ScummVM's question when it is found.
+    std::function<std::vector<ProgramCandidate>(const std::vector<std::string>&, const std::set<std::string>&,
+                                                const std::atomic<bool>&, const std::function<void(const ScanProgress&)>&)>
+    scan();
+
     const PathMap* pathMap_ = nullptr;
     QWidget* window_;
     ProgramScanJob* job_ = nullptr;
     QProgressDialog* progress_ = nullptr;
+    std::function<std::optional<ScummvmProgram>()> scummvmFinder_;
+    std::shared_ptr<ScummvmDetectCache> detectCache_;
 };

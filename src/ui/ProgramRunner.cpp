@@ -83,6 +83,14 @@ void ProgramRunner::runEntry(const std::string& name, const std::string& executa
     }
 }
 
+std::optional<ScummvmProgram> ProgramRunner::scummvm() const {
+    ScummvmSearch search;
+    search.chosenProgram = settings_.scummvmProgram;
+    search.pathVariable = qgetenv("PATH").toStdString();
+    search.homeFolder = HomeFolderPath();
+    return FindScummvm(search);
+}
+
 void ProgramRunner::runScummvmEntry(const std::string& name, const std::string& executable, MessageSink& errors,
                                     const std::function<void(const std::vector<std::string>&)>& beforeStart) {
     ScummvmLaunchInputs inputs;
@@ -90,11 +98,7 @@ void ProgramRunner::runScummvmEntry(const std::string& name, const std::string& 
     inputs.entryName = name;
     inputs.fullScreen = settings_.fullScreen;
     inputs.pathMap = pathMap_;
-    ScummvmSearch search;
-    search.chosenProgram = settings_.scummvmProgram;
-    search.pathVariable = qgetenv("PATH").toStdString();
-    search.homeFolder = HomeFolderPath();
-    inputs.program = FindScummvm(search);
+    inputs.program = scummvm();
     if (RunScummvmEntry(inputs, executable, starter(), errors, beforeStart) && runStarted_)
         if (const std::int64_t pid = starter().LastProcessId(); pid > 0) runStarted_(name, executable, pid);
 }

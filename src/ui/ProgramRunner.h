@@ -15,11 +15,14 @@
 #include "core/FileLocations.h"
 #include "core/PathMap.h"
 #include "core/ProcessInterfaces.h"
+#include "core/Scummvm.h"
 
 class QWidget;
 
 class ProgramRunner {
 public:
+    // The ScummVM a run or an import's detection uses (Settings' program, else FindScummvm's).
+    std::optional<ScummvmProgram> scummvm() const;
     // Messages show over `owner`; the settings are read at each run, so they may change.
     ProgramRunner(QWidget* owner, const FileLocations& locations, const DosboxSettings& settings);
 

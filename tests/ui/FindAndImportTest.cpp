@@ -476,6 +476,71 @@ private slots:
         QCOMPARE(listCaptionList(*window), (QStringList{"Alpha", "Beta", "Doom", "Keen"}));
     }
 
+    // With ScummVM found (Settings' program: a stand-in that prints a detect table and notes each
+    // question), a dropped folder offers the games it knows as ScummVM entries: a DOS program's
+    // folder keeps its program, a game of data files only comes with its largest file; Kind
+    // switched to DOSBox imports the plain program. The same folder dropped again asks nothing.
+    void dropOffersTheGamesScummvmKnows() {
+        TestFolder folder;
+        folder.makeFolder(QStringLiteral("adv/Monkey"));
+        folder.makeFolder(QStringLiteral("adv/Sky"));
+        folder.makeFile(QStringLiteral("adv/Monkey/MONKEY.EXE"));
+        folder.writeRaw(QStringLiteral("adv/Sky/sky.dsk"), "1234567890");
+        folder.writeRaw(QStringLiteral("adv/Sky/sky.dnr"), "1");
+        const QByteArray table =
+            "GameID                         Description                                                Full Path\n"
+            "------------------------------ ---------------------------------------------------------- ---------\n"
+            "scumm:monkey                   The Secret of Monkey Island (VGA/DOS)                      " +
+            folder.path(QStringLiteral("adv/Monkey")).toLocal8Bit() +
+            "\n"
+            "sky:sky                        Beneath a Steel Sky (v0.0372 CD/DOS)                       " +
+            folder.path(QStringLiteral("adv/Sky")).toLocal8Bit() + "\n";
+        folder.writeRaw(QStringLiteral("table.txt"), table);
+        folder.writeRaw(QStringLiteral("scummvm"), "#!/bin/sh\necho asked >> \"$(dirname \"$0\")/asked.log\"\n"
+                                                   "cat \"$(dirname \"$0\")/table.txt\"\n");
+        QFile::setPermissions(folder.path(QStringLiteral("scummvm")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        folder.writeSettings({QStringLiteral("ScummvmProgram=") + folder.path(QStringLiteral("scummvm"))});
+        folder.writeCatalogFile(startingCatalog(folder));
+        for (const char* exe : {"KEEN4.EXE", "DOOM.EXE", "KEDIT.EXE", "CMD.EXE"}) folder.makeFile(QString::fromLatin1(exe));
+        auto window = std::make_unique<MainWindow>(folder.locations());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        drop(*window, {folder.path(QStringLiteral("adv"))});
+        QTRY_VERIFY(openImportDialog(*window));
+        ImportDialog* dialog = openImportDialog(*window);
+        QTableWidget* table_ = dialog->candidatesTable;
+        QCOMPARE(table_->rowCount(), 2);
+        const struct {
+            QString name, program;
+        } rows[] = {{QStringLiteral("Monkey"), QStringLiteral("MONKEY.EXE")},
+                    {QStringLiteral("Beneath a Steel Sky"), QStringLiteral("sky.dsk")}};
+        for (int row = 0; row < 2; ++row) {
+            QCOMPARE(table_->item(row, ImportDialog::NameColumn)->text(), rows[row].name);
+            QCOMPARE(table_->item(row, ImportDialog::ProgramColumn)->text(), rows[row].program);
+            QCOMPARE(table_->item(row, ImportDialog::KindColumn)->text(), QStringLiteral("ScummVM"));
+        }
+        QCOMPARE(table_->item(1, ImportDialog::WhyColumn)->text(), QStringLiteral("its main data file, for ScummVM"));
+        dialog->chooseScummvm(0, false);
+        QCOMPARE(table_->item(0, ImportDialog::KindColumn)->text(), QStringLiteral("DOSBox"));
+        TYPE_KEY(dialog, Qt::Key_Return);
+        QTRY_VERIFY(!openImportDialog(*window));
+        QCOMPARE(window->catalog().entries.size(), std::size_t(6));
+        const std::string catalogFile = folder.locations().catalogFile;
+        QCOMPARE(ReadEntryOptions(catalogFile, "Monkey", folder.bytes(QStringLiteral("adv/Monkey/MONKEY.EXE"))).state,
+                 OptionsState::None);
+        const StoredOptions sky =
+            ReadEntryOptions(catalogFile, "Beneath a Steel Sky", folder.bytes(QStringLiteral("adv/Sky/sky.dsk")));
+        QCOMPARE(sky.state, OptionsState::Present);
+        QVERIFY(sky.options.UsesScummvm());
+        QCOMPARE(sky.options.GameId(), std::string("sky:sky"));
+        QCOMPARE(folder.readRaw(QStringLiteral("asked.log")), QByteArray("asked\n"));
+
+        drop(*window, {folder.path(QStringLiteral("adv"))});
+        QTRY_VERIFY(!window->findChild<QProgressDialog*>(QStringLiteral("scanProgress")));
+        QCOMPARE(folder.readRaw(QStringLiteral("asked.log")), QByteArray("asked\n"));
+    }
+
     // Each row says why its program was taken, in its Why column and as the tool tip of its name
     // and program; a row ticked by the scan stays ticked.
     void importDialogSaysWhyEachProgramWasChosen() {
