@@ -17,7 +17,7 @@ failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
        cmake --build "$build" -j12 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
-           bench_startup_large bench_scroll bench_sort bench_saves; } >"$out/build.log" 2>&1; then
+           bench_startup_large bench_scroll bench_sort bench_saves bench_unpack; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -190,6 +190,12 @@ check import_gog_500 15 "$(value import BM_ScanGogFolders real_time)" "$(value i
 # against a bare walk of the same tree with the same system calls that keeps nothing.
 run bench_saves '.' saves
 check note_5000 1.5 "$(value saves BM_NoteFolders/real_time real_time)" "$(value saves BM_BareWalk/real_time real_time)"
+
+# A 100 MB ZIP of 2,000 files unpacked into the games folder (both passes, the hidden folder renamed
+# into place) against bsdtar -xf of the same archive into the same disk.
+run bench_unpack '.' unpack
+check unpack_zip 1.3 "$(value unpack BM_UnpackZip/iterations:3/manual_time real_time)" \
+    "$(value unpack BM_BsdtarFloor/iterations:3/manual_time real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0
