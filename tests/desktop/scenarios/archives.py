@@ -2,7 +2,7 @@
 by File > Install from Archive... by keys, each unpacked into the games folder (by default
 ~/DOS Games, made when first needed) and added through the import dialog; a large ZIP's progress
 window cancelled by Esc and by a click on Cancel, which leaves the games folder and the catalog as
-they were."""
+they were; an archive met by Import Folder, offered unticked, ticked by keys and installed."""
 
 import os
 import re
@@ -10,7 +10,7 @@ import time
 import zipfile
 
 from desktop import MAIN_TITLE, check, find_word, screen_text, wait_for
-from kit import drag_outcome, start_drag_source, table
+from kit import IMPORT_TITLE, drag_outcome, scenario, start_drag_source, table
 
 PROGRESS_TITLE = "Install from Archive"
 IMPORT_PROGRAMS = "Import Programs"
@@ -39,18 +39,24 @@ def listing(folder):
     return sorted(os.listdir(folder)) if os.path.isdir(folder) else []
 
 
-def accept_import(kit, prog):
-    """OK in the import dialog; its rows came ticked."""
-    dialog = prog.wait_window(IMPORT_PROGRAMS, timeout=40)
+def accept_import(kit, prog, after=None):
+    """OK in the import dialog (another than `after`, a dialog closed before); its rows came
+    ticked. Gives the dialog."""
+    pattern = "^" + re.escape(IMPORT_PROGRAMS) + "$"
+    dialog = wait_for("the import dialog", lambda: next(
+        (w for w in prog.display.windows(pid=prog.process.pid, name=pattern) if w != after), None), 40)
     prog.activate(dialog)
     kit.display.key("Return")
+    # Another dialog of the same title may follow at once: this one's window is awaited gone.
+    gone = lambda: dialog not in prog.display.windows(pid=prog.process.pid, name=pattern)  # noqa: E731
     try:
-        prog.wait_window_gone(IMPORT_PROGRAMS, timeout=5)
+        wait_for("the import dialog to close", gone, 5)
     except Exception:
         # On a busy machine the key can come before the dialog has the focus inside the program.
         prog.activate(dialog)
         kit.display.key("Return")
-        prog.wait_window_gone(IMPORT_PROGRAMS)
+        wait_for("the import dialog to close", gone, 20)
+    return dialog
 
 
 def install_by_drop(kit, prog, archive):
@@ -168,3 +174,41 @@ def cancel_unpacking(kit, cancel):
     # The progress window's frame can outlive the window by a moment.
     wait_for("the main window alone", lambda: prog.titles() == [MAIN_TITLE], 10)
     prog.expect_nothing("a cancelled unpacking", catalog_before=before)
+
+
+@scenario("archives", "an archive met by Import Folder, ticked by keys, is installed")
+def import_folder_archive(kit):
+    prog = kit.start()
+    root = os.path.join(prog.folder, "downloads")
+    os.makedirs(os.path.join(root, "OLDGAME"))
+    with open(os.path.join(root, "OLDGAME", "OLDGAME.EXE"), "wb") as f:
+        f.write(b"MZ")
+    make_zip(os.path.join(root, "Bonus Game.zip"), {"BONUS/BONUS.EXE": b"MZ"})
+    before = len(prog.catalog()[1])
+    kit.display.key("ctrl+i")
+    chooser = prog.wait_window(IMPORT_TITLE)
+    prog.activate(chooser)
+    kit.display.type(root)
+    time.sleep(0.5)
+    kit.display.key("Return")
+    # A completion list open under the field takes the first Enter.
+    time.sleep(0.5)
+    if prog.display.windows(pid=prog.process.pid, name="^" + re.escape(IMPORT_TITLE) + "$"):
+        kit.display.key("Return")
+    dialog = prog.wait_window(IMPORT_PROGRAMS)
+    prog.activate(dialog)
+    words = kit.display.read_screen(region=kit.display.geometry(dialog))
+    check(find_word(words, "Archive") is not None, f"the dialog shows no archive: {screen_text(words)[:400]}")
+    kit.display.key("space")  # the archive's row comes first, unticked
+    time.sleep(0.3)
+    first = accept_import(kit, prog)
+    games = os.path.join(prog.home, "DOS Games")
+    program = os.path.join(games, "Bonus Game", "BONUS.EXE")
+    prog.wait_catalog("the folder's own game", lambda groups, entries: len(entries) == before + 1)
+    # The archive unpacked, then its own import dialog.
+    accept_import(kit, prog, after=first)
+    prog.wait_catalog("the archive's program", lambda groups, entries: any(e[1] == program for e in entries))
+    added = sorted(tuple(e[:2]) for e in prog.catalog()[1][before:])
+    check(added == [("Bonus Game", program), ("OLDGAME", os.path.join(root, "OLDGAME", "OLDGAME.EXE"))],
+          f"the import added {added}")
+    check(os.path.exists(os.path.join(root, "Bonus Game.zip")), "the archive was removed")
