@@ -17,7 +17,7 @@ failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
        cmake --build "$build" -j12 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
-           bench_startup_large bench_scroll bench_sort bench_saves bench_launchbox; } >"$out/build.log" 2>&1; then
+           bench_startup_large bench_scroll bench_sort bench_saves bench_launchbox bench_unpack; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -199,6 +199,11 @@ check launchbox_read 3 "$(value launchbox BM_ReadLaunchBoxPlatform/real_time rea
     "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
 figure launchbox_read_collection "$(value launchbox BM_ReadLaunchBoxCollection/real_time real_time)" \
     "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
+# A 100 MB ZIP of 2,000 files unpacked into the games folder (both passes, the hidden folder renamed
+# into place) against bsdtar -xf of the same archive into the same disk.
+run bench_unpack '.' unpack
+check unpack_zip 1.3 "$(value unpack BM_UnpackZip/iterations:3/manual_time real_time)" \
+    "$(value unpack BM_BsdtarFloor/iterations:3/manual_time real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0

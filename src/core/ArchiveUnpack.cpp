@@ -326,6 +326,65 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
     return result;
 }
 
+// The first pass reads the headers and skips each entry's data. libarchive seeks only past what
+// its last block has not read already, and its file reader reads 64 KB blocks whatever it is
+// asked, so a ZIP of 50 KB files was read two thirds through; a reader of small blocks of our own
+// makes the skips seeks.
+struct HeaderSource {
+    int fd = -1;
+    std::array<char, 4096> block{};
+    ~HeaderSource() {
+#ifndef _WIN32
+        if (fd >= 0) close(fd);
+#endif
+    }
+};
+
+#ifndef _WIN32
+la_ssize_t HeaderRead(archive*, void* data, const void** buffer) {
+    auto* source = static_cast<HeaderSource*>(data);
+    for (;;) {
+        const ssize_t n = read(source->fd, source->block.data(), source->block.size());
+        if (n < 0 && errno == EINTR) continue;
+        *buffer = source->block.data();
+        return n;
+    }
+}
+
+la_int64_t HeaderSkip(archive*, void* data, la_int64_t request) {
+    auto* source = static_cast<HeaderSource*>(data);
+    const off_t before = lseek(source->fd, 0, SEEK_CUR);
+    const off_t end = lseek(source->fd, 0, SEEK_END);
+    if (before < 0 || end < 0) return 0;
+    const off_t to = std::min<off_t>(end, before + static_cast<off_t>(request));
+    if (lseek(source->fd, to, SEEK_SET) < 0) return 0;
+    return to - before;
+}
+
+la_int64_t HeaderSeek(archive*, void* data, la_int64_t offset, int whence) {
+    const off_t at = lseek(static_cast<HeaderSource*>(data)->fd, static_cast<off_t>(offset), whence);
+    return at < 0 ? ARCHIVE_FATAL : at;
+}
+#endif
+
+int OpenForHeaders(archive* a, const std::string& path, HeaderSource& source) {
+#ifndef _WIN32
+    source.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (source.fd < 0) {
+        archive_set_error(a, errno, "%s", std::strerror(errno));
+        return ARCHIVE_FATAL;
+    }
+    archive_read_set_callback_data(a, &source);
+    archive_read_set_read_callback(a, HeaderRead);
+    archive_read_set_skip_callback(a, HeaderSkip);
+    archive_read_set_seek_callback(a, HeaderSeek);
+    return archive_read_open1(a);
+#else
+    (void)source;
+    return archive_read_open_filename(a, path.c_str(), 1 << 16);
+#endif
+}
+
 #ifndef _WIN32
 constexpr std::string_view kUnpackPrefix = ".quorvane-unpack-";
 
@@ -659,8 +718,9 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& ga
         if (ec) return Outcome(UnpackOutcome::Damaged, "The archive cannot be read: " + ec.message() + ".");
         Plan plan;
         {
+            HeaderSource source;  // outlives the reader
             ArchivePtr a = NewReader();
-            if (archive_read_open_filename(a.get(), archivePath.c_str(), 1 << 16) != ARCHIVE_OK)
+            if (OpenForHeaders(a.get(), archivePath, source) != ARCHIVE_OK)
                 return Outcome(UnpackOutcome::Damaged,
                                "The archive is damaged or is no archive: " + ErrorOf(a.get(), "unreadable"));
             UnpackResult checked = MakePlan(a.get(), archiveSize, options, &cancel, plan);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/ArchiveUnpack.h"
 #include "core/FileIO.h"
 #include "core/GogGame.h"
 #include "core/ProgramRoles.h"
@@ -67,6 +68,7 @@ struct FolderListing {
     std::string manual;                 // file name, or empty
     std::vector<fs::path> subfolders;   // in name order, links to folders left out
     std::vector<std::string> gogInfos;  // goggame-<digits>.info files, in name order
+    std::vector<std::string> archives;  // games' archives, in name order
 };
 
 // The name of a folder entry as the catalog and the window can hold it; nothing for a name that
@@ -105,6 +107,8 @@ FolderListing ListFolder(const fs::path& folder) {
             listing.programs.push_back({name, entryError ? 0 : size});
         } else if (IsGogInfoFileName(name)) {
             listing.gogInfos.push_back(name);
+        } else if (IsArchiveName(name)) {
+            listing.archives.push_back(name);
         } else if (UpperExtension(name) == "ICO") {
             listing.icons.push_back(name);
         } else if (const int rank = ManualRank(name); rank >= 0) {
@@ -118,6 +122,7 @@ FolderListing ListFolder(const fs::path& folder) {
               [](const ProgramFile& a, const ProgramFile& b) { return a.name < b.name; });
     std::sort(listing.subfolders.begin(), listing.subfolders.end());
     std::sort(listing.gogInfos.begin(), listing.gogInfos.end());
+    std::sort(listing.archives.begin(), listing.archives.end());
     return listing;
 }
 
@@ -464,6 +469,20 @@ std::vector<ProgramCandidate> ScanForPrograms(const std::vector<std::string>& pa
             if (!listing.gogInfos.empty() && addGogGame(folder, listing)) {
                 report(false);
                 continue;
+            }
+            for (const std::string& archive : listing.archives) {
+                const std::string path = Join(folder, archive);
+                if (knownPaths.contains(path) || !offered.insert(path).second) continue;
+                ProgramCandidate c;
+                c.folder = folder.string();
+                c.name = ArchiveFolderName(archive);
+                c.executable = path;
+                c.programs = {path};
+                c.kind = ProgramCandidate::Kind::Archive;
+                c.ticked = false;
+                c.reason = ChoiceReason::Archive;
+                candidates.push_back(std::move(c));
+                ++state.candidates;
             }
             std::vector<PathParts> started = ReadBatchFiles(folder, listing);
             const std::string folderName = folder.filename().string();

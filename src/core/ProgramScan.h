@@ -23,6 +23,7 @@ enum class ChoiceReason {
     NamedLikeFolder,  // named like its folder
     FirstOfKind,      // .EXE before .COM before .BAT, then the largest
     ScummvmGame,      // a game ScummVM knows that has no DOS program: its main data file
+    Archive,          // a game's archive met on the way (IsArchiveName), to be installed
 };
 
 // A proposed catalog entry for a program found on disk.
@@ -34,9 +35,10 @@ struct ProgramCandidate {
     std::string manual;      // a manual of the folder, else empty
     // Every DOS program of the folder that is not in the catalog yet, the chosen one first.
     std::vector<std::string> programs;
-    // What the candidate is: a program found in a folder, or a game (or one of its other tasks)
-    // read from a GOG game folder.
-    enum class Kind { Program, GogGame, GogTask };
+    // What the candidate is: a program found in a folder, a game (or one of its other tasks)
+    // read from a GOG game folder, or an archive to unpack into the games folder (`executable`
+    // is the archive; its programs are offered once it is unpacked).
+    enum class Kind { Program, GogGame, GogTask, Archive };
     Kind kind = Kind::Program;
     bool ticked = true;   // offered ticked in the import dialog
     std::string options;  // the entry's DOSBox options file to write on import; empty: none
@@ -100,7 +102,9 @@ struct ScanProgress {
 // program named like it, that no batch file of the game starts, is a game of its own. A folder holding a GOG info file (goggame-<digits>.info)
 // that describes a game gives that game's entries (ReadGogGame) and is not walked further; the
 // same info file, reached twice (a link, overlapping folders, the info file given itself), is read
-// once. A program whose path is in `known` is not offered again;
+// once. Every archive of the folders walked (IsArchiveName) is a candidate of its own, of kind
+// Archive, named after it (ArchiveFolderName) and offered unticked. A program whose path is in
+// `known` is not offered again;
 // a folder whose main program is known gives no candidate. Folders nobody may read are skipped,
 // and so is every folder entry that cannot be read or whose name cannot be held as the program's
 // 8-bit text (on Windows a name outside the code page; elsewhere a name is its bytes, whatever

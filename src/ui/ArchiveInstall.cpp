@@ -54,6 +54,8 @@ void ArchiveInstall::install(std::vector<std::string> archives, std::string game
     progress_->setObjectName(QStringLiteral("unpackProgress"));
     progress_->setWindowTitle(QStringLiteral("Install from Archive"));
     progress_->setWindowModality(Qt::WindowModal);
+    // Wide enough for its title in the frame (a window manager cuts it short otherwise).
+    progress_->setMinimumWidth(progress_->fontMetrics().averageCharWidth() * 48);
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);

@@ -398,7 +398,14 @@ void EntryCommands::offerImported(std::vector<ProgramCandidate> found, std::func
     dialog->open();
 }
 
-void EntryCommands::addImported(const QString& groupText, const std::vector<ProgramCandidate>& chosen) {
+void EntryCommands::addImported(const QString& groupText, const std::vector<ProgramCandidate>& ticked) {
+    std::vector<ProgramCandidate> chosen;
+    std::vector<std::string> archives;
+    for (const ProgramCandidate& c : ticked) {
+        if (c.kind == ProgramCandidate::Kind::Archive) archives.push_back(c.executable);
+        else chosen.push_back(c);
+    }
+    if (!archives.empty()) emit archivesChosen(archives);
     if (chosen.empty()) return;
     document_.takeDiskChanges();  // what another program changed meanwhile comes first
     const int groupIndex = groupIndexForText(groupText, fieldText(groupText));

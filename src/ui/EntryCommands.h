@@ -55,6 +55,7 @@ public:
     void offerImported(std::vector<ProgramCandidate> found) { offerImported(std::move(found), {}); }
     // The same; `dropped` is called when the dialog is cancelled or nothing was found.
     void offerImported(std::vector<ProgramCandidate> found, std::function<void()> dropped);
+    // The archives among them are handed on to be installed (archivesChosen).
     void addImported(const QString& groupText, const std::vector<ProgramCandidate>& chosen);
 
     // The group of a dialog's group text, or a new one with a tab of its own.
@@ -66,6 +67,8 @@ signals:
     void statusMessage(const QString& text, int timeout);
     // Saved Games for the entry of this name and program, over `owner`.
     void savedGamesRequested(QWidget* owner, const std::string& name, const std::string& program);
+    // Archives ticked in the import dialog, to be installed as dropped ones are.
+    void archivesChosen(const std::vector<std::string>& archives);
 
 private:
     std::optional<std::size_t> selectedEntry() const;

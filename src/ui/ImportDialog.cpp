@@ -109,7 +109,10 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
         const ProgramCandidate& c = candidates_[i];
         const int row = static_cast<int>(i);
         auto* name = new QTableWidgetItem(Local(c.name));
-        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsUserCheckable);
+        // An archive's folder is named after it: its name is not edited here.
+        const bool archive = c.kind == ProgramCandidate::Kind::Archive;
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
+                       (archive ? Qt::NoItemFlags : Qt::ItemIsEditable));
         name->setCheckState(c.ticked ? Qt::Checked : Qt::Unchecked);
         candidatesTable->setItem(row, NameColumn, name);
         QStringList programs;
@@ -126,10 +129,13 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
         // A GOG game runs with the options read from its folder, not as the plain program.
         const QString kind = c.kind == ProgramCandidate::Kind::GogGame   ? QStringLiteral("GOG game")
                              : c.kind == ProgramCandidate::Kind::GogTask ? QStringLiteral("GOG tool")
+                             : archive                                   ? QStringLiteral("Archive")
                                                                          : QString();
         auto* kindItem = new QTableWidgetItem(kind);
         kindItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        if (!kind.isEmpty())
+        if (archive)
+            kindItem->setToolTip(QStringLiteral("Unpacked into the games folder; then the programs found in it are offered"));
+        else if (!kind.isEmpty())
             kindItem->setToolTip(QStringLiteral("Runs with the DOSBox settings and start lines of its GOG folder"));
         candidatesTable->setItem(row, KindColumn, kindItem);
         if (!c.scummvmGameId.empty()) showEngine(row, c.inScummvm);
@@ -192,6 +198,7 @@ QString ImportDialog::reasonText(const ProgramCandidate& candidate) {
     case ChoiceReason::OnlyProgram: return QStringLiteral("the only program");
     case ChoiceReason::NamedLikeFolder: return QStringLiteral("named like its folder");
     case ChoiceReason::ScummvmGame: return QStringLiteral("its main data file, for ScummVM");
+    case ChoiceReason::Archive: return QStringLiteral("an archive to install");
     case ChoiceReason::FirstOfKind: break;
     }
     const QString type = QFileInfo(Local(candidate.executable)).suffix().toUpper();

@@ -256,6 +256,7 @@ void MainWindow::connectParts() {
     connect(import_, &ProgramImport::programsFound, entryCommands_,
             [this](const std::vector<ProgramCandidate>& found) { entryCommands_->offerImported(found); });
     connect(archives_, &ArchiveInstall::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
+    connect(entryCommands_, &EntryCommands::archivesChosen, this, &MainWindow::installArchives);
     connect(archives_, &ArchiveInstall::gamesFound, entryCommands_,
             [this](const std::vector<ProgramCandidate>& found, const std::vector<std::string>& folders) {
                 entryCommands_->offerImported(found, [folders] { ArchiveInstall::removeUnpacked(folders); });

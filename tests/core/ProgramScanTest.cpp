@@ -135,7 +135,8 @@ const ScanCase scanCases[] = {
      {"tools | tools/LIST.COM |  | "}},
     {"a program already in the catalog is not offered again",
      {"old/OLD.EXE", "new/NEW.EXE"}, {"old/OLD.EXE"}, {"new | new/NEW.EXE |  | "}},
-    {"files that are no programs", {"x/X.TXT", "x/XEXE", "x/.exe", "x/exe.zip"}, {}, {}},
+    {"files that are no programs; an archive is offered to be installed",
+     {"x/X.TXT", "x/XEXE", "x/.exe", "x/exe.zip"}, {}, {"exe | x/exe.zip |  | "}},
     {"names with line breaks cannot be stored and are passed over",
      {"bad\nfolder/B.EXE", "ok/OK.EXE", "ok/TWO\nLINES.EXE:99", "ok/MAN\rUAL.TXT"}, {}, {"ok | ok/OK.EXE |  | "}},
     {"names in UTF-8 are taken as they are",
@@ -189,6 +190,30 @@ TEST(ProgramScan, PartsOfAGameJoinItsChoiceListAndEachCandidateSaysWhy) {
     const auto dropped = ScanForPrograms({(root / "games/w/BIG.EXE").string()}, {}, cancel);
     ASSERT_EQ(dropped.size(), 1u);
     EXPECT_EQ(dropped[0].reason, ChoiceReason::Given);
+}
+
+TEST(ProgramScan, ArchivesMetOnTheWayAreOfferedUntickedToBeInstalled) {
+    TempFolder folder;
+    const fs::path root = folder.Path();
+    MakeTree(root, {"keen/KEEN.EXE", "keen/Keen Extras.ZIP", "downloads/Doom v1.9.tar.gz", "downloads/notes.txt",
+                    "downloads/old.zip", "downloads/cd/GAME.ISO"});
+    const std::atomic<bool> cancel = false;
+    std::vector<std::string> got;
+    for (const ProgramCandidate& c : ScanForPrograms({root.string()}, {(root / "downloads/old.zip").string()}, cancel)) {
+        std::string line = Summary(root, c) + (c.ticked ? " ticked" : " unticked");
+        for (const std::string& program : c.programs) line += " " + Relative(root, program);
+        if (c.kind == ProgramCandidate::Kind::Archive) line += " archive";
+        got.push_back(line);
+        EXPECT_EQ(c.reason == ChoiceReason::Archive, c.kind == ProgramCandidate::Kind::Archive) << line;
+    }
+    // Named after the archive, never a program of a game's choice list, and a folder of archives
+    // alone is no game; one already in the catalog is not offered again.
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<std::string>{
+                       "Doom v1.9 | downloads/Doom v1.9.tar.gz |  |  unticked downloads/Doom v1.9.tar.gz archive",
+                       "Keen Extras | keen/Keen Extras.ZIP |  |  unticked keen/Keen Extras.ZIP archive",
+                       "keen | keen/KEEN.EXE |  |  ticked keen/KEEN.EXE",
+                   }));
 }
 
 TEST(ProgramScan, GivenFilesGiveOneCandidateEachAndOverlapsCountOnce) {

@@ -121,6 +121,48 @@ private slots:
         QVERIFY(!fs::exists(folder.bytes(QStringLiteral("EVIL.EXE"))));
     }
 
+    // Import Folder offers the archives it meets unticked; OK on a ticked one installs it as a
+    // drop does, an unticked one stays packed.
+    void archivesMetByImportFolderAreInstalledWhenTicked() {
+        for (const bool tick : {false, true}) {
+            TestFolder folder;
+            auto window = openWindow(folder);
+            QVERIFY(window);
+            folder.makeFolder(QStringLiteral("found/GAME"));
+            folder.writeRaw(QStringLiteral("found/GAME/GAME.EXE"), "MZ");
+            archive_test::WriteArchive(folder.bytes(QStringLiteral("found/Bonus Game.zip")), "zip",
+                                       {{"BONUS/BONUS.EXE", "MZ"}});
+            window->startImport({folder.bytes(QStringLiteral("found"))});
+            QTRY_VERIFY(openImportDialog(*window));
+            ImportDialog* dialog = openImportDialog(*window);
+            QTableWidget* table = dialog->candidatesTable;
+            QCOMPARE(table->rowCount(), 2);
+            const int archiveRow = table->item(0, ImportDialog::ProgramColumn)->text() == QLatin1String("Bonus Game.zip") ? 0 : 1;
+            QCOMPARE(table->item(archiveRow, ImportDialog::ProgramColumn)->text(), QStringLiteral("Bonus Game.zip"));
+            QCOMPARE(table->item(archiveRow, ImportDialog::KindColumn)->text(), QStringLiteral("Archive"));
+            QCOMPARE(table->item(archiveRow, ImportDialog::NameColumn)->checkState(), Qt::Unchecked);
+            QCOMPARE(table->item(1 - archiveRow, ImportDialog::NameColumn)->checkState(), Qt::Checked);
+            if (tick) table->item(archiveRow, ImportDialog::NameColumn)->setCheckState(Qt::Checked);
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QTRY_COMPARE(window->catalog().entries.size(), std::size_t(1));
+            QCOMPARE(window->catalog().entries[0].pathToExecutable, folder.bytes(QStringLiteral("found/GAME/GAME.EXE")));
+            if (!tick) {
+                QTest::qWait(200);
+                QVERIFY(!window->unpackProgress());
+                QVERIFY(!openImportDialog(*window));
+                QVERIFY(gamesFolderListing(folder).empty());
+                continue;
+            }
+            // The archive's own import dialog, once it is unpacked.
+            QTRY_VERIFY(openImportDialog(*window) && openImportDialog(*window) != dialog);
+            QCOMPARE(openImportDialog(*window)->candidatesTable->rowCount(), 1);
+            QTest::keyClick(openImportDialog(*window), Qt::Key_Return);
+            QTRY_COMPARE(window->catalog().entries.size(), std::size_t(2));
+            QCOMPARE(window->catalog().entries[1].pathToExecutable, folder.bytes(QStringLiteral("games/Bonus Game/BONUS.EXE")));
+            QVERIFY(fs::exists(folder.bytes(QStringLiteral("found/Bonus Game.zip"))));  // the archive stays
+        }
+    }
+
     void anArchiveOfOneCdImageGivesAnEntryThatMountsIt() {
         TestFolder folder;
         auto window = openWindow(folder);
