@@ -59,6 +59,15 @@ public:
         return dialog.selectedFiles().constFirst();
     }
 
+    std::vector<QString> openFiles(QWidget* owner, const QString& initialPath, const QString& filter) override {
+        QFileDialog dialog(owner, QString(), initialPath, filter);
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        if (dialog.exec() != QDialog::Accepted) return {};
+        const QStringList files = dialog.selectedFiles();
+        return std::vector<QString>(files.begin(), files.end());
+    }
+
     std::optional<QString> saveFile(QWidget* owner, const QString& initialPath, const QString& filter) override {
         QFileDialog dialog(owner, QString(), initialPath, filter);
         dialog.setFileMode(QFileDialog::AnyFile);

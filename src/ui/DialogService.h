@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/MessageSink.h"
 
@@ -27,6 +28,14 @@ public:
     // An open-file dialog; filter in Qt form ("Icon Files (*.ico);;All Files (*)"). Empty on cancel.
     virtual std::optional<QString> openFile(QWidget* owner, const QString& initialPath, const QString& filter,
                                             const QString& defaultSuffix) = 0;
+
+    // An open-file dialog that takes several files; none on cancel. By default the one-file
+    // dialog's answer.
+    virtual std::vector<QString> openFiles(QWidget* owner, const QString& initialPath, const QString& filter) {
+        const std::optional<QString> one = openFile(owner, initialPath, filter, QString());
+        if (!one || one->isEmpty()) return {};
+        return {*one};
+    }
 
     // A save-file dialog (asks before replacing an existing file); filter as for openFile. Empty
     // on cancel.

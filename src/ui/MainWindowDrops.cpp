@@ -68,11 +68,12 @@ void MainWindow::importFolder() {
 
 void MainWindow::installFromArchive() {
     if (isScanning() || archives_->isBusy()) return;
-    const std::optional<QString> file = dialogs().openFile(
-        this, QString(), QStringLiteral("Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)"),
-        QString());
-    if (!file || file->isEmpty()) return;
-    installArchives({PathFromQt(*file)});
+    const std::vector<QString> files = dialogs().openFiles(
+        this, QString(), QStringLiteral("Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)"));
+    std::vector<std::string> archives;
+    for (const QString& file : files)
+        if (!file.isEmpty()) archives.push_back(PathFromQt(file));
+    if (!archives.empty()) installArchives(archives);
 }
 
 void MainWindow::installArchives(const std::vector<std::string>& archives) {

@@ -60,6 +60,8 @@ TEST(ScummvmEndToEnd, DebiansGamesDetectedAndOfferedAsScummvmEntries) {
     AddScummvmGames(candidates, games, {});
     std::map<std::string, std::string> byFolder;  // game folder -> game id
     for (const ProgramCandidate& c : candidates) {
+        // ScummVM's own archives (its themes) are offered unticked for installing, as any are.
+        if (c.kind == ProgramCandidate::Kind::Archive) continue;
         EXPECT_TRUE(c.inScummvm) << c.folder;
         EXPECT_TRUE(fs::is_regular_file(c.executable)) << c.executable;
         byFolder[fs::path(c.folder).lexically_relative(kGames).string()] = c.scummvmGameId;
