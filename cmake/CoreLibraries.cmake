@@ -51,4 +51,7 @@ qv_find_c_library(QV_ARCHIVE archive.h archive libarchive-dev libarchive)
 
 target_include_directories(qvcore SYSTEM PRIVATE ${QV_NETTLE_INCLUDE_DIR} ${QV_XXHASH_INCLUDE_DIR} ${QV_ARCHIVE_INCLUDE_DIR})
 target_link_libraries(qvcore PRIVATE nlohmann_json::nlohmann_json pugixml::pugixml ${QV_YAML_CPP} SQLite::SQLite3
-                      ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY} ${QV_ARCHIVE_LIBRARY})
+                      ${QV_NETTLE_LIBRARY} ${QV_XXHASH_LIBRARY} ${CMAKE_DL_LIBS})
+# libarchive is loaded when the first archive is read (ArchiveLibrary): linked, it and its own
+# libraries would add about 1.5 ms to every start. Only its header is used at build time; the
+# tests and benchmarks that make archives with its writer link it themselves.

@@ -45,11 +45,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # dpkg-shlibdeps finds the linked libraries' packages: Qt's, and the core's libnettle8,
-# libxxhash0, libpugixml1v5, libyaml-cpp0.7, libsqlite3-0 and libarchive13 (the header-only
-# nlohmann-json needs none); tests/install checks them in Depends.
+# libxxhash0, libpugixml1v5, libyaml-cpp0.7 and libsqlite3-0 (the header-only nlohmann-json
+# needs none); tests/install checks them in Depends.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The icons are SVG: Qt loads its SVG plug-ins at run time, which no linked library shows.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+# The icons are SVG: Qt loads its SVG plug-ins at run time, which no linked library shows;
+# libarchive is loaded when the first archive is read, likewise.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libarchive13")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dosbox)
 # ScummVM is the second engine, for the adventure games it knows.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS scummvm)

@@ -1,7 +1,6 @@
 #include "core/ArchiveUnpack.h"
 
-#include <archive.h>
-#include <archive_entry.h>
+#include "core/ArchiveLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -11,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -185,34 +185,34 @@ private:
 };
 
 struct ArchiveCloser {
-    void operator()(archive* a) const { archive_read_free(a); }
+    void operator()(archive* a) const { la::archive_read_free(a); }
 };
 using ArchivePtr = std::unique_ptr<archive, ArchiveCloser>;
 
 ArchivePtr NewReader() {
-    ArchivePtr a(archive_read_new());
-    archive_read_support_filter_all(a.get());
+    ArchivePtr a(la::archive_read_new());
+    la::archive_read_support_filter_all(a.get());
     // The formats of games' archives; not "all", which takes mtree files (that name files on the
     // disk) and plain CD images.
-    archive_read_support_format_zip(a.get());
-    archive_read_support_format_7zip(a.get());
-    archive_read_support_format_rar(a.get());
-    archive_read_support_format_rar5(a.get());
-    archive_read_support_format_lha(a.get());
-    archive_read_support_format_tar(a.get());
-    archive_read_support_format_cab(a.get());
-    archive_read_support_format_cpio(a.get());
+    la::archive_read_support_format_zip(a.get());
+    la::archive_read_support_format_7zip(a.get());
+    la::archive_read_support_format_rar(a.get());
+    la::archive_read_support_format_rar5(a.get());
+    la::archive_read_support_format_lha(a.get());
+    la::archive_read_support_format_tar(a.get());
+    la::archive_read_support_format_cab(a.get());
+    la::archive_read_support_format_cpio(a.get());
     return a;
 }
 
 std::string ErrorOf(archive* a, const char* fallback) {
-    const char* text = archive_error_string(a);
+    const char* text = la::archive_error_string(a);
     return text != nullptr && *text != '\0' ? std::string(text) : std::string(fallback);
 }
 
 bool LooksEncrypted(archive* a, archive_entry* entry) {
-    if (archive_entry_is_encrypted(entry)) return true;
-    const char* text = archive_error_string(a);
+    if (la::archive_entry_is_encrypted(entry)) return true;
+    const char* text = la::archive_error_string(a);
     if (text == nullptr) return false;
     const std::string lower = [&] {
         std::string s(text);
@@ -237,16 +237,16 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
     archive_entry* entry = nullptr;
     for (;;) {
         if (cancel != nullptr && *cancel) return Outcome(UnpackOutcome::Cancelled, "The unpacking was cancelled.");
-        const int r = archive_read_next_header(a, &entry);
+        const int r = la::archive_read_next_header(a, &entry);
         if (r == ARCHIVE_EOF) break;
         if (r < ARCHIVE_WARN) {
             if (entry != nullptr && r != ARCHIVE_FATAL && LooksEncrypted(a, entry))
                 return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password.");
             return Outcome(UnpackOutcome::Damaged, "The archive is damaged or is no archive: " + ErrorOf(a, "unreadable"));
         }
-        const char* rawName = archive_entry_pathname(entry);
+        const char* rawName = la::archive_entry_pathname(entry);
         const std::string letters = NameAsLetters(rawName != nullptr ? rawName : "");
-        if (LooksEncrypted(a, entry) && archive_entry_filetype(entry) != AE_IFDIR)
+        if (LooksEncrypted(a, entry) && la::archive_entry_filetype(entry) != AE_IFDIR)
             return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password (" + letters + ").");
         const auto parts = EntryPathParts(letters);
         if (!parts) {
@@ -254,18 +254,18 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
                 letters.find("..") == std::string::npos) {
                 // "./" and the like: the folder itself.
                 plan.entries.push_back({EntryKind::Folder, std::string(), {}, 0, false, false});
-                archive_read_data_skip(a);
+                la::archive_read_data_skip(a);
                 continue;
             }
             return Outcome(UnpackOutcome::Refused, "The archive is not installed: its entry \"" + letters +
                                                        "\" would be written outside the game's folder.");
         }
         PlannedEntry planned;
-        planned.hasModified = archive_entry_mtime_is_set(entry) != 0;
-        planned.modified = archive_entry_mtime(entry);
-        planned.executable = (archive_entry_perm(entry) & 0111) != 0;
-        const char* hardlink = archive_entry_hardlink(entry);
-        const auto type = archive_entry_filetype(entry);
+        planned.hasModified = la::archive_entry_mtime_is_set(entry) != 0;
+        planned.modified = la::archive_entry_mtime(entry);
+        planned.executable = (la::archive_entry_perm(entry) & 0111) != 0;
+        const char* hardlink = la::archive_entry_hardlink(entry);
+        const auto type = la::archive_entry_filetype(entry);
         if (hardlink != nullptr && *hardlink != '\0') {
             const auto targetParts = EntryPathParts(NameAsLetters(hardlink));
             const auto target = targetParts ? placer.FileAt(*targetParts) : std::nullopt;
@@ -279,7 +279,7 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
             planned.kind = EntryKind::Folder;
             planned.path = placer.PlaceFolder(*parts);
         } else if (type == AE_IFLNK) {
-            const char* target = archive_entry_symlink(entry);
+            const char* target = la::archive_entry_symlink(entry);
             const std::string targetText = target != nullptr ? target : "";
             if (!LinkStaysInside(*parts, targetText))
                 return Outcome(UnpackOutcome::Refused, "The archive is not installed: its link \"" + letters +
@@ -290,8 +290,8 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
         } else if (type == AE_IFREG || type == 0) {
             planned.kind = EntryKind::File;
             planned.path = placer.PlaceLeaf(*parts);
-            if (archive_entry_size_is_set(entry) && archive_entry_size(entry) > 0)
-                plan.unpackedSize += static_cast<std::uint64_t>(archive_entry_size(entry));
+            if (la::archive_entry_size_is_set(entry) && la::archive_entry_size(entry) > 0)
+                plan.unpackedSize += static_cast<std::uint64_t>(la::archive_entry_size(entry));
         } else {
             return Outcome(UnpackOutcome::Refused, "The archive is not installed: its entry \"" + letters +
                                                        "\" is a device or another special file.");
@@ -301,13 +301,13 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
         else if (planned.kind == EntryKind::Folder && planned.path != JoinParts(*parts))
             plan.renamed.emplace_back(letters, planned.path);
         plan.entries.push_back(std::move(planned));
-        const int skipped = archive_read_data_skip(a);
+        const int skipped = la::archive_read_data_skip(a);
         if (skipped < ARCHIVE_WARN) {
             if (LooksEncrypted(a, entry)) return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password.");
             return Outcome(UnpackOutcome::Damaged, "The archive is damaged: " + ErrorOf(a, "unreadable"));
         }
     }
-    if (archive_read_has_encrypted_entries(a) > 0)
+    if (la::archive_read_has_encrypted_entries(a) > 0)
         return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password.");
     if (!options.allowLarge &&
         (plan.unpackedSize > options.sizeLimit ||
@@ -371,17 +371,17 @@ int OpenForHeaders(archive* a, const std::string& path, HeaderSource& source) {
 #ifndef _WIN32
     source.fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (source.fd < 0) {
-        archive_set_error(a, errno, "%s", std::strerror(errno));
+        la::archive_set_error(a, errno, "%s", std::strerror(errno));
         return ARCHIVE_FATAL;
     }
-    archive_read_set_callback_data(a, &source);
-    archive_read_set_read_callback(a, HeaderRead);
-    archive_read_set_skip_callback(a, HeaderSkip);
-    archive_read_set_seek_callback(a, HeaderSeek);
-    return archive_read_open1(a);
+    la::archive_read_set_callback_data(a, &source);
+    la::archive_read_set_read_callback(a, HeaderRead);
+    la::archive_read_set_skip_callback(a, HeaderSkip);
+    la::archive_read_set_seek_callback(a, HeaderSeek);
+    return la::archive_read_open1(a);
 #else
     (void)source;
-    return archive_read_open_filename(a, path.c_str(), 1 << 16);
+    return la::archive_read_open_filename(a, path.c_str(), 1 << 16);
 #endif
 }
 
@@ -477,7 +477,7 @@ UnpackResult WriteEntries(archive* a, const Plan& plan, const std::string& root,
     };
     for (;; ++index) {
         if (cancel) return Outcome(UnpackOutcome::Cancelled, "The unpacking was cancelled.");
-        const int r = archive_read_next_header(a, &entry);
+        const int r = la::archive_read_next_header(a, &entry);
         if (r == ARCHIVE_EOF) break;
         if (r < ARCHIVE_WARN || index >= plan.entries.size())
             return Outcome(UnpackOutcome::Damaged, "The archive is damaged: " + ErrorOf(a, "it changed while read"));
@@ -520,7 +520,7 @@ UnpackResult WriteEntries(archive* a, const Plan& plan, const std::string& root,
             const void* block = nullptr;
             std::size_t size = 0;
             la_int64_t offset = 0;
-            const int d = archive_read_data_block(a, &block, &size, &offset);
+            const int d = la::archive_read_data_block(a, &block, &size, &offset);
             if (d == ARCHIVE_EOF) break;
             if (d < ARCHIVE_OK) {  // a warning here is a bad checksum
                 readFailed = true;
@@ -697,9 +697,17 @@ bool LinkStaysInside(const std::vector<std::string>& linkParts, std::string_view
     return true;
 }
 
+// The library is loaded at the first archive; an archive cannot be read without it.
+std::optional<UnpackResult> LibraryMissing() {
+    std::string error;
+    if (la::Load(error)) return std::nullopt;
+    return Outcome(UnpackOutcome::Failed, "Archives cannot be read here: libarchive could not be loaded (" + error + ").");
+}
+
 UnpackResult CheckArchiveBytes(std::string_view bytes, const UnpackOptions& options) {
+    if (const std::optional<UnpackResult> missing = LibraryMissing()) return *missing;
     ArchivePtr a = NewReader();
-    if (archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
+    if (la::archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
         return Outcome(UnpackOutcome::Damaged, "The archive is damaged or is no archive: " + ErrorOf(a.get(), "unreadable"));
     Plan plan;
     UnpackResult result = MakePlan(a.get(), bytes.size(), options, nullptr, plan);
@@ -713,6 +721,7 @@ UnpackResult CheckArchiveBytes(std::string_view bytes, const UnpackOptions& opti
 UnpackResult UnpackArchive(const std::string& archivePath, const std::string& gamesFolder, const UnpackOptions& options,
                            const std::atomic<bool>& cancel, const std::function<void(const UnpackProgress&)>& progress) {
     try {
+        if (const std::optional<UnpackResult> missing = LibraryMissing()) return *missing;
         std::error_code ec;
         const std::uint64_t archiveSize = fs::file_size(archivePath, ec);
         if (ec) return Outcome(UnpackOutcome::Damaged, "The archive cannot be read: " + ec.message() + ".");
@@ -738,7 +747,7 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& ga
         UnpackResult result;
         {
             ArchivePtr a = NewReader();
-            if (archive_read_open_filename(a.get(), archivePath.c_str(), 1 << 16) != ARCHIVE_OK) {
+            if (la::archive_read_open_filename(a.get(), archivePath.c_str(), 1 << 16) != ARCHIVE_OK) {
                 removeHidden();
                 return Outcome(UnpackOutcome::Damaged, "The archive cannot be read again: " + ErrorOf(a.get(), "unreadable"));
             }
