@@ -63,6 +63,9 @@ private slots:
         QTest::addColumn<LibraryKind>("kind");
         QTest::newRow("LaunchBox / eXoDOS") << LibraryKind::LaunchBox;
         QTest::newRow("D-Fend Reloaded") << LibraryKind::Dfend;
+        QTest::newRow("DBGL") << LibraryKind::Dbgl;
+        QTest::newRow("Lutris") << LibraryKind::Lutris;
+        QTest::newRow("Boxer") << LibraryKind::Boxer;
     }
     void importsTheTickedGames() {
         QFETCH(LibraryKind, kind);
@@ -104,10 +107,10 @@ private slots:
             const std::optional<std::size_t> at = after.FindEntry(name);
             return at ? after.groups[std::size_t(after.entries[*at].groupIndex)] : std::string("(missing)");
         };
-        QCOMPARE(groupOf(lib.names[0]), lib.groups[0]);
+        QCOMPARE(groupOf(lib.names[0]), lib.groups[0].empty() ? std::string("Mine") : lib.groups[0]);
         QCOMPARE(groupOf(lib.names[2]), std::string("Mine"));
         QVERIFY(!after.FindEntry(lib.names[1]));
-        QCOMPARE(readFileBytes(folder.bytes(QStringLiteral("apps.txt"))).find(lib.names[0]) != std::string::npos, true);
+        QCOMPARE(after.entries[*after.FindEntry(lib.names[0])].userManual, lib.manual);
 
         const std::string catalogFile = folder.bytes(QStringLiteral("apps.txt"));
         const StoredOptions options = ReadEntryOptions(catalogFile, lib.names[0], lib.programs[0]);
@@ -116,20 +119,24 @@ private slots:
         QCOMPARE(options.options.Program(), lib.programs[0]);
         QCOMPARE(options.options.Value("dosbox", "memsize"), std::string("8"));
         const std::string entryFolder = EntryFolderFor(catalogFile, lib.names[0], lib.programs[0]);
-        const GameInfo info = GameInfoFromBytes(readFileBytes(GameInfoFilePath(entryFolder)));
-        QCOMPARE(info.genre, lib.groups[0]);
-        QCOMPARE(info.developer, std::string("Maker alpha"));
-        QCOMPARE(info.year, 1992);
-        QVERIFY(info.favourite);
-        QCOMPARE(info.name, lib.names[0]);
-        if (kind == LibraryKind::LaunchBox) {
-            const PlayHistory plays = ReadPlayHistory(entryFolder);
-            QCOMPARE(plays.timesPlayed, 3);
-            QCOMPARE(plays.totalSeconds, 5400);
-            QCOMPARE(readFileBytes(entryFolder + "cover.jpg"), std::string("JPEG cover"));
-            QCOMPARE(readFileBytes(CapturesFolderPath(entryFolder) + "/Alpha Quest-01.png"), std::string("PNG shot"));
-            QCOMPARE(window.library().entry(lib.names[0], lib.programs[0]).plays.timesPlayed, 3);
+        GameInfo info = GameInfoFromBytes(readFileBytes(GameInfoFilePath(entryFolder)));
+        if (lib.info != GameInfo()) {
+            QCOMPARE(info.name, lib.names[0]);
+            QCOMPARE(info.program, lib.programs[0]);
         }
+        info.name.clear();
+        info.program.clear();
+        QCOMPARE(info.genre, lib.info.genre);
+        QCOMPARE(info.developer, lib.info.developer);
+        QCOMPARE(info.year, lib.info.year);
+        QCOMPARE(info.favourite, lib.info.favourite);
+        const PlayHistory plays = ReadPlayHistory(entryFolder);
+        QCOMPARE(plays.timesPlayed, std::int64_t(lib.plays));
+        QCOMPARE(plays.totalSeconds, std::int64_t(lib.playSeconds));
+        QCOMPARE(window.library().entry(lib.names[0], lib.programs[0]).plays.timesPlayed, std::int64_t(lib.plays));
+        QCOMPARE(readFileBytes(entryFolder + "cover.jpg"), lib.cover);
+        if (!lib.screenshot.empty())
+            QCOMPARE(readFileBytes(CapturesFolderPath(entryFolder) + "/" + lib.screenshot), std::string("PNG shot"));
 
         // Read again, only the game left behind is offered.
         TRIGGER_ACTION(window, "importLibraryAction");
