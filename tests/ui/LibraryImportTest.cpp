@@ -91,6 +91,10 @@ private slots:
             QCOMPARE(page->gamesList->topLevelItem(row)->text(LibraryPage::NameColumn).toStdString(), lib.names[std::size_t(row)]);
         QCOMPARE(tickOf(*page, 2), Qt::Unchecked);
         QCOMPARE(page->gamesList->topLevelItem(2)->text(LibraryPage::NoteColumn), QStringLiteral("already in the catalog"));
+        const QString brings = page->gamesList->topLevelItem(0)->text(LibraryPage::BringsColumn);
+        QVERIFY2(brings.contains(QLatin1String("details")) == (lib.info != GameInfo()) &&
+                     brings.contains(QLatin1String("plays")) == (lib.playSeconds > 0),
+                 qPrintable(brings));
         QVERIFY(page->problemsList->count() >= int(NotBroughtOver(kind).size()));
         QVERIFY2(page->countLabel->text().startsWith(QStringLiteral("3 games found, 2 ticked, 1 already in the catalog")),
                  qPrintable(page->countLabel->text()));
