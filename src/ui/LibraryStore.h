@@ -48,6 +48,8 @@ public:
     std::string infoFilePath(const std::string& name, const std::string& program) const;
     // Reads the entry's play history again (after a run ended).
     void refreshPlays(const std::string& name, const std::string& program);
+    // Reads the entry's details and play history again (written by another thread: an import).
+    void refreshEntry(const std::string& name, const std::string& program);
     // The entry was given a new name or program: its data follows its folder.
     void entryMoved(const std::string& oldName, const std::string& oldProgram, const std::string& newName,
                     const std::string& newProgram);
