@@ -1,13 +1,15 @@
 // File > Import Library: each kind's page reads a tiny library made as the kind lays its files
 // out, offers its games (one already in the catalog unticked), and imports the ticked ones into
 // their groups with their options, details, plays and pictures; a second read offers only what is
-// new. A read can be cancelled, a damaged file is shown with its place, and the real D-Fend
-// Reloaded sample beside the project reads.
+// new. A read can be cancelled, a stopped import adds only the games whose files it wrote, a
+// damaged file is shown with its place, and the real D-Fend Reloaded sample beside the project
+// reads.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -24,6 +26,7 @@
 #include "helpers/MainWindowKit.h"
 #include "ui/CatalogDocument.h"
 #include "ui/LibraryImportDialog.h"
+#include "ui/LibraryImporter.h"
 #include "ui/LibraryStore.h"
 #include "ui/MainWindow.h"
 
@@ -151,6 +154,43 @@ private slots:
         QCOMPARE(tickOf(*page, 1), Qt::Checked);
         QCOMPARE(tickOf(*page, 2), Qt::Unchecked);
         dialog->reject();
+    }
+
+    // The files are written on a worker; stopped, only the games whose files were written become
+    // entries, all of them with their files.
+    void aStoppedImportAddsWhatWasWritten() {
+        TestFolder folder;
+        folder.writeSettings();
+        Catalog catalog;
+        catalog.groups = {"Mine"};
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* importer = window.findChild<LibraryImporter*>();
+        QVERIFY(importer);
+        std::vector<ImportedGame> games(2000);
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            games[i].name = "Game " + std::to_string(i);
+            games[i].program = "/games/G" + std::to_string(i) + "/RUN.BAT";
+            games[i].options.SetValue("dosbox", "memsize", "8");
+        }
+        QSignalSpy imported(importer, &LibraryImporter::imported);
+        importer->importGames(games);
+        QVERIFY(importer->isWriting());
+        importer->cancelWriting();
+        QTRY_COMPARE(imported.count(), 1);
+        QVERIFY(!importer->isWriting());
+        const std::size_t added = imported[0][0].value<std::size_t>();
+        QCOMPARE(imported[0][1].value<std::size_t>(), games.size());
+        QVERIFY2(added < games.size(), "the import was not stopped");
+        const Catalog& after = window.document().catalog();
+        QCOMPARE(after.entries.size(), added);
+        const std::string catalogFile = folder.bytes(QStringLiteral("apps.txt"));
+        for (std::size_t i = 0; i <= added && i < games.size(); ++i) {
+            QCOMPARE(after.FindEntry(games[i].name).has_value(), i < added);
+            QCOMPARE(ReadEntryOptions(catalogFile, games[i].name, games[i].program).state == OptionsState::Present, i < added);
+        }
     }
 
     void aCancelledReadIsDropped() {
