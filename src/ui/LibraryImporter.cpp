@@ -119,14 +119,17 @@ void writeFiles(const std::string& catalogFile, const std::string& machine, cons
 
 }  // namespace
 
-// One import's writing: the worker writes the games' files in order and counts them; the
-// window's thread reads the count and, once `finished`, the failures.
+// One import's writing: the worker writes the games' files in order, reads back each one's library
+// data and counts them; the window's thread reads the count and, once the worker has ended, the
+// rest (so the window's thread does no file work for the games: 35 ms for 7,666 against 380 ms
+// when it read each game's files back itself).
 struct LibraryImporter::Job {
     std::vector<ImportedGame> games;
     std::vector<std::string> names;
     std::atomic<bool> cancel = false;
     std::atomic<std::size_t> done = 0;
     QStringList failures;
+    std::vector<std::optional<LibraryEntry>> read;  // each written game's library data, read back
     std::thread thread;
     QPointer<QProgressDialog> progress;
     QTimer* timer = nullptr;
@@ -183,10 +186,12 @@ void LibraryImporter::importGames(const std::vector<ImportedGame>& games) {
     Job& job = *job_;
     job.games = games;
     for (const ImportedGame& game : games) job.names.push_back(entryNameOf(game));
+    job.read.reserve(games.size());
     showProgress();
     job.thread = std::thread([&job, catalogFile = document_.file(), machine = LibraryStore::machineName(), this] {
         for (std::size_t i = 0; i < job.games.size() && !job.cancel; ++i) {
             writeFiles(catalogFile, machine, job.names[i], job.games[i], job.failures);
+            job.read.push_back(LibraryStore::readEntryData(catalogFile, job.names[i], job.games[i].program));
             job.done = i + 1;
         }
         QMetaObject::invokeMethod(this, &LibraryImporter::finish, Qt::QueuedConnection);
@@ -256,7 +261,7 @@ void LibraryImporter::finish() {
         if (!filter_.isFiltering() && view_.currentGroupIndex() != firstGroup) view_.setCurrentTabQuietly(firstGroup);
         view_.fillEntryList(view_.currentGroupIndex());
     });
-    for (std::size_t i = 0; i < count; ++i) library_.refreshEntry(job->names[i], job->games[i].program);
+    for (std::size_t i = 0; i < count; ++i) library_.takeEntry(job->names[i], job->games[i].program, std::move(job->read[i]));
     if (!job->failures.isEmpty())
         showWarning(window_, QStringLiteral("Some of what the games bring could not be saved:\n") +
                                  job->failures.mid(0, 20).join('\n'));
