@@ -213,7 +213,11 @@ void LibraryImporter::showProgress() {
     job.progress->setMinimumDuration(500);  // a small library is done before it would show
     job.progress->setAutoClose(false);
     job.progress->setAutoReset(false);
+    // Stop, Escape and closing the progress window stop the writing; so does closing the dialog
+    // beneath it, which would otherwise take the progress window away and leave the writing going.
     connect(job.progress, &QProgressDialog::canceled, this, &LibraryImporter::cancelWriting);
+    connect(job.progress, &QDialog::rejected, this, &LibraryImporter::cancelWriting);
+    if (dialog_) connect(dialog_, &QDialog::finished, job.progress, [this] { cancelWriting(); });
     job.timer = new QTimer(this);
     connect(job.timer, &QTimer::timeout, this, [this] {
         if (job_ && job_->progress) job_->progress->setValue(int(job_->done.load()));

@@ -1,14 +1,15 @@
 """Import Library by keys: each kind's page (an eXoDOS collection with its LaunchBox platform file,
 a D-Fend Reloaded profile folder, DBGL's export unpacked, a home folder with Lutris's game files
 and database, a folder of Boxer gameboxes, each made here as the kind lays its files out), the
-folder typed, Read, one game unticked, Import; the catalog, one entry's options and its game.ini."""
+folder typed, Read, one game unticked, Import; the catalog, one entry's options and its game.ini.
+A large import stopped by Escape while it writes: only the games it wrote are entries."""
 
 import os
 import sqlite3
 import time
 
 from desktop import check, wait_for
-from kit import entry_folder, read_bytes, table
+from kit import entry_folder, read_bytes, scenario, table
 
 TITLE = "Import Library"
 GAMES = [("Alpha Quest", "alpha", "Adventure"), ("Beta Race", "beta", "Racing")]
@@ -46,9 +47,9 @@ def make_dfend(root):
     return [os.path.join(root, "VirtualHD", short.upper(), "RUN.BAT") for _, short, _ in GAMES]
 
 
-def make_dbgl(root):
+def make_dbgl(root, games=GAMES):
     profiles = ""
-    for number, (name, short, genre) in enumerate(GAMES, 1):
+    for number, (name, short, genre) in enumerate(games, 1):
         put(os.path.join(root, "dosroot", short.upper(), "RUN.BAT"), "echo hi\r\n")
         profiles += (f"  <profile>\r\n    <id>{number}</id>\r\n    <title><![CDATA[{name}]]></title>\r\n"
                      f"    <developer><![CDATA[Maker {short}]]></developer>\r\n    <genre>{genre}</genre>\r\n"
@@ -58,7 +59,7 @@ def make_dbgl(root):
     put(os.path.join(root, "profiles.xml"),
         '<?xml version="1.0" encoding="UTF-8" standalone="no"?>\r\n<document>\r\n  <export>\r\n'
         "    <format-version>1.0</format-version>\r\n  </export>\r\n" + profiles + "</document>\r\n")
-    return [os.path.join(root, "dosroot", short.upper(), "RUN.BAT") for _, short, _ in GAMES]
+    return [os.path.join(root, "dosroot", short.upper(), "RUN.BAT") for _, short, _ in games]
 
 
 def make_lutris(root):
@@ -138,3 +139,33 @@ def import_library(kit, downs, make, folder_name, group, details):
     check("memsize=8" in conf and "name=Alpha Quest" in conf, f"the options file reads {conf!r}")
     ini = (read_bytes(os.path.join(folder, "game.ini")) or b"").decode("latin-1")
     check(all(line in ini for line in details) and (details or not ini), f"game.ini reads {ini!r}")
+
+
+@scenario("libraries", "a large import stopped by Escape adds only the games it wrote")
+def stop_import(kit):
+    many = [(f"Game {i}", f"g{i}", "Action") for i in range(4000)]
+    prog = kit.start(groups=["Games"], entries=[])
+    root = os.path.join(prog.folder, "libraries", "DBGL pack")
+    programs = make_dbgl(root, many)
+    kit.display.key("alt+f")
+    time.sleep(0.3)
+    kit.display.key("l")
+    dialog = prog.wait_window(TITLE)
+    prog.activate(dialog)
+    kit.display.key("Down", "Down")  # DBGL
+    kit.display.key("alt+f")
+    kit.display.key("ctrl+a")
+    kit.display.type(root)
+    kit.display.key("alt+r")
+    time.sleep(3)  # 4,000 profiles read and listed
+    kit.display.key("alt+i")
+    time.sleep(1.5)  # the progress window shows after half a second; 4,000 games take longer
+    kit.display.key("Escape")
+    prog.wait_window_gone(TITLE)
+    prog.wait_catalog("some games imported", lambda groups, entries: len(entries) > 0)
+    _, entries = prog.catalog()
+    check(0 < len(entries) < len(many), f"{len(entries)} of {len(many)} games imported")
+    for name, program in ((e[0], e[1]) for e in entries):
+        check(program in programs, f"{name}'s program is {program!r}")
+        conf = read_bytes(os.path.join(entry_folder(prog, name, program), "dosbox.conf")) or b""
+        check(b"memsize=8" in conf, f"{name} was imported without its options")
