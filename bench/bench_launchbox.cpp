@@ -4,20 +4,36 @@
 // - BM_ReadLaunchBoxCollection: the same file in a collection laid out as eXoDOS lays it out
 //   (each game's launcher batch file and dosbox.conf, a manual, a cover and a screenshot), every
 //   game read with the options of its configuration;
-// - BM_ParsePlatformFile: pugixml alone loading the same platform file.
+// - BM_ParsePlatformFile: pugixml alone loading the same platform file;
+// - BM_ImportLaunchBoxGames: those games, read from the collection, imported into an empty
+//   catalog by the window's importer (the catalog saved once, each game's options file, details,
+//   plays, cover and screenshot), until the last file is written (a window made for each run);
+// - BM_ImportFloor: the same files with the same bytes, each written to a new name, synced to the
+//   disk and renamed into place as the catalog's write floor writes its one file (bench_files'
+//   BM_WriteFloor); the pictures, which the import copies without a sync, only written.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
+#include "BenchCatalog.h"
 #include "BenchMain.h"
 #include "core/LibraryImport.h"
+#include "ui/LibraryImporter.h"
+#include "ui/MainWindow.h"
 
 namespace {
 
@@ -130,12 +146,113 @@ void BM_ParsePlatformFile(benchmark::State& state) {
     }
 }
 
+// The collection's games as the import dialog hands them on, read once.
+const std::vector<ImportedGame>& collectionGames() {
+    static const std::vector<ImportedGame> games = ReadLibrary(LibraryKind::LaunchBox, shared().root.string()).games;
+    return games;
+}
+
+// A window over an empty catalog in a folder of its own.
+struct ImportTarget {
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+    ImportTarget() {
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        Catalog catalog;
+        catalog.groups = {"Games"};
+        window = std::make_unique<MainWindow>(writeBenchWindowFiles(dir.path().toStdString(), catalog));
+        window->show();
+        QApplication::processEvents();
+    }
+};
+
+// Every regular file below the folder with its bytes.
+std::vector<std::pair<std::string, std::string>> filesBelow(const fs::path& folder) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        files.emplace_back(fs::relative(e.path(), folder).string(),
+                           std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
+    return files;
+}
+
+// The import into the target, until its last file is written and its entries saved; the number
+// of entries added (0 when the window has no importer).
+std::size_t importInto(ImportTarget& target) {
+    auto* importer = target.window->findChild<LibraryImporter*>();
+    if (!importer) return 0;
+    importer->importGames(collectionGames());
+    while (importer->isWriting()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return target.window->document().catalog().entries.size();
+}
+
+// What one import writes: the catalog and apps.d, found once by an import of its own.
+const std::vector<std::pair<std::string, std::string>>& importedFiles() {
+    static const std::vector<std::pair<std::string, std::string>> files = [] {
+        ImportTarget target;
+        importInto(target);
+        const fs::path folder = target.dir.path().toStdString();
+        std::vector<std::pair<std::string, std::string>> all;
+        for (auto& file : filesBelow(folder / "apps.d")) all.emplace_back("apps.d/" + file.first, std::move(file.second));
+        std::ifstream in(folder / "apps.txt", std::ios::binary);
+        all.emplace_back("apps.txt", std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+        return all;
+    }();
+    return files;
+}
+
+void BM_ImportLaunchBoxGames(benchmark::State& state) {
+    const std::vector<ImportedGame>& games = collectionGames();
+    std::size_t added = 0;
+    for (auto _ : state) {
+        ImportTarget target;
+        const auto start = std::chrono::steady_clock::now();
+        added = importInto(target);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (added != games.size() || games.size() != static_cast<std::size_t>(kGames)) state.SkipWithError("not every game was imported");
+    state.counters["games"] = static_cast<double>(games.size());
+}
+
+bool isPicture(const std::string& name) {
+    const std::string ext = name.size() > 4 ? name.substr(name.size() - 4) : name;
+    return ext == ".jpg" || ext == ".png";
+}
+
+// Each file written to a new name, synced and renamed into place, its folder made first.
+void BM_ImportFloor(benchmark::State& state) {
+    const auto& files = importedFiles();
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        const auto start = std::chrono::steady_clock::now();
+        for (const auto& [name, bytes] : files) {
+            const fs::path path = root / name;
+            fs::create_directories(path.parent_path());
+            const std::string temp = path.string() + ".new";
+            std::FILE* f = std::fopen(temp.c_str(), "wb");
+            if (!f) continue;
+            std::fwrite(bytes.data(), 1, bytes.size(), f);
+            std::fflush(f);
+            if (!isPicture(name)) fsync(fileno(f));
+            std::fclose(f);
+            std::rename(temp.c_str(), path.c_str());
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["files"] = static_cast<double>(files.size());
+}
+
 BENCHMARK(BM_ReadLaunchBoxPlatform)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadLaunchBoxCollection)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParsePlatformFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ImportLaunchBoxGames)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ImportFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return runBenchmarks<QCoreApplication>(argc, argv, [] { sharedFixture.reset(); });
+    return runBenchmarks<QApplication>(argc, argv, [] { sharedFixture.reset(); });
 }

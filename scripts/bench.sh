@@ -197,6 +197,10 @@ check note_5000 1.5 "$(value saves BM_NoteFolders/real_time real_time)" "$(value
 run bench_launchbox '.' launchbox
 check launchbox_read 3 "$(value launchbox BM_ReadLaunchBoxPlatform/real_time real_time)" \
     "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
+# Those games imported into an empty catalog (the catalog, each game's options, details, plays,
+# cover and screenshot) against the same files written as the catalog's write floor writes.
+check library_import 1.5 "$(value launchbox BM_ImportLaunchBoxGames/iterations:1/manual_time real_time)" \
+    "$(value launchbox BM_ImportFloor/iterations:1/manual_time real_time)"
 figure launchbox_read_collection "$(value launchbox BM_ReadLaunchBoxCollection/real_time real_time)" \
     "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
 # A 100 MB ZIP of 2,000 files unpacked into the games folder (both passes, the hidden folder renamed

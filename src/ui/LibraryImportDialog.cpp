@@ -54,6 +54,8 @@ QString bringsText(const ImportedGame& game) {
         parts << (game.screenshots.size() == 1 ? QStringLiteral("1 screenshot")
                                                : QStringLiteral("%1 screenshots").arg(game.screenshots.size()));
     if (!game.manual.empty()) parts << QStringLiteral("manual");
+    if (game.info != GameInfo()) parts << QStringLiteral("details");
+    if (game.playCount > 0 || game.playSeconds > 0) parts << QStringLiteral("plays");
     return parts.join(QStringLiteral(", "));
 }
 
@@ -98,9 +100,10 @@ LibraryPage::LibraryPage(LibraryKind kind, const std::set<std::string>& known, c
                                 QStringLiteral("Brings"), QStringLiteral("Note")});
     gamesList->setRootIsDecorated(false);
     gamesList->setUniformRowHeights(true);
-    gamesList->setColumnWidth(NameColumn, 220);
+    // The columns fit the dialog's first width, the note last.
+    gamesList->setColumnWidth(NameColumn, 190);
     gamesList->setColumnWidth(GroupColumn, 110);
-    gamesList->setColumnWidth(ProgramColumn, 150);
+    gamesList->setColumnWidth(ProgramColumn, 110);
     gamesList->setColumnWidth(BringsColumn, 170);
     gamesLabel->setBuddy(gamesList);
     connect(gamesList, &QTreeWidget::itemChanged, this, &LibraryPage::updateCount);
@@ -108,6 +111,10 @@ LibraryPage::LibraryPage(LibraryKind kind, const std::set<std::string>& known, c
     auto* problemsLabel = new QLabel(QStringLiteral("&Not brought over:"), this);
     problemsList = new QListWidget(this);
     problemsList->setObjectName(QStringLiteral("problemsList"));
+    // The lines are sentences: each wraps to the list's width instead of running off it.
+    problemsList->setWordWrap(true);
+    problemsList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    problemsList->setResizeMode(QListView::Adjust);
     problemsLabel->setBuddy(problemsList);
 
     countLabel = new QLabel(this);
@@ -226,7 +233,9 @@ void LibraryPage::showRead(LibraryRead read, const QString& error) {
         item->setText(NameColumn, Local(game.name));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(NameColumn, inCatalog_[i] ? Qt::Unchecked : Qt::Checked);
-        item->setText(GroupColumn, Local(game.group));
+        // A game without a group goes into the group shown in the window.
+        item->setText(GroupColumn, game.group.empty() ? QStringLiteral("(current group)") : Local(game.group));
+        if (game.group.empty()) item->setForeground(GroupColumn, gamesList->palette().brush(QPalette::Disabled, QPalette::Text));
         item->setText(ProgramColumn, fileNameOf(game.program));
         item->setToolTip(ProgramColumn, Local(game.program));
         item->setText(BringsColumn, bringsText(game));

@@ -1,7 +1,11 @@
 // File > "Import Library...": the dialog over the window, and the import of the games ticked there
 // into the catalog: each game an entry in the group named as its group, with its options
-// fragment, game details, play figures, cover and screenshots in the entry's folder.
+// fragment, game details, play figures, cover and screenshots in the entry's folder. The files
+// are written on a worker thread with a progress window that can stop it; the games whose files
+// were written then become entries, in one save of the catalog.
 #pragma once
+
+#include <memory>
 
 #include <QObject>
 #include <QPointer>
@@ -31,17 +35,29 @@ public:
     void open();
     LibraryImportDialog* dialog() const { return dialog_; }
 
-    // Adds the games as entries (one save of the catalog), then writes each one's files; the
-    // entries' names are the games' (the program's file name for a game with none). Games whose
-    // group is empty go into the current group. Returns how many entries were added.
-    std::size_t importGames(const std::vector<ImportedGame>& games);
+    ~LibraryImporter() override;
+
+    // Writes each game's files on a worker thread, then adds the games whose files were written
+    // as entries (one save of the catalog) and emits `imported`; the entries' names are the
+    // games' (the program's file name for a game with none). Games whose group is empty go into
+    // the current group. Nothing happens while an import is writing.
+    void importGames(const std::vector<ImportedGame>& games);
+    // True from importGames until `imported`.
+    bool isWriting() const { return job_ != nullptr; }
+    // Stops the writing after the game being written: the games written so far are imported.
+    void cancelWriting();
 
 signals:
     void statusMessage(const QString& text, int timeout);
+    // The import ended: `added` entries of `offered` games (fewer when it was stopped).
+    void imported(std::size_t added, std::size_t offered);
 
 private:
-    // The entry's options, details, plays and pictures; what failed is added to `failures`.
-    void writeFiles(const std::string& name, const ImportedGame& game, QStringList& failures);
+    struct Job;
+    void showProgress();
+    void finish();
+
+    std::unique_ptr<Job> job_;
 
     QWidget* window_;
     CatalogDocument& document_;

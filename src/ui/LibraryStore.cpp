@@ -83,6 +83,30 @@ void LibraryStore::readOne(const std::string& key, const std::string& folder) {
     emit changed(key);
 }
 
+std::optional<LibraryEntry> LibraryStore::readEntryData(const std::string& catalogFile, const std::string& name,
+                                                        const std::string& program) {
+    const StoredGameInfo stored = ReadGameInfo(catalogFile, name, program);
+    LibraryEntry read;
+    read.hasInfo = stored.state == GameInfoState::Present;
+    read.info = stored.info;
+    ForgetIdentity(read.info);
+    read.plays = ReadPlayHistory(stored.folder);
+    read.holdsOtherFiles = EntryFolderHoldsOptions(stored.folder);
+    if (!read.hasInfo && read.plays.timesPlayed == 0) return std::nullopt;
+    return read;
+}
+
+void LibraryStore::takeEntry(const std::string& name, const std::string& program, std::optional<LibraryEntry> entry) {
+    const std::string key = EntryFolderKey(name, program);
+    if (entry)
+        library_[key] = std::move(*entry);
+    else
+        library_.erase(key);
+    ++generation_;
+    if (loading_) touched_.insert(key);
+    emit changed(key);
+}
+
 bool LibraryStore::writeInfo(const std::string& name, const std::string& program, const GameInfo& info,
                              std::error_code& ec) {
     if (!WriteGameInfo(catalogFile_, name, program, info, ec)) return false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -48,6 +49,12 @@ public:
     std::string infoFilePath(const std::string& name, const std::string& program) const;
     // Reads the entry's play history again (after a run ended).
     void refreshPlays(const std::string& name, const std::string& program);
+    // The entry's details and play history as its folder holds them (nothing when it has neither),
+    // read on any thread.
+    static std::optional<LibraryEntry> readEntryData(const std::string& catalogFile, const std::string& name,
+                                                     const std::string& program);
+    // Takes in what readEntryData read for the entry (written by another thread: an import).
+    void takeEntry(const std::string& name, const std::string& program, std::optional<LibraryEntry> entry);
     // The entry was given a new name or program: its data follows its folder.
     void entryMoved(const std::string& oldName, const std::string& oldProgram, const std::string& newName,
                     const std::string& newProgram);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTest>
 
 #include <filesystem>
@@ -35,6 +36,9 @@ private slots:
         QTest::addColumn<LibraryKind>("kind");
         QTest::newRow("LaunchBox / eXoDOS") << LibraryKind::LaunchBox;
         QTest::newRow("D-Fend Reloaded") << LibraryKind::Dfend;
+        QTest::newRow("DBGL") << LibraryKind::Dbgl;
+        QTest::newRow("Lutris") << LibraryKind::Lutris;
+        QTest::newRow("Boxer") << LibraryKind::Boxer;
     }
     void anImportedGameRuns() {
 #ifdef _WIN32
@@ -56,7 +60,8 @@ private slots:
         auto* dialog = child<LibraryImportDialog>(window, "libraryImportDialog");
         QVERIFY(dialog);
         LibraryPage* page = dialog->page(kind);
-        dialog->kindList->setCurrentRow(kind == LibraryKind::LaunchBox ? 0 : 1);
+        for (int row = 0; row < dialog->kindList->count(); ++row)
+            if (dialog->pages->widget(row) == page) dialog->kindList->setCurrentRow(row);
         page->folderEdit->setText(QString::fromStdString(lib.root));
         page->readButton->click();
         QTRY_VERIFY_WITH_TIMEOUT(page->gamesList->topLevelItemCount() == 3, 20000);

@@ -1,13 +1,15 @@
 // File > Import Library: each kind's page reads a tiny library made as the kind lays its files
 // out, offers its games (one already in the catalog unticked), and imports the ticked ones into
 // their groups with their options, details, plays and pictures; a second read offers only what is
-// new. A read can be cancelled, a damaged file is shown with its place, and the real D-Fend
-// Reloaded sample beside the project reads.
+// new. A read can be cancelled, a stopped import adds only the games whose files it wrote, a
+// damaged file is shown with its place, and the real D-Fend Reloaded sample beside the project
+// reads.
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -24,6 +26,7 @@
 #include "helpers/MainWindowKit.h"
 #include "ui/CatalogDocument.h"
 #include "ui/LibraryImportDialog.h"
+#include "ui/LibraryImporter.h"
 #include "ui/LibraryStore.h"
 #include "ui/MainWindow.h"
 
@@ -63,6 +66,9 @@ private slots:
         QTest::addColumn<LibraryKind>("kind");
         QTest::newRow("LaunchBox / eXoDOS") << LibraryKind::LaunchBox;
         QTest::newRow("D-Fend Reloaded") << LibraryKind::Dfend;
+        QTest::newRow("DBGL") << LibraryKind::Dbgl;
+        QTest::newRow("Lutris") << LibraryKind::Lutris;
+        QTest::newRow("Boxer") << LibraryKind::Boxer;
     }
     void importsTheTickedGames() {
         QFETCH(LibraryKind, kind);
@@ -88,6 +94,10 @@ private slots:
             QCOMPARE(page->gamesList->topLevelItem(row)->text(LibraryPage::NameColumn).toStdString(), lib.names[std::size_t(row)]);
         QCOMPARE(tickOf(*page, 2), Qt::Unchecked);
         QCOMPARE(page->gamesList->topLevelItem(2)->text(LibraryPage::NoteColumn), QStringLiteral("already in the catalog"));
+        const QString brings = page->gamesList->topLevelItem(0)->text(LibraryPage::BringsColumn);
+        QVERIFY2(brings.contains(QLatin1String("details")) == (lib.info != GameInfo()) &&
+                     brings.contains(QLatin1String("plays")) == (lib.playSeconds > 0),
+                 qPrintable(brings));
         QVERIFY(page->problemsList->count() >= int(NotBroughtOver(kind).size()));
         QVERIFY2(page->countLabel->text().startsWith(QStringLiteral("3 games found, 2 ticked, 1 already in the catalog")),
                  qPrintable(page->countLabel->text()));
@@ -104,10 +114,10 @@ private slots:
             const std::optional<std::size_t> at = after.FindEntry(name);
             return at ? after.groups[std::size_t(after.entries[*at].groupIndex)] : std::string("(missing)");
         };
-        QCOMPARE(groupOf(lib.names[0]), lib.groups[0]);
+        QCOMPARE(groupOf(lib.names[0]), lib.groups[0].empty() ? std::string("Mine") : lib.groups[0]);
         QCOMPARE(groupOf(lib.names[2]), std::string("Mine"));
         QVERIFY(!after.FindEntry(lib.names[1]));
-        QCOMPARE(readFileBytes(folder.bytes(QStringLiteral("apps.txt"))).find(lib.names[0]) != std::string::npos, true);
+        QCOMPARE(after.entries[*after.FindEntry(lib.names[0])].userManual, lib.manual);
 
         const std::string catalogFile = folder.bytes(QStringLiteral("apps.txt"));
         const StoredOptions options = ReadEntryOptions(catalogFile, lib.names[0], lib.programs[0]);
@@ -116,20 +126,24 @@ private slots:
         QCOMPARE(options.options.Program(), lib.programs[0]);
         QCOMPARE(options.options.Value("dosbox", "memsize"), std::string("8"));
         const std::string entryFolder = EntryFolderFor(catalogFile, lib.names[0], lib.programs[0]);
-        const GameInfo info = GameInfoFromBytes(readFileBytes(GameInfoFilePath(entryFolder)));
-        QCOMPARE(info.genre, lib.groups[0]);
-        QCOMPARE(info.developer, std::string("Maker alpha"));
-        QCOMPARE(info.year, 1992);
-        QVERIFY(info.favourite);
-        QCOMPARE(info.name, lib.names[0]);
-        if (kind == LibraryKind::LaunchBox) {
-            const PlayHistory plays = ReadPlayHistory(entryFolder);
-            QCOMPARE(plays.timesPlayed, 3);
-            QCOMPARE(plays.totalSeconds, 5400);
-            QCOMPARE(readFileBytes(entryFolder + "cover.jpg"), std::string("JPEG cover"));
-            QCOMPARE(readFileBytes(CapturesFolderPath(entryFolder) + "/Alpha Quest-01.png"), std::string("PNG shot"));
-            QCOMPARE(window.library().entry(lib.names[0], lib.programs[0]).plays.timesPlayed, 3);
+        GameInfo info = GameInfoFromBytes(readFileBytes(GameInfoFilePath(entryFolder)));
+        if (lib.info != GameInfo()) {
+            QCOMPARE(info.name, lib.names[0]);
+            QCOMPARE(info.program, lib.programs[0]);
         }
+        info.name.clear();
+        info.program.clear();
+        QCOMPARE(info.genre, lib.info.genre);
+        QCOMPARE(info.developer, lib.info.developer);
+        QCOMPARE(info.year, lib.info.year);
+        QCOMPARE(info.favourite, lib.info.favourite);
+        const PlayHistory plays = ReadPlayHistory(entryFolder);
+        QCOMPARE(plays.timesPlayed, std::int64_t(lib.plays));
+        QCOMPARE(plays.totalSeconds, std::int64_t(lib.playSeconds));
+        QCOMPARE(window.library().entry(lib.names[0], lib.programs[0]).plays.timesPlayed, std::int64_t(lib.plays));
+        QCOMPARE(readFileBytes(entryFolder + "cover.jpg"), lib.cover);
+        if (!lib.screenshot.empty())
+            QCOMPARE(readFileBytes(CapturesFolderPath(entryFolder) + "/" + lib.screenshot), std::string("PNG shot"));
 
         // Read again, only the game left behind is offered.
         TRIGGER_ACTION(window, "importLibraryAction");
@@ -140,6 +154,43 @@ private slots:
         QCOMPARE(tickOf(*page, 1), Qt::Checked);
         QCOMPARE(tickOf(*page, 2), Qt::Unchecked);
         dialog->reject();
+    }
+
+    // The files are written on a worker; stopped, only the games whose files were written become
+    // entries, all of them with their files.
+    void aStoppedImportAddsWhatWasWritten() {
+        TestFolder folder;
+        folder.writeSettings();
+        Catalog catalog;
+        catalog.groups = {"Mine"};
+        folder.writeCatalogFile(catalog);
+        MainWindow window(folder.locations());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* importer = window.findChild<LibraryImporter*>();
+        QVERIFY(importer);
+        std::vector<ImportedGame> games(2000);
+        for (std::size_t i = 0; i < games.size(); ++i) {
+            games[i].name = "Game " + std::to_string(i);
+            games[i].program = "/games/G" + std::to_string(i) + "/RUN.BAT";
+            games[i].options.SetValue("dosbox", "memsize", "8");
+        }
+        QSignalSpy imported(importer, &LibraryImporter::imported);
+        importer->importGames(games);
+        QVERIFY(importer->isWriting());
+        importer->cancelWriting();
+        QTRY_COMPARE(imported.count(), 1);
+        QVERIFY(!importer->isWriting());
+        const std::size_t added = imported[0][0].value<std::size_t>();
+        QCOMPARE(imported[0][1].value<std::size_t>(), games.size());
+        QVERIFY2(added < games.size(), "the import was not stopped");
+        const Catalog& after = window.document().catalog();
+        QCOMPARE(after.entries.size(), added);
+        const std::string catalogFile = folder.bytes(QStringLiteral("apps.txt"));
+        for (std::size_t i = 0; i <= added && i < games.size(); ++i) {
+            QCOMPARE(after.FindEntry(games[i].name).has_value(), i < added);
+            QCOMPARE(ReadEntryOptions(catalogFile, games[i].name, games[i].program).state == OptionsState::Present, i < added);
+        }
     }
 
     void aCancelledReadIsDropped() {
