@@ -87,3 +87,22 @@ def import_and_run(kit):
                 f"--screenshotpath={folder}/captures", "-F", "sky:sky"]
     check(started[0]["args"] == expected, f"ScummVM was started with {started[0]['args']}, not {expected}")
     check(prog.runs() == [], f"DOSBox was started too: {prog.runs()}")
+
+
+@scenario("scummvm", "Settings names the ScummVM of its field with the version it gave")
+def settings_shows_the_version(kit):
+    if not os.path.exists(REAL_SCUMMVM):
+        raise Skip("needs Debian's scummvm (scripts/install-deps.sh)")
+    prog = kit.start(before_start=with_stand_in)
+    kit.display.key("alt+e", "s")
+    dialog = prog.wait_window("Settings")
+    prog.activate(dialog)
+
+    def version_shown():
+        words = kit.display.read_screen(region=kit.display.geometry(dialog))
+        text = screen_text(words)
+        return text if re.search(r"\(ScummVM 2\.\d+\.\d+\)", text) else None
+
+    wait_for("ScummVM's version in the Settings window", version_shown, 20)
+    kit.display.key("Escape")
+    prog.wait_window_gone("Settings")
