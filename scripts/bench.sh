@@ -17,7 +17,7 @@ failed=0
 
 if ! { cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQV_BENCH=ON &&
        cmake --build "$build" -j12 --target quorvane bench_files bench_fill bench_filter bench_startup bench_pictures bench_import \
-           bench_startup_large bench_scroll bench_sort bench_saves bench_launchbox bench_unpack; } >"$out/build.log" 2>&1; then
+           bench_startup_large bench_scroll bench_sort bench_saves bench_launchbox bench_unpack bench_scummvm; } >"$out/build.log" 2>&1; then
     tail -n 20 "$out/build.log"
     echo "the benchmarks did not build (Google Benchmark: apt-get install libbenchmark-dev)"
     echo "0 passed, 0 failed"
@@ -208,6 +208,15 @@ figure launchbox_read_collection "$(value launchbox BM_ReadLaunchBoxCollection/r
 run bench_unpack '.' unpack
 check unpack_zip 1.3 "$(value unpack BM_UnpackZip/iterations:3/manual_time real_time)" \
     "$(value unpack BM_BsdtarFloor/iterations:3/manual_time real_time)"
+
+# ScummVM asked on import which games 200 game folders hold (the folder tree's stamp, its answer
+# read and kept, the ScummVM entries made) against the same --detect call made directly; beside it,
+# without a goal, a second import of the same folders, which asks ScummVM nothing.
+run bench_scummvm '.' scummvm
+check scummvm_detect_200 1.3 "$(value scummvm BM_DetectOnImport/real_time real_time)" \
+    "$(value scummvm BM_DetectDirectly/real_time real_time)"
+figure scummvm_detect_again_200 "$(value scummvm BM_DetectAgain/real_time real_time)" \
+    "$(value scummvm BM_DetectDirectly/real_time real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0

@@ -395,6 +395,32 @@ void DosboxVersionAnswers::Prefetch(const std::string& program, int timeLimitMs)
     state_->KnownOrAskLocked(program, stamp, timeLimitMs);
 }
 
+bool DosboxVersionAnswers::Answered(const std::string& program, std::optional<std::string>& output) {
+    const ProgramStamp stamp = StampOf(program);
+    std::lock_guard lock(state_->mutex);
+    state_->LoadLocked();
+    const auto found = state_->known.find(program);
+    if (found == state_->known.end() || !found->second.done || !(found->second.stamp == stamp)) return false;
+    output = found->second.output;
+    return true;
+}
+
+bool ScummvmVersionAskable(const ScummvmProgram& program) { return program.leadingArguments.empty(); }
+
+void PrefetchScummvmVersion(const ScummvmProgram& program) {
+    if (ScummvmVersionAskable(program))
+        DosboxVersionAnswers::SharedScummvm().Prefetch(program.path, kVersionQueryTimeLimitMs);
+}
+
+bool KnownScummvmVersion(const ScummvmProgram& program, std::string& version) {
+    std::optional<std::string> output;
+    if (!ScummvmVersionAskable(program) || !DosboxVersionAnswers::SharedScummvm().Answered(program.path, output))
+        return false;
+    const std::optional<std::string> parsed = output ? ParseScummvmVersion(*output) : std::nullopt;
+    version = parsed.value_or(std::string());
+    return true;
+}
+
 namespace {
 
 // Learns which program a folder's search would ask, without asking it.

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Scummvm.h"
 #include "core/DosboxVariant.h"
 
 // The version query must never hold the window for long.
@@ -48,6 +49,9 @@ public:
     std::optional<std::string> Output(const std::string& program, int timeLimitMs);
     // Starts asking the program in the background unless its answer is known or being asked.
     void Prefetch(const std::string& program, int timeLimitMs);
+    // Whether the answer of the program as it is now is known (asked before, or at an earlier
+    // start), putting it in `output` (nothing when the program gave none); never waits.
+    bool Answered(const std::string& program, std::optional<std::string>& output);
     // Ends the question under way (its program is killed) and answers no new ones.
     void Stop();
 
@@ -81,3 +85,11 @@ void PrefetchDosboxVariant(const std::string& dosboxFolder, DosboxVersionAnswers
 // ScummVM's version ("2.7.0"), from the shared answers, asking it (at most the query's time limit)
 // when it is not known; nothing when it gave no version.
 std::optional<std::string> ScummvmVersionOf(const std::string& program);
+// Whether ScummVM can be asked for its version: not when it is run through "flatpak run", whose
+// --version would be Flatpak's own.
+bool ScummvmVersionAskable(const ScummvmProgram& program);
+// Starts asking ScummVM for its version in the background (the shared answers) unless it is known.
+void PrefetchScummvmVersion(const ScummvmProgram& program);
+// ScummVM's version once its answer is known, without waiting: true with the version ("2.7.0",
+// empty when it gave none) when known; false while it is being asked or cannot be.
+bool KnownScummvmVersion(const ScummvmProgram& program, std::string& version);

@@ -1,6 +1,8 @@
 #include "ui/EntryOptionsDialog.h"
 
 #include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -17,12 +19,14 @@
 
 #include "core/DosboxLauncher.h"
 #include "core/FileLocations.h"
+#include "core/Scummvm.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 #include "shell/LocalText.h"
 #include "ui/DialogService.h"
 #include "ui/DosboxSettingFields.h"
 #include "ui/FormScale.h"
+#include "ui/ScummvmOptionFields.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -84,6 +88,16 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form_ = form;
+
+    // The engine that runs the entry.
+    engineCombo = new QComboBox(this);
+    engineCombo->setObjectName(QStringLiteral("engineCombo"));
+    engineCombo->addItems({QStringLiteral("DOSBox"), QStringLiteral("ScummVM")});
+    auto* engineLabel = new QLabel(QStringLiteral("E&ngine:"), this);
+    engineLabel->setBuddy(engineCombo);
+    form->addRow(engineLabel, engineCombo);
+    firstDosboxRow_ = form->rowCount();
 
     // The DOSBox to use.
     dosboxEdit = new QLineEdit(this);
@@ -162,8 +176,18 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     autoexecLabel->setBuddy(autoexecEdit);
     form->addRow(autoexecLabel, autoexecEdit);
 
+    // ScummVM's: the game and its settings.
+    firstScummvmRow_ = form->rowCount();
+    scummvm_ = std::make_unique<ScummvmOptionFields>(this, form);
+    endScummvmRow_ = form->rowCount();
+    scummvmGameIdEdit = scummvm_->gameIdEdit;
+    scummvmLanguageCombo = scummvm_->languageCombo;
+    scummvmGraphicsModeCombo = scummvm_->graphicsModeCombo;
+    scummvmSubtitlesCheck = scummvm_->subtitlesCheck;
+
     auto* note = new QLabel(QStringLiteral("An empty field means: as in DOSBox's own configuration."), this);
     note->setObjectName(QStringLiteral("emptyFieldNote"));
+    emptyFieldNote = note;
 
     openOptionsFileButton = makeButton(this, "openOptionsFileButton", "Open Options File");
     openCapturesButton = makeButton(this, "openCapturesButton", "Open Screenshots Folder");
@@ -182,8 +206,13 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     main->addWidget(note);
     main->addLayout(buttons);
 
-    // From the start lines on to OK and Cancel; the buttons that open files come last.
-    setTabOrder(autoexecEdit, okButton);
+    // From the start lines (or ScummVM's fields) on to OK and Cancel; the buttons that open files
+    // come last.
+    setTabOrder(autoexecEdit, scummvmGameIdEdit);
+    setTabOrder(scummvmGameIdEdit, scummvmLanguageCombo);
+    setTabOrder(scummvmLanguageCombo, scummvmGraphicsModeCombo);
+    setTabOrder(scummvmGraphicsModeCombo, scummvmSubtitlesCheck);
+    setTabOrder(scummvmSubtitlesCheck, okButton);
     setTabOrder(okButton, cancelButton);
     setTabOrder(cancelButton, openOptionsFileButton);
     setTabOrder(openOptionsFileButton, openCapturesButton);
@@ -202,6 +231,8 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     connect(floppyDownButton, &QPushButton::clicked, this, [this]() { moveCurrent(floppyList, 1); });
     connect(openOptionsFileButton, &QPushButton::clicked, this, &EntryOptionsDialog::openOptionsFile);
     connect(openCapturesButton, &QPushButton::clicked, this, &EntryOptionsDialog::openCapturesFolder);
+    connect(engineCombo, &QComboBox::currentIndexChanged, this, &EntryOptionsDialog::showEngineFields);
+    showEngineFields();
     dosboxEdit->setFocus();
 }
 
@@ -211,7 +242,7 @@ void EntryOptionsDialog::setEntry(const std::string& catalogFile, const std::str
     catalogFile_ = catalogFile;
     name_ = name;
     program_ = program;
-    setWindowTitle(QStringLiteral("DOSBox Options - ") + Local(name));
+    showTitle();
 }
 
 std::string EntryOptionsDialog::optionsFolder() const { return EntryFolderFor(catalogFile_, name_, program_); }
@@ -241,11 +272,20 @@ void EntryOptionsDialog::setOptions(const EntryOptions& options) {
     for (const std::string& line : options.AutoexecLines()) lines.append(Local(line));
     shownAutoexec_ = lines.join(QLatin1Char('\n'));
     autoexecEdit->setPlainText(shownAutoexec_);
-    showWhichDosbox();
+    scummvm_->setOptions(options);
+    shownScummvm_ = options.UsesScummvm();
+    engineCombo->setCurrentIndex(shownScummvm_ ? 1 : 0);
+    showEngineFields();
+    (shownScummvm_ ? static_cast<QWidget*>(scummvmGameIdEdit) : dosboxEdit)->setFocus();
 }
 
 bool EntryOptionsDialog::applyChanges(EntryOptions& options) const {
     bool changed = false;
+    if (scummvmChosen() != shownScummvm_) {
+        options.SetUsesScummvm(scummvmChosen());
+        changed = true;
+    }
+    if (scummvm_->applyChanges(options)) changed = true;
     if (const std::string dosbox = storedText(dosboxEdit); dosbox != shownDosbox_) {
         options.SetDosbox(dosbox);
         changed = true;
@@ -284,6 +324,11 @@ EntryOptions EntryOptionsDialog::options() const {
 }
 
 void EntryOptionsDialog::accept() {
+    if (scummvmChosen())
+        if (const QString problem = scummvm_->problem(); !problem.isEmpty()) {
+            showError(this, problem);
+            return;
+        }
     if (deferred_) {  // the caller applies the changes later (applyChangesTo)
         QDialog::accept();
         return;
@@ -393,7 +438,24 @@ void EntryOptionsDialog::showWhichDosbox() {
     }
     dosboxFoundLabel->setText(text);
     fitListsTo(program ? program->variant : DosboxVariant::Classic);
-    floppyNoteLabel->setVisible(!program || program->variant == DosboxVariant::Classic);
+    floppyNoteLabel->setVisible(!scummvmChosen() && (!program || program->variant == DosboxVariant::Classic));
+}
+
+bool EntryOptionsDialog::scummvmChosen() const { return engineCombo->currentIndex() == 1; }
+
+void EntryOptionsDialog::showEngineFields() {
+    const bool scummvm = scummvmChosen();
+    for (int row = firstDosboxRow_; row < firstScummvmRow_; ++row) form_->setRowVisible(row, !scummvm);
+    for (int row = firstScummvmRow_; row < endScummvmRow_; ++row) form_->setRowVisible(row, scummvm);
+    if (!scummvm) showWhichDosbox();  // the floppy note and the lists
+    emptyFieldNote->setText(scummvm ? QStringLiteral("An empty field means: ScummVM's own choice.")
+                                    : QStringLiteral("An empty field means: as in DOSBox's own configuration."));
+    showTitle();
+}
+
+void EntryOptionsDialog::showTitle() {
+    const QString title = scummvmChosen() ? QStringLiteral("ScummVM Options") : QStringLiteral("DOSBox Options");
+    setWindowTitle(name_.empty() ? title : title + QStringLiteral(" - ") + Local(name_));
 }
 
 void EntryOptionsDialog::fitListsTo(DosboxVariant variant) { settings_->fitListsTo(variant); }

@@ -1,5 +1,6 @@
-// The DOSBox Options dialog, where the user edits one entry's own DOSBox options
-// (apps.d/<key>/dosbox.conf beside the catalog file).
+// The entry's Options dialog, where the user edits one entry's own options (apps.d/<key>/dosbox.conf
+// beside the catalog file): its engine, DOSBox (the default; the dialog is then "DOSBox Options")
+// or ScummVM, and the fields that engine takes.
 //
 // Every field starts empty, meaning "as in the base configuration". The dialog edits the options
 // it was given and changes only what the user changed, so lines it does not know stay; OK writes
@@ -18,7 +19,10 @@
 
 class DocumentOpener;
 class DosboxSettingFields;
+class ScummvmOptionFields;
+class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -58,6 +62,7 @@ public:
     // chosen values stay.
     void fitListsTo(DosboxVariant variant);
 
+    QComboBox* engineCombo = nullptr;            // DOSBox, ScummVM
     QLineEdit* dosboxEdit = nullptr;
     QPushButton* browseDosboxButton = nullptr;   // a menu: a program file or a folder
     QLabel* dosboxFoundLabel = nullptr;          // which DOSBox runs the entry
@@ -80,6 +85,12 @@ public:
     QComboBox* sbtypeCombo = nullptr;
     QComboBox* coreCombo = nullptr;
     QPlainTextEdit* autoexecEdit = nullptr;
+    // With the ScummVM engine, in place of the fields above.
+    QLineEdit* scummvmGameIdEdit = nullptr;
+    QComboBox* scummvmLanguageCombo = nullptr;
+    QComboBox* scummvmGraphicsModeCombo = nullptr;
+    QCheckBox* scummvmSubtitlesCheck = nullptr;
+    QLabel* emptyFieldNote = nullptr;
     QPushButton* openOptionsFileButton = nullptr;
     QPushButton* openCapturesButton = nullptr;
     QPushButton* okButton = nullptr;
@@ -96,8 +107,12 @@ public slots:
     void openCapturesFolder();
     // Looks at which DOSBox the entry would run with and fits the lists to it.
     void showWhichDosbox();
+    // Shows the fields of the engine chosen in engineCombo.
+    void showEngineFields();
 
 private:
+    bool scummvmChosen() const;
+    void showTitle();
     void addImages(QListWidget* list, const QString& filter);
     std::string optionsFolder() const;
 
@@ -116,5 +131,11 @@ private:
     std::vector<std::string> shownFloppy_;
     std::string shownProgramFolder_;
     QString shownAutoexec_;
+    bool shownScummvm_ = false;
     std::unique_ptr<DosboxSettingFields> settings_;  // cycles, machine, memsize, sbtype, core
+    std::unique_ptr<ScummvmOptionFields> scummvm_;   // game id, language, graphics mode, subtitles
+    QFormLayout* form_ = nullptr;
+    int firstDosboxRow_ = 0;   // the form's rows of each engine: [first, end)
+    int firstScummvmRow_ = 0;
+    int endScummvmRow_ = 0;
 };

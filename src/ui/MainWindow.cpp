@@ -274,6 +274,7 @@ void MainWindow::startUp() {
     if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
         showInformation(this, QString::fromLatin1(Texts::DOSBoxFolderMissing));
     PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);  // asked in the background, not at the first run
+    runner_->prefetchScummvmVersion();
 
     std::optional<std::vector<std::size_t>> firstRows;  // the preload's, in the list's order
     const bool opened = document_->open(preload_, firstRows);
@@ -370,6 +371,7 @@ void MainWindow::editSettings() {
     SaveDosboxSettings(locations_.settingsFile, values);  // clears read-only first; a failed write is not reported
     dosboxSettings_ = values;  // applied for this run even when the write failed
     PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);
+    runner_->prefetchScummvmVersion();
 }
 
 void MainWindow::onGroupTabChanged(int index) {

@@ -91,6 +91,10 @@ std::optional<ScummvmProgram> ProgramRunner::scummvm() const {
     return FindScummvm(search);
 }
 
+void ProgramRunner::prefetchScummvmVersion() const {
+    if (const std::optional<ScummvmProgram> program = scummvm()) PrefetchScummvmVersion(*program);
+}
+
 void ProgramRunner::runScummvmEntry(const std::string& name, const std::string& executable, MessageSink& errors,
                                     const std::function<void(const std::vector<std::string>&)>& beforeStart) {
     ScummvmLaunchInputs inputs;

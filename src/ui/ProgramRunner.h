@@ -23,6 +23,8 @@ class ProgramRunner {
 public:
     // The ScummVM a run or an import's detection uses (Settings' program, else FindScummvm's).
     std::optional<ScummvmProgram> scummvm() const;
+    // Asks that ScummVM for its version in the background, so that Settings can show it.
+    void prefetchScummvmVersion() const;
     // Messages show over `owner`; the settings are read at each run, so they may change.
     ProgramRunner(QWidget* owner, const FileLocations& locations, const DosboxSettings& settings);
 

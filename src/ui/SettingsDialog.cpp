@@ -367,12 +367,21 @@ void SettingsDialog::browseScummvm() {
     showWhichScummvm();
 }
 
-void SettingsDialog::showWhichScummvm() {
+void SettingsDialog::showWhichScummvm() { showScummvmFound(80); }
+
+void SettingsDialog::showScummvmFound(int polls) {
     ScummvmSearch search;
     search.chosenProgram = storedText(scummvmEdit, false);
     search.pathVariable = qgetenv("PATH").toStdString();
     search.homeFolder = HomeFolderPath();
     const std::optional<ScummvmProgram> program = FindScummvm(search);
-    scummvmFoundLabel->setText(program ? QStringLiteral("ScummVM found: ") + Local(program->path)
-                                       : QStringLiteral("No ScummVM found"));
+    QString text = program ? QStringLiteral("ScummVM found: ") + Local(program->path) : QStringLiteral("No ScummVM found");
+    std::string version;
+    if (program && KnownScummvmVersion(*program, version)) {
+        if (!version.empty()) text += QStringLiteral(" (ScummVM ") + Local(version) + QLatin1Char(')');
+    } else if (program && ScummvmVersionAskable(*program) && polls > 0) {
+        PrefetchScummvmVersion(*program);
+        QTimer::singleShot(250, this, [this, polls] { showScummvmFound(polls - 1); });
+    }
+    scummvmFoundLabel->setText(text);
 }

@@ -88,9 +88,12 @@ public slots:
     void findInstallations();
     void browseGamesFolder();
     void browseScummvm();
+    // The ScummVM found, with its version once known (asked in the background meanwhile).
     void showWhichScummvm();
 
 private:
+    // showWhichScummvm, looking again up to `polls` more times while the version is being asked.
+    void showScummvmFound(int polls);
     DosboxVersionQuery& versionQuery() const;
     QGroupBox* buildScummvmField();
     std::vector<std::string> searchFolders() const;

@@ -32,6 +32,7 @@
 #include "core/RunConfig.h"
 #include "shell/Processes.h"
 #include "ProcessState.h"
+#include "XServer.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -454,40 +455,6 @@ public:
 private:
     std::string name_;
     std::optional<std::string> old_;
-};
-
-// An X server of its own on a display it picks itself, for DOSBox-X, which refuses SDL's dummy
-// video driver.
-class XServer {
-public:
-    XServer() {
-        process_.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
-        if (!process_.waitForStarted(10000)) return;
-        // The server writes its display number and a line break once it takes connections.
-        QByteArray answer;
-        const bool told = WaitFor(
-            [&] {
-                process_.waitForReadyRead(100);
-                answer += process_.readAllStandardOutput();
-                return answer.contains('\n') || process_.state() != QProcess::Running;
-            },
-            20s);
-        if (told && process_.state() == QProcess::Running && !answer.trimmed().isEmpty())
-            display_ = ":" + answer.trimmed().toStdString();
-    }
-    ~XServer() {
-        if (process_.state() == QProcess::NotRunning) return;
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) process_.kill();
-        process_.waitForFinished(5000);
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-    const std::string& Display() const { return display_; }
-
-private:
-    QProcess process_;
-    std::string display_;
 };
 
 // Asks the real program for its version, as the program does before a run.

@@ -1,6 +1,7 @@
 // The DOSBox Options dialog: what it shows and gives back, what OK and Cancel leave on disk, and
 // the command that opens it from the main window.
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -486,6 +487,127 @@ private slots:
         dialog.openOptionsFileButton->click();
         dialog.openCapturesButton->click();
         QCOMPARE(opener.documents, (std::vector<std::string>{file, captures}));
+    }
+
+    // The engine: ScummVM's fields in place of DOSBox's, written to the same fragment, and a switch
+    // back to DOSBox that takes only engine= away (the game and ScummVM's settings wait there).
+    void theEngineSwitchesTheFieldsAndTheFragment_data() {
+        QTest::addColumn<QByteArray>("given");
+        QTest::addColumn<bool>("toScummvm");
+        QTest::addColumn<QByteArrayList>("expected");  // lines the options must now hold
+        QTest::addColumn<QByteArrayList>("gone");      // and must no longer hold
+        QTest::newRow("DOSBox entry to ScummVM")
+            << QByteArray::fromStdString(kHandWritten) << true
+            << QByteArrayList{"[quorvane]\r\nname=Keen\r\n", "linked=yes\r\nengine=scummvm\r\ngameid=sky\r\n",
+                              "[scummvm]\r\nlanguage=de\r\ngfx_mode=opengl\r\nsubtitles=true\r\n",
+                              "cycles=fixed 6000\r\n", "SET BLASTER=A220 I7 D1\r\n"}
+            << QByteArrayList{};
+        QTest::newRow("ScummVM entry back to DOSBox")
+            << QByteArray("[quorvane]\r\nengine=ScummVM\r\ngameid=lure:lure\r\n[scummvm]\r\nlanguage=fr\r\n") << false
+            << QByteArrayList{"gameid=lure:lure\r\n", "[scummvm]\r\nlanguage=fr\r\n"}
+            << QByteArrayList{"engine="};
+    }
+    void theEngineSwitchesTheFieldsAndTheFragment() {
+        QFETCH(QByteArray, given);
+        QFETCH(bool, toScummvm);
+        QFETCH(QByteArrayList, expected);
+        QFETCH(QByteArrayList, gone);
+        EntryOptionsDialog dialog;
+        dialog.setVersionQuery(&noVersion_);
+        dialog.setEntry("/nowhere/apps.txt", "Keen", "/dos/KEEN/KEEN1.EXE");
+        const EntryOptions options = EntryOptions::FromBytes(given.toStdString());
+        dialog.setOptions(options);
+        QCOMPARE(dialog.engineCombo->currentText(), toScummvm ? QStringLiteral("DOSBox") : QStringLiteral("ScummVM"));
+        EntryOptions unchanged = options;
+        QVERIFY(!dialog.applyChanges(unchanged));  // shown as given, nothing changes
+        dialog.engineCombo->setCurrentIndex(dialog.engineCombo->findText(toScummvm ? "ScummVM" : "DOSBox"));
+        QCOMPARE(dialog.windowTitle(), toScummvm ? QStringLiteral("ScummVM Options - Keen")
+                                                 : QStringLiteral("DOSBox Options - Keen"));
+        for (QWidget* dosboxField : std::initializer_list<QWidget*>{dialog.dosboxEdit, dialog.cdList, dialog.cyclesCombo,
+                                                                    dialog.autoexecEdit, dialog.floppyNoteLabel})
+            QCOMPARE(dosboxField->isVisibleTo(&dialog), !toScummvm);
+        for (QWidget* scummvmField : std::initializer_list<QWidget*>{dialog.scummvmGameIdEdit, dialog.scummvmLanguageCombo,
+                                                                     dialog.scummvmGraphicsModeCombo,
+                                                                     dialog.scummvmSubtitlesCheck})
+            QCOMPARE(scummvmField->isVisibleTo(&dialog), toScummvm);
+        if (toScummvm) {
+            dialog.scummvmGameIdEdit->setText(QStringLiteral("sky"));
+            dialog.scummvmLanguageCombo->setCurrentIndex(dialog.scummvmLanguageCombo->findData(QStringLiteral("de")));
+            dialog.scummvmGraphicsModeCombo->setEditText(QStringLiteral("opengl"));
+            dialog.scummvmSubtitlesCheck->setChecked(true);
+        } else {
+            QCOMPARE(dialog.scummvmGameIdEdit->text(), QStringLiteral("lure:lure"));
+            QCOMPARE(dialog.scummvmLanguageCombo->currentText(), QStringLiteral("fr: French"));
+        }
+        const QByteArray bytes = QByteArray::fromStdString(dialog.options().ToBytes());
+        for (const QByteArray& line : expected) QVERIFY2(bytes.contains(line), bytes.constData());
+        for (const QByteArray& line : gone) QVERIFY2(!bytes.contains(line), bytes.constData());
+    }
+
+    // OK on ScummVM with no game id, or with a value that is not one word of ScummVM's command
+    // line, says so, keeps the dialog open and writes nothing; the fixed value is then written.
+    void okRefusesWhatScummvmCannotTake_data() {
+        QTest::addColumn<QString>("gameId");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no game id") << "" << "" << "Please type the game id, as ScummVM's --detect names the game.";
+        QTest::newRow("an option as game id") << "--help" << "" << "ScummVM cannot take this game id: --help";
+        QTest::newRow("two words as language") << "sky" << "de -x" << "ScummVM cannot take this setting: de -x";
+    }
+    void okRefusesWhatScummvmCannotTake() {
+        QFETCH(QString, gameId);
+        QFETCH(QString, language);
+        QFETCH(QString, message);
+        TestFolder folder;
+        setUpKeen(folder);
+        EntryOptionsDialog dialog;
+        dialog.setVersionQuery(&noVersion_);
+        dialog.setEntry(folder.bytes(QStringLiteral("apps.txt")), "Keen", "/dos/KEEN/KEEN1.EXE");
+        QVERIFY(dialog.loadOptions());
+        dialog.open();
+        dialog.engineCombo->setCurrentIndex(1);
+        dialog.scummvmGameIdEdit->setText(gameId);
+        dialog.scummvmLanguageCombo->setEditText(language);
+        dialogs_.queueMessage(QMessageBox::Ok);
+        dialog.okButton->click();
+        QCOMPARE(dialogs_.calls.size(), 1);
+        QCOMPARE(dialogs_.calls[0].text, message);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(!std::filesystem::exists(keenOptionsFile(folder)));
+        dialog.scummvmGameIdEdit->setText(QStringLiteral("sky"));
+        dialog.scummvmLanguageCombo->setEditText(QStringLiteral("de"));
+        dialog.okButton->click();
+        QVERIFY(!dialog.isVisible());
+        const std::string written = readFile(keenOptionsFile(folder));
+        for (const char* line : {"[quorvane]\r\nengine=scummvm\r\ngameid=sky\r\n", "[scummvm]\r\nlanguage=de\r\n"})
+            QVERIFY2(written.find(line) != std::string::npos, written.c_str());
+        verifyDialogsSettled(dialogs_);
+    }
+
+    // Tab from the engine goes through the fields of that engine only, then to OK.
+    void tabGoesThroughTheEnginesFields() {
+        EntryOptionsDialog dialog;
+        dialog.setVersionQuery(&noVersion_);
+        dialog.setOptions(EntryOptions::FromBytes("[quorvane]\r\nengine=scummvm\r\ngameid=sky\r\n"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.scummvmGameIdEdit);
+        const std::vector<QWidget*> scummvmChain{dialog.scummvmGameIdEdit, dialog.scummvmLanguageCombo,
+                                                 dialog.scummvmGraphicsModeCombo, dialog.scummvmSubtitlesCheck,
+                                                 dialog.okButton};
+        dialog.engineCombo->setFocus();
+        for (QWidget* next : scummvmChain) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        dialog.engineCombo->setCurrentIndex(0);
+        dialog.engineCombo->setFocus();
+        QTest::keyClick(dialog.engineCombo, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.dosboxEdit);
+        dialog.autoexecEdit->setFocus();
+        QTest::keyClick(dialog.autoexecEdit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.okButton);
+        dialog.reject();
     }
 
     void theCommandNeedsASelectedEntry() {

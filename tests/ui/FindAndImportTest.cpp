@@ -496,7 +496,10 @@ private slots:
             "sky:sky                        Beneath a Steel Sky (v0.0372 CD/DOS)                       " +
             folder.path(QStringLiteral("adv/Sky")).toLocal8Bit() + "\n";
         folder.writeRaw(QStringLiteral("table.txt"), table);
-        folder.writeRaw(QStringLiteral("scummvm"), "#!/bin/sh\necho asked >> \"$(dirname \"$0\")/asked.log\"\n"
+        // The version query of the start-up is answered and not counted among the questions.
+        folder.writeRaw(QStringLiteral("scummvm"), "#!/bin/sh\n"
+                                                   "if [ \"$1\" = --version ]; then echo 'ScummVM 2.7.0'; exit 0; fi\n"
+                                                   "echo asked >> \"$(dirname \"$0\")/asked.log\"\n"
                                                    "cat \"$(dirname \"$0\")/table.txt\"\n");
         QFile::setPermissions(folder.path(QStringLiteral("scummvm")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         folder.writeSettings({QStringLiteral("ScummvmProgram=") + folder.path(QStringLiteral("scummvm"))});

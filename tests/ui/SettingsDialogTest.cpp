@@ -15,6 +15,7 @@
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "ui/MainWindow.h"
+#include "shell/DosboxVersionQuery.h"
 #include "ui/SettingsDialog.h"
 
 namespace {
@@ -262,6 +263,38 @@ private slots:
         dialog.scummvmEdit->setText(program + QStringLiteral(".gone"));
         dialog.showWhichScummvm();
         QCOMPARE(dialog.scummvmFoundLabel->text(), QStringLiteral("No ScummVM found"));
+    }
+
+    // The label names the ScummVM found and, once it answered in the background, its version; a
+    // program that gives no version is named alone.
+    void scummvmVersionInTheLabel_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QString>("shown");  // after the program's name
+        QTest::newRow("ScummVM's answer") << QByteArray("ScummVM 2.7.0 (Feb 17 2023 14:38:49)\nFeatures compiled in: Vorbis")
+                                          << " (ScummVM 2.7.0)";
+        QTest::newRow("no version in it") << QByteArray("usage: something else") << "";
+    }
+    void scummvmVersionInTheLabel() {
+        QFETCH(QByteArray, answer);
+        QFETCH(QString, shown);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("scummvm"));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\nprintf '%s\\n' '" + answer + "'\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        DosboxSettings settings;
+        settings.scummvmProgram = program.toStdString();
+        SettingsDialog dialog;
+        dialog.setValues(settings);
+        const ScummvmProgram found{program.toStdString(), {}, false};
+        std::string version;
+        QTRY_VERIFY_WITH_TIMEOUT(KnownScummvmVersion(found, version), 20000);
+        QTRY_COMPARE(dialog.scummvmFoundLabel->text(), QStringLiteral("ScummVM found: ") + program + shown);
+        QTest::qWait(300);  // no later look changes it
+        QCOMPARE(dialog.scummvmFoundLabel->text(), QStringLiteral("ScummVM found: ") + program + shown);
     }
 
     void whatTheFolderHolds() {

@@ -121,3 +121,45 @@ def options_from_edit_entry(kit):
     prog.wait_catalog("the renamed entry", lambda groups, entries: any(e[0] == "Bravo" for e in entries))
     after = wait_for("the moved options", lambda: read_bytes(options_file(prog, "Bravo", prog.path("BETA.EXE"))), 10)
     check(b"SET QVEDIT=1" in after, f"the moved options hold {after!r}")
+
+
+@scenario("options", "the engine switched to ScummVM and back by keys, read back from the fragment")
+def options_engine_switch(kit):
+    prog = kit.start()
+    select_entry(kit, "Beta")
+    kit.display.key("ctrl+d")
+    prog.activate(prog.wait_window(OPTIONS_TITLE))
+    # Alt+N is the engine; Down chooses ScummVM, whose fields replace DOSBox's.
+    kit.display.key("alt+n", "Down")
+    prog.wait_window("ScummVM Options - Beta")
+    kit.display.key("alt+g")
+    kit.display.type("sky")
+    kit.display.key("alt+a")
+    kit.display.type("de")
+    kit.display.key("alt+u", "Return")
+    prog.wait_window_gone("ScummVM Options - Beta")
+    path = options_file(prog, "Beta", prog.path("BETA.EXE"))
+    written = wait_for("the options file", lambda: read_bytes(path), 10)
+    for line in (b"engine=scummvm\r\ngameid=sky\r\n", b"[scummvm]\r\nlanguage=de\r\nsubtitles=true\r\n"):
+        check(line in written, f"{path} holds {written!r}, not {line!r}")
+    # Opened again it shows ScummVM; Up goes back to DOSBox, the start lines and Tab reach OK.
+    prog.activate(prog.window)
+    kit.display.key("ctrl+d")
+    prog.activate(prog.wait_window("ScummVM Options - Beta"))
+    kit.display.key("alt+n", "Up")
+    prog.wait_window(OPTIONS_TITLE)
+    kit.display.key("alt+t")
+    kit.display.type("SET QVBACK=1")
+    kit.display.key("Tab", "Return")
+    prog.wait_window_gone(OPTIONS_TITLE)
+
+    def rewritten():
+        data = read_bytes(path) or b""
+        return data if b"QVBACK" in data else None
+
+    written = wait_for("the options rewritten", rewritten, 10)
+    check(b"engine=" not in written, f"engine= stayed: {written!r}")
+    check(b"gameid=sky\r\n" in written and b"language=de\r\n" in written, f"ScummVM's settings were lost: {written!r}")
+    prog.activate(prog.window)
+    kit.display.key("Return")
+    expect_line_in_run(kit, "SET QVBACK=1", "BETA.EXE")
