@@ -188,6 +188,12 @@ std::string ReadSmallFile(const std::string& path, std::size_t limit) {
 constexpr std::size_t kMaxInfoBytes = 1 << 20;
 constexpr std::size_t kMaxConfigBytes = 1 << 20;
 
+// True when the path lies in the game folder (named as written, without following links).
+bool InsideGame(const fs::path& folder, const fs::path& path) {
+    const fs::path inside = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    return !inside.empty() && *inside.begin() != "..";
+}
+
 // The path of a link or document task when it names a file inside the game folder.
 std::optional<std::string> FileInGame(const std::string& gameFolder, std::string reference) {
     constexpr std::string_view fileScheme = "file:///";
@@ -205,8 +211,7 @@ std::optional<std::string> FileInGame(const std::string& gameFolder, std::string
     const std::optional<fs::path> file = TextPath(path);
     const std::optional<fs::path> folder = TextPath(gameFolder);
     if (!file || !folder || !FileExists(path)) return std::nullopt;
-    const fs::path inside = file->lexically_normal().lexically_relative(folder->lexically_normal());
-    if (inside.empty() || *inside.begin() == "..") return std::nullopt;
+    if (!InsideGame(*folder, *file)) return std::nullopt;
     return path;
 }
 
@@ -219,6 +224,11 @@ struct TaskEntry {
 std::optional<TaskEntry> ReadDosboxTask(const std::string& gameFolder, const GogTask& task) {
     if (!EqualNoCase(task.type, "FileTask") && !task.type.empty()) return std::nullopt;
     const std::string working = task.workingDir.empty() ? gameFolder : ResolveGogPath(gameFolder, task.workingDir);
+    // The configurations are read from the working folder: one outside the game's folder makes no
+    // entry (a downloaded folder's info file names only places of its own).
+    const std::optional<fs::path> workingPath = TextPath(working);
+    const std::optional<fs::path> gamePath = TextPath(gameFolder);
+    if (!workingPath || !gamePath || (working != gameFolder && !InsideGame(*gamePath, *workingPath))) return std::nullopt;
     const std::vector<std::string> configs = GogConfigFiles(working, task.arguments);
     if (configs.empty()) return std::nullopt;
 

@@ -115,6 +115,25 @@ TEST(GogGame, ScanOffersTheGameWithItsOptionsAndItsToolUnticked) {
               (std::vector<std::string>{"mount C \"" + g + "\"", "c:", "cd QUEST", "setup.exe"}));
 }
 
+// A task whose working folder lies outside the game's folder reads no configuration there and
+// makes no entry.
+TEST(GogGame, AWorkingFolderOutsideTheGameMakesNoEntry) {
+    TempFolder folder;
+    const fs::path game = folder.Path() / "Test Quest";
+    MakeGogGame(game);
+    // Beside the game's folder: configurations and a program the working folder would reach.
+    Put(folder.Path() / "DOSBOX" / "DOSBox.exe", "MZ");
+    Put(folder.Path() / "dosbox_quest.conf", "[dosbox]\r\nmemsize=8\r\n");
+    Put(folder.Path() / "dosbox_quest_single.conf", "[autoexec]\r\nmount C \"..\"\r\nc:\r\nevil.exe\r\n");
+    Put(folder.Path() / "EVIL.EXE", "MZ");
+    std::string info = kInfo;
+    const std::string from = "\"workingDir\": \"DOSBOX\"}";
+    info.replace(info.find(from), from.size(), "\"workingDir\": \"..\\\\DOSBOX\"}");
+    Put(game / "goggame-1207658924.info", info);
+    for (const ProgramCandidate& c : Scan({game.string()}))
+        EXPECT_NE(c.kind, ProgramCandidate::Kind::GogGame) << c.name << " " << c.executable;
+}
+
 TEST(GogGame, TheSameInfoFileIsOfferedOnce) {
     TempFolder folder;
     const fs::path game = folder.Path() / "games" / "Test Quest";
