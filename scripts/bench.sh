@@ -194,15 +194,20 @@ check note_5000 1.5 "$(value saves BM_NoteFolders/real_time real_time)" "$(value
 # An eXoDOS-sized LaunchBox platform file (7,666 games) read and offered (ReadLibrary into
 # ImportedGames) against pugixml alone loading the same file; beside it, without a goal, the same
 # file in a collection laid out as eXoDOS lays it out, each game's launcher and configuration read.
-run bench_launchbox '.' launchbox
-check launchbox_read 3 "$(value launchbox BM_ReadLaunchBoxPlatform/real_time real_time)" \
-    "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
+# Each benchmark on its own: the CSV report wants the same counters in every run.
+run bench_launchbox '^BM_ReadLaunchBoxPlatform' launchbox_read
+run bench_launchbox '^BM_ParsePlatformFile' launchbox_parse
+run bench_launchbox '^BM_ReadLaunchBoxCollection' launchbox_collection
+run bench_launchbox '^BM_ImportLaunchBoxGames' launchbox_import
+run bench_launchbox '^BM_ImportFloor' launchbox_floor
+check launchbox_read 3 "$(value launchbox_read BM_ReadLaunchBoxPlatform/real_time real_time)" \
+    "$(value launchbox_parse BM_ParsePlatformFile/real_time real_time)"
 # Those games imported into an empty catalog (the catalog, each game's options, details, plays,
 # cover and screenshot) against the same files written as the catalog's write floor writes.
-check library_import 1.5 "$(value launchbox BM_ImportLaunchBoxGames/iterations:1/manual_time real_time)" \
-    "$(value launchbox BM_ImportFloor/iterations:1/manual_time real_time)"
-figure launchbox_read_collection "$(value launchbox BM_ReadLaunchBoxCollection/real_time real_time)" \
-    "$(value launchbox BM_ParsePlatformFile/real_time real_time)"
+check library_import 1.5 "$(value launchbox_import BM_ImportLaunchBoxGames/iterations:1/manual_time real_time)" \
+    "$(value launchbox_floor BM_ImportFloor/iterations:1/manual_time real_time)"
+figure launchbox_read_collection "$(value launchbox_collection BM_ReadLaunchBoxCollection/real_time real_time)" \
+    "$(value launchbox_parse BM_ParsePlatformFile/real_time real_time)"
 # A 100 MB ZIP of 2,000 files unpacked into the games folder (both passes, the hidden folder renamed
 # into place) against bsdtar -xf of the same archive into the same disk.
 run bench_unpack '.' unpack
@@ -212,11 +217,13 @@ check unpack_zip 1.3 "$(value unpack BM_UnpackZip/iterations:3/manual_time real_
 # ScummVM asked on import which games 200 game folders hold (the folder tree's stamp, its answer
 # read and kept, the ScummVM entries made) against the same --detect call made directly; beside it,
 # without a goal, a second import of the same folders, which asks ScummVM nothing.
-run bench_scummvm '.' scummvm
-check scummvm_detect_200 1.3 "$(value scummvm BM_DetectOnImport/real_time real_time)" \
-    "$(value scummvm BM_DetectDirectly/real_time real_time)"
-figure scummvm_detect_again_200 "$(value scummvm BM_DetectAgain/real_time real_time)" \
-    "$(value scummvm BM_DetectDirectly/real_time real_time)"
+run bench_scummvm '^BM_DetectOnImport' scummvm_import
+run bench_scummvm '^BM_DetectDirectly' scummvm_direct
+run bench_scummvm '^BM_DetectAgain' scummvm_again
+check scummvm_detect_200 1.3 "$(value scummvm_import BM_DetectOnImport/real_time real_time)" \
+    "$(value scummvm_direct BM_DetectDirectly/real_time real_time)"
+figure scummvm_detect_again_200 "$(value scummvm_again BM_DetectAgain/real_time real_time)" \
+    "$(value scummvm_direct BM_DetectDirectly/real_time real_time)"
 
 echo "$passed passed, $failed failed"
 exit 0
