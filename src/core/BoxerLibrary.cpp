@@ -246,6 +246,16 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
         std::string dosPath = game.program.substr(home->folder.size());
         std::replace(dosPath.begin(), dosPath.end(), '/', '\\');
         const std::size_t slash = dosPath.rfind('\\');
+        // A name that a DOS command line would split or redirect ("MOUNT<tab>C ..." as a file's
+        // name) would run as another command: such a program gets no start lines of ours.
+        const bool oneWord = std::all_of(dosPath.begin(), dosPath.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u > 0x20 && u != 0x7F && std::string_view("|<>&;=,").find(c) == std::string_view::npos;
+        });
+        if (!oneWord) {
+            notBrought("program", "the program's name cannot stand in a DOS command line: " + game.program);
+            return read;
+        }
         startLines.push_back(std::string(1, home->letter) + ":");
         startLines.push_back("CD " + UpperAscii(slash == 0 ? "\\" : dosPath.substr(0, slash)));
         const std::string run = UpperAscii(dosPath.substr(slash + 1));
