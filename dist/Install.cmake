@@ -6,6 +6,7 @@ install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 if(WIN32)
   # Windows keeps the guide beside the executable, where Help > Contents looks first.
   install(FILES ${PROJECT_SOURCE_DIR}/readme.txt ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${QV_QM_FILES} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
   return()
 endif()
 
@@ -25,6 +26,8 @@ endforeach()
 # The guide is found relative to the executable: <prefix>/bin/../share/doc/quorvane/readme.txt.
 install(FILES ${PROJECT_SOURCE_DIR}/readme.txt ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvane)
+# The translations, found relative to the executable likewise.
+install(FILES ${QV_QM_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvane/translations)
 
 # ---- Debian package: cpack -G DEB in the build folder --------------------------------------
 set(CPACK_PACKAGE_NAME quorvane)
@@ -51,7 +54,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The icons are SVG: Qt loads its SVG plug-ins at run time, which no linked library shows;
 # libarchive is loaded when the first archive is read, likewise.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libarchive13")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS dosbox)
+# Qt's own texts (standard buttons, file dialogs) in the user's language come from Qt's translations.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "dosbox, qt6-translations-l10n")
 # ScummVM is the second engine, for the adventure games it knows.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS scummvm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

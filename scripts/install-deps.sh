@@ -2,6 +2,8 @@
 # Installs the Debian 12 packages that building, running and testing Quorvane needs, when missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl1-mesa-dev
+          # the translations: lrelease and lupdate; Qt's own texts in each language
+          qt6-l10n-tools qt6-translations-l10n
           libgtest-dev libgmock-dev googletest libbenchmark-dev clang libclang-rt-14-dev dosbox xvfb xauth
           # the libraries the core uses: JSON (GOG's info files), SHA-256 (the entry folders' keys),
           # the catalog file's digest, other launchers' XML, YAML and SQLite files, the games that
@@ -12,7 +14,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev
           desktop-file-utils appstream dpkg-dev file
           # the desktop tests: an X server with a window manager, real input, screenshots and OCR,
           # and a headless Wayland compositor with Qt's Wayland platform
-          openbox xdotool x11-utils wmctrl imagemagick tesseract-ocr tesseract-ocr-eng weston qt6-wayland python3
+          openbox xdotool x11-utils wmctrl imagemagick tesseract-ocr tesseract-ocr-eng tesseract-ocr-deu tesseract-ocr-fra weston qt6-wayland python3
           # run-time libraries of the DOSBox Staging and DOSBox-X builds the end-to-end tests run
           libsdl2-2.0-0 libsdl2-image-2.0-0 libspeexdsp1 libopusfile0 libpng16-16 libasound2 libglib2.0-0
           libpcap0.8 libsamplerate0 libgl1

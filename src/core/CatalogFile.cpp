@@ -47,7 +47,7 @@ bool IsVersion2Header(std::string_view line) {
 std::string errorText(const std::error_code& ec) {
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
         ec == std::errc::read_only_file_system)
-        return Texts::FileAccessDenied;
+        return Texts::Tr(Texts::FileAccessDenied);
     return ec.message();
 }
 
@@ -713,11 +713,11 @@ bool WriteCatalog(const std::string& path, const Catalog& catalog, std::error_co
 
 bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
     const auto readFailed = [&messages](const std::string& why) {
-        messages.ShowMessage(MessageKind::Error, FormatText(Texts::ErrorReadingDatabase, {why}));
+        messages.ShowMessage(MessageKind::Error, FormatText(Texts::Tr(Texts::ErrorReadingDatabase), {why}));
         return false;
     };
     const auto invalidFormat = [&messages] {
-        messages.ShowMessage(MessageKind::Error, Texts::InvalidDatabaseFormat);
+        messages.ShowMessage(MessageKind::Error, Texts::Tr(Texts::InvalidDatabaseFormat));
         return false;
     };
 
@@ -745,7 +745,7 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
         oldVersion = 1;
         layout = Layout::Version1;
         const std::optional<std::int32_t> count = reader.ReadInteger();
-        if (!count) return readFailed(Texts::InvalidNumericInput);
+        if (!count) return readFailed(Texts::Tr(Texts::InvalidNumericInput));
         groupCount = *count;
     } else {
         const std::optional<std::int32_t> count = ParseInteger(firstLine);
@@ -757,17 +757,17 @@ bool CheckCatalogVersion(const std::string& path, MessageSink& messages) {
     std::vector<CatalogEntries::PackedRecord> records;
     std::size_t packedSize = 0;
     if (!ReadGroupsAndEntries(reader, data, groupCount, layout, groups, records, packedSize))
-        return readFailed(Texts::InvalidNumericInput);
+        return readFailed(Texts::Tr(Texts::InvalidNumericInput));
     data.resize(packedSize);
     CatalogEntries entries;
     entries.AppendPacked(std::move(data), std::move(records));
 
     std::error_code writeError;
     if (!ReplaceFileContent(path, [&](const auto& write) { FormatCatalog(groups, entries, write); }, writeError)) {
-        messages.ShowMessage(MessageKind::Error, FormatText(Texts::ErrorWritingDatabase, {errorText(writeError)}));
+        messages.ShowMessage(MessageKind::Error, FormatText(Texts::Tr(Texts::ErrorWritingDatabase), {errorText(writeError)}));
         return false;
     }
     messages.ShowMessage(MessageKind::Information,
-                         FormatText(Texts::DatabaseUpdated, {std::to_string(oldVersion), "2"}));
+                         FormatText(Texts::Tr(Texts::DatabaseUpdated), {std::to_string(oldVersion), "2"}));
     return true;
 }

@@ -57,7 +57,7 @@ bool FlatpakCanReadRunConfig(const DosboxLaunchInputs& inputs, const DosboxProgr
     if (!program.flatpak || inputs.homeFolder.empty() || IsInsideFolder(inputs.dataFolder, inputs.homeFolder))
         return true;
     messages.ShowMessage(MessageKind::Error,
-                         FormatText(Texts::FlatpakConfigOutsideHome, {RunConfigFilePath(inputs.dataFolder)}));
+                         FormatText(Texts::Tr(Texts::FlatpakConfigOutsideHome), {RunConfigFilePath(inputs.dataFolder)}));
     return false;
 }
 
@@ -92,22 +92,22 @@ std::string QueryConfigPath(const DosboxLaunchInputs& inputs, const std::string&
                                                inputs.queryTimeLimitMs);
     if (!result.success) {
         messages.ShowMessage(MessageKind::Error,
-                             FormatText(Texts::QueryFailedToRun, {HexUpper(result.errorCode), result.errorText}));
+                             FormatText(Texts::Tr(Texts::QueryFailedToRun), {HexUpper(result.errorCode), result.errorText}));
         return {};
     }
     if (result.exitCode != 0) {
         messages.ShowMessage(MessageKind::Error,
-                             FormatText(Texts::QueryNonZeroExit, {std::to_string(result.exitCode)}));
+                             FormatText(Texts::Tr(Texts::QueryNonZeroExit), {std::to_string(result.exitCode)}));
         return {};
     }
     std::vector<std::string> lines;
     std::string errorText;
     if (!ReadLinesFromFile(outputFile, lines, errorText) || lines.empty()) {
-        messages.ShowMessage(MessageKind::Error, FormatText(Texts::CannotReadDOSBoxOutput, {outputFile}));
+        messages.ShowMessage(MessageKind::Error, FormatText(Texts::Tr(Texts::CannotReadDOSBoxOutput), {outputFile}));
         return {};
     }
     if (!FileExists(lines.front())) {
-        messages.ShowMessage(MessageKind::Error, Texts::DOSBoxConfigMissing);
+        messages.ShowMessage(MessageKind::Error, Texts::Tr(Texts::DOSBoxConfigMissing));
         return {};
     }
     return lines.front();
@@ -229,7 +229,7 @@ EntryProgram FindEntryProgram(const DosboxLaunchInputs& inputs, const std::strin
     if (!inputs.catalogFile.empty()) {
         stored = ReadEntryOptions(inputs.catalogFile, inputs.entryName, executablePath, inputs.style);
         if (stored.state == OptionsState::Unreadable)
-            throw RunConfigError(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText}));
+            throw RunConfigError(FormatText(Texts::Tr(Texts::CannotOpenFile), {OptionsFilePath(stored.folder), stored.errorText}));
     }
     const bool hasOptions = stored.state == OptionsState::Present;
     found.folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
@@ -295,12 +295,12 @@ bool RunApplication(const DosboxLaunchInputs& inputs, const std::string& executa
     if (FileExists(folderConfig)) {
         BuildRunConfig(folderConfig, runConfigFile, hostPath, parameters, options);
         if (!program) {
-            messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
+            messages.ShowMessage(MessageKind::Error, Texts::Tr(Texts::DOSBoxExeMissing));
             return false;
         }
     } else {
         if (!program) {
-            messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
+            messages.ShowMessage(MessageKind::Error, Texts::Tr(Texts::DOSBoxExeMissing));
             return false;
         }
         const std::string source = QueryConfigPath(inputs, program->path, runner, messages);
@@ -317,7 +317,7 @@ bool RunDosbox(const DosboxLaunchInputs& inputs, DetachedStarter& starter, Messa
     const std::string folder = DosboxFolderPath(inputs.settings.dosboxFolder, inputs.style);
     const std::optional<DosboxProgram> program = FindProgram(inputs, folder);
     if (!program) {
-        messages.ShowMessage(MessageKind::Error, Texts::DOSBoxExeMissing);
+        messages.ShowMessage(MessageKind::Error, Texts::Tr(Texts::DOSBoxExeMissing));
         return false;
     }
     starter.StartDetached(program->path, RunDosboxArguments(program->variant, inputs.settings.hideConsole), folder);

@@ -28,6 +28,9 @@ bool SaveScummvmSetting(IniFile& ini, const DosboxSettings& settings) {
            ini.WriteString(kSection, kScummvmProgramKey, settings.scummvmProgram);
 }
 
+// The window's language: likewise.
+constexpr const char* kLanguageKey = "Language";
+
 }  // namespace
 
 bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& settings) {
@@ -49,6 +52,7 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
                                         : defaults.*limit.value;
         }
         LoadScummvmSetting(ini, settings);
+        settings.language = ini.ReadString(kSection, kLanguageKey, "");
     }
     return !FolderExists(settings.dosboxFolder);
 }
@@ -73,7 +77,14 @@ bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& s
     const bool gamesFolderInFile = ini.ReadString(kSection, "GamesFolder", "\n") != "\n";
     if ((!settings.gamesFolder.empty() || gamesFolderInFile) && !ini.WriteString(kSection, "GamesFolder", settings.gamesFolder))
         return false;
-    return SaveScummvmSetting(ini, settings);
+    if (!SaveScummvmSetting(ini, settings)) return false;
+    const bool languageInFile = ini.ReadString(kSection, kLanguageKey, "\n") != "\n";
+    return (settings.language.empty() && !languageInFile) || ini.WriteString(kSection, kLanguageKey, settings.language);
+}
+
+std::string LoadLanguageSetting(const std::string& settingsFile) {
+    if (!FileExists(settingsFile)) return {};
+    return IniFile(settingsFile).ReadString(kSection, kLanguageKey, "");
 }
 
 std::string DefaultGamesFolder(const std::string& home) {

@@ -21,6 +21,9 @@ struct DosboxSettings {
     // The ScummVM program chosen in Settings; empty: ScummVM is looked for (FindScummvm).
     // ScummvmProgram= is written only once it differs from empty or is in the file already.
     std::string scummvmProgram;
+    // The language of the window ("de", "pt_BR"; "en" for English); empty: the system's. It
+    // applies at the next start. Language= is written once it is set or in the file already.
+    std::string language;
 };
 // "<home>/DOS Games": the games folder until the user chooses another.
 std::string DefaultGamesFolder(const std::string& home);
@@ -38,6 +41,10 @@ bool LoadDosboxSettings(const std::string& settingsFile, DosboxSettings& setting
 // Writes the six keys in their order after clearing the file's read-only state, then each of the
 // three saved-game limits (SaveFileMegabytes, SaveFolderFiles, SavedSnapshots) that differs from
 // its default or is in the file already, so a file without them stays so while they keep theirs, and
-// GamesFolder likewise (written once it is set or in the file). The first
+// GamesFolder, ScummvmProgram and Language likewise (each written once it is set or in the file). The first
 // failing write ends the sequence; returns whether all were written.
 bool SaveDosboxSettings(const std::string& settingsFile, const DosboxSettings& settings);
+
+// Only the Language key of the settings file (read before the window is made); empty when the
+// file or the key is not there.
+std::string LoadLanguageSetting(const std::string& settingsFile);

@@ -102,13 +102,13 @@ std::string DosboxDescription(const DosboxProgram& program) {
                        : program.variant == DosboxVariant::DosboxX ? Texts::DosboxXName
                                                                     : Texts::DosboxClassicName;
     if (!program.version.empty()) text += ' ' + program.version;
-    if (program.flatpak) text += std::string(" ") + Texts::FlatpakMark;
+    if (program.flatpak) text += std::string(" ") + Texts::Tr(Texts::FlatpakMark);
     return text;
 }
 
 std::string DosboxFoundText(const std::optional<DosboxProgram>& program) {
-    if (!program) return Texts::NoDosboxInFolder;
-    return DosboxDescription(*program) + ' ' + Texts::DosboxFound;
+    if (!program) return Texts::Tr(Texts::NoDosboxInFolder);
+    return DosboxDescription(*program) + ' ' + Texts::Tr(Texts::DosboxFound);
 }
 
 std::vector<std::string> DosboxSearchFolders(const DosboxSearchPlaces& places) {

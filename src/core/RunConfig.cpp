@@ -32,7 +32,7 @@ bool IsBatchFile(const std::string& fileName) {
 
 void WriteKey(std::vector<std::string>& lines, const std::string& destination, const std::string& section,
               const std::string& key, const std::string& value) {
-    if (!SetIniKey(lines, section, key, value)) throw RunConfigError(FormatText(Texts::UnableToWriteTo, {destination}));
+    if (!SetIniKey(lines, section, key, value)) throw RunConfigError(FormatText(Texts::Tr(Texts::UnableToWriteTo), {destination}));
 }
 
 // DOSBox reads the header in any letter case; only the exact spelling decides where the block goes.
@@ -263,7 +263,7 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
     std::vector<std::string> lines;
     std::string errorText;
     if (!ReadLinesFromFile(source, lines, errorText))
-        throw RunConfigError(FormatText(Texts::CannotOpenFile, {source, errorText}));
+        throw RunConfigError(FormatText(Texts::Tr(Texts::CannotOpenFile), {source, errorText}));
 
     // A line break in the path or the parameters would add DOS commands of its own to the block.
     const std::vector<std::string> block = MakeConfigBlock(SingleLine(executablePath), SingleLine(parameters), options);
@@ -297,9 +297,9 @@ void BuildRunConfig(const std::string& source, const std::string& destination, c
     // The copy goes in place whole or not at all; a read-only destination is refused.
     std::error_code writeError;
     if (!ReplaceFileContent(destination, content, writeError))
-        throw RunConfigError(FormatText(Texts::CannotCreateFile, {destination, writeError.message()}));
+        throw RunConfigError(FormatText(Texts::Tr(Texts::CannotCreateFile), {destination, writeError.message()}));
     // A device or pipe takes the bytes but holds no file that DOSBox could read the keys from.
     std::error_code statusError;
     if (!std::filesystem::is_regular_file(destination, statusError))
-        throw RunConfigError(FormatText(Texts::UnableToWriteTo, {destination}));
+        throw RunConfigError(FormatText(Texts::Tr(Texts::UnableToWriteTo), {destination}));
 }

@@ -226,7 +226,7 @@ bool EntryRunsInScummvm(const std::string& catalogFile, const std::string& entry
     if (catalogFile.empty()) return false;
     const StoredOptions stored = ReadEntryOptions(catalogFile, entryName, executablePath, style);
     if (stored.state == OptionsState::Unreadable)
-        throw RunConfigError(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText}));
+        throw RunConfigError(FormatText(Texts::Tr(Texts::CannotOpenFile), {OptionsFilePath(stored.folder), stored.errorText}));
     return stored.state == OptionsState::Present && stored.options.UsesScummvm();
 }
 
@@ -240,9 +240,9 @@ bool RunScummvmEntry(const ScummvmLaunchInputs& inputs, const std::string& execu
                      MessageSink& messages, const std::function<void(const std::vector<std::string>&)>& beforeStart) {
     const StoredOptions stored = ReadEntryOptions(inputs.catalogFile, inputs.entryName, executablePath, inputs.style);
     if (stored.state == OptionsState::Unreadable)
-        throw RunConfigError(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText}));
+        throw RunConfigError(FormatText(Texts::Tr(Texts::CannotOpenFile), {OptionsFilePath(stored.folder), stored.errorText}));
     if (!inputs.program) {
-        messages.ShowMessage(MessageKind::Error, Texts::ScummvmMissing);
+        messages.ShowMessage(MessageKind::Error, Texts::Tr(Texts::ScummvmMissing));
         return false;
     }
     const std::string hostPath = inputs.pathMap != nullptr && !inputs.pathMap->empty()
@@ -258,11 +258,11 @@ bool RunScummvmEntry(const ScummvmLaunchInputs& inputs, const std::string& execu
     run.graphicsMode = stored.options.ScummvmGraphicsMode();
     run.subtitles = stored.options.ScummvmSubtitles();
     if (!IsScummvmWord(run.gameId)) {
-        messages.ShowMessage(MessageKind::Error, Texts::ScummvmGameIdMissing);
+        messages.ShowMessage(MessageKind::Error, Texts::Tr(Texts::ScummvmGameIdMissing));
         return false;
     }
     if (run.gameFolder.empty() || !FolderExists(run.gameFolder)) {
-        messages.ShowMessage(MessageKind::Error, FormatText(Texts::ScummvmGameFolderMissing, {run.gameFolder}));
+        messages.ShowMessage(MessageKind::Error, FormatText(Texts::Tr(Texts::ScummvmGameFolderMissing), {run.gameFolder}));
         return false;
     }
     const std::optional<std::vector<std::string>> own = ScummvmRunArguments(run);

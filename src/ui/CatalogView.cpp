@@ -1,4 +1,5 @@
 #include "ui/CatalogView.h"
+#include "ui/Translations.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -23,7 +24,7 @@
 CatalogView::CatalogView(CatalogDocument& document, MainActions& actions, QWidget* parent)
     : QStackedWidget(parent), document_(document), actions_(actions) {
     setObjectName(QStringLiteral("clientArea"));
-    emptyCatalogLabel_ = new QLabel(QString::fromLatin1(Texts::NoEntriesToDisplay), this);
+    emptyCatalogLabel_ = new QLabel(uiText(Texts::NoEntriesToDisplay), this);
     emptyCatalogLabel_->setObjectName(QStringLiteral("emptyCatalogLabel"));
     emptyCatalogLabel_->setAlignment(Qt::AlignCenter);
     addWidget(emptyCatalogLabel_);

@@ -1,4 +1,5 @@
 #include "ui/CloseQuestion.h"
+#include "ui/Translations.h"
 
 #include <QMessageBox>
 #include <optional>
@@ -13,7 +14,7 @@ bool settleUnsavedChanges(QWidget* window, CatalogDocument& document) {
     // A failed save, or a changed file that does not read whole: the changes are in this window only.
     while (document.changesOnlyHere()) {
         const QMessageBox::StandardButton answer = dialogs().message(
-            window, QMessageBox::Warning, QString::fromLatin1(Texts::CaptionWarning),
+            window, QMessageBox::Warning, uiText(Texts::CaptionWarning),
             QStringLiteral("Changes made in this window are not in the catalog file yet.\n\n"
                            "Retry tries to save them again, Save saves the catalog to another file, Discard closes the "
                            "window and loses the changes."),

@@ -1,4 +1,5 @@
 #include "ui/DialogService.h"
+#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -95,22 +96,22 @@ DialogService& dialogs() { return *current; }
 void setDialogs(DialogService* service) { current = service ? service : &realDialogs; }
 
 void showInformation(QWidget* owner, const QString& text) {
-    dialogs().message(owner, QMessageBox::Information, QString::fromLatin1(Texts::CaptionInformation), text,
+    dialogs().message(owner, QMessageBox::Information, uiText(Texts::CaptionInformation), text,
                       QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void showError(QWidget* owner, const QString& text) {
-    dialogs().message(owner, QMessageBox::Critical, QString::fromLatin1(Texts::CaptionError), text,
+    dialogs().message(owner, QMessageBox::Critical, uiText(Texts::CaptionError), text,
                       QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void showWarning(QWidget* owner, const QString& text) {
-    dialogs().message(owner, QMessageBox::Warning, QString::fromLatin1(Texts::CaptionWarning), text,
+    dialogs().message(owner, QMessageBox::Warning, uiText(Texts::CaptionWarning), text,
                       QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool askConfirmation(QWidget* owner, const QString& text) {
-    return dialogs().message(owner, QMessageBox::Question, QString::fromLatin1(Texts::CaptionConfirmation), text,
+    return dialogs().message(owner, QMessageBox::Question, uiText(Texts::CaptionConfirmation), text,
                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 

@@ -1,4 +1,5 @@
 #include "ui/EntryCommands.h"
+#include "ui/Translations.h"
 
 #include <QStringList>
 
@@ -75,7 +76,7 @@ public:
         if (steps_.empty()) return;
         const StoredOptions stored = ReadEntryOptions(catalogFile, entry.name, entry.pathToExecutable);
         if (stored.state == OptionsState::Unreadable) {
-            showError(owner, Local(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText})));
+            showError(owner, Local(FormatText(Texts::Tr(Texts::CannotOpenFile), {OptionsFilePath(stored.folder), stored.errorText})));
             return;
         }
         EntryOptions options = stored.options;
@@ -83,7 +84,7 @@ public:
         for (const auto& step : steps_) changed = step->applyChanges(options) || changed;
         std::error_code ec;
         if (changed && !WriteEntryOptions(catalogFile, entry.name, entry.pathToExecutable, options, ec))
-            showError(owner, Local(FormatText(Texts::CannotCreateFile, {OptionsFilePath(stored.folder), ec.message()})));
+            showError(owner, Local(FormatText(Texts::Tr(Texts::CannotCreateFile), {OptionsFilePath(stored.folder), ec.message()})));
     }
 
 private:
@@ -141,7 +142,7 @@ int EntryCommands::groupIndexForText(const QString& text, const std::string& sto
 
 void EntryCommands::addEntry(const ProgramCandidate* found) {
     EntryDialog dialog(window_);
-    dialog.setWindowTitle(QString::fromLatin1(Texts::AddNewEntryCaption));
+    dialog.setWindowTitle(uiText(Texts::AddNewEntryCaption));
     dialog.loadGroupList(groupNames(document_.catalog()));
     dialog.showNoIcon();
     if (found != nullptr) {
@@ -202,7 +203,7 @@ void EntryCommands::addEntry(const ProgramCandidate* found) {
     options.write(window_, document_.file(), entry);
     std::error_code ec;
     if (info && !library_.writeInfo(entry.name, entry.pathToExecutable, *info, ec))
-        showError(window_, Local(FormatText(Texts::CannotCreateFile,
+        showError(window_, Local(FormatText(Texts::Tr(Texts::CannotCreateFile),
                                             {library_.infoFilePath(entry.name, entry.pathToExecutable), ec.message()})));
     view_.refreshEntryMarks();
 }
@@ -214,7 +215,7 @@ void EntryCommands::editEntry() {
     const CatalogDocument::EntryHandle handle = document_.entryHandle(*position);
 
     EntryDialog dialog(window_);
-    dialog.setWindowTitle(QString::fromLatin1(Texts::EditEntryCaption));
+    dialog.setWindowTitle(uiText(Texts::EditEntryCaption));
     dialog.loadGroupList(groupNames(document_.catalog()));
     const int current = filter_.isFiltering() ? entry.groupIndex : view_.currentGroupIndex();
     dialog.setEntry(entry, groupNameOr(document_.catalog(), current, {}));
@@ -266,7 +267,7 @@ void EntryCommands::deleteEntry() {
     const std::optional<std::size_t> target = selectedEntry();
     std::optional<CatalogDocument::EntryHandle> handle;
     if (target) handle = document_.entryHandle(*target);
-    if (!askConfirmation(window_, QString::fromLatin1(Texts::ConfirmDeleteEntry))) return;
+    if (!askConfirmation(window_, uiText(Texts::ConfirmDeleteEntry))) return;
     EntryListView& list = view_.list();
     const auto dropSelectedItem = [&] {
         if (filter_.isFiltering()) {
@@ -343,7 +344,7 @@ void EntryCommands::toggleFavourite() {
                                        .arg(Local(entry.name)),
                                    5000);
             else
-                showError(window_, Local(FormatText(Texts::CannotCreateFile,
+                showError(window_, Local(FormatText(Texts::Tr(Texts::CannotCreateFile),
                                                     {library_.infoFilePath(entry.name, entry.pathToExecutable), ec.message()})));
         }
     }
@@ -362,7 +363,7 @@ std::optional<GameInfo> EntryCommands::storedInfo(QWidget* owner, const std::str
                                                   const std::string& program) const {
     StoredGameInfo stored = ReadGameInfo(document_.file(), name, program);
     if (stored.state == GameInfoState::Unreadable) {
-        showError(owner, Local(FormatText(Texts::CannotOpenFile, {GameInfoFilePath(stored.folder), stored.errorText})));
+        showError(owner, Local(FormatText(Texts::Tr(Texts::CannotOpenFile), {GameInfoFilePath(stored.folder), stored.errorText})));
         return std::nullopt;
     }
     stored.info.name = name;

@@ -1,4 +1,5 @@
 #include "ui/EntryDialog.h"
+#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -329,7 +330,7 @@ void EntryDialog::checkAndAccept() {
     // Read as the stored record will hold them, so the checks judge what is stored.
     const std::string path = storedText(executableEdit);
     if (!FileExists(path)) {
-        showWarning(this, Local(FormatText(Texts::ExecutableMissing, {path})));
+        showWarning(this, Local(FormatText(Texts::Tr(Texts::ExecutableMissing), {path})));
         executableEdit->setFocus();
         return;
     }
@@ -343,8 +344,8 @@ void EntryDialog::checkAndAccept() {
         return;
     }
     const QMessageBox::StandardButton answer =
-        dialogs().message(this, QMessageBox::Question, QString::fromLatin1(Texts::CaptionConfirmation),
-                          Local(FormatText(Texts::ConfirmOverwriteEntry, {name})),
+        dialogs().message(this, QMessageBox::Question, uiText(Texts::CaptionConfirmation),
+                          Local(FormatText(Texts::Tr(Texts::ConfirmOverwriteEntry), {name})),
                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         accept();

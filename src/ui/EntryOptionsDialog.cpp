@@ -1,4 +1,5 @@
 #include "ui/EntryOptionsDialog.h"
+#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -250,7 +251,7 @@ std::string EntryOptionsDialog::optionsFolder() const { return EntryFolderFor(ca
 bool EntryOptionsDialog::loadOptions() {
     const StoredOptions stored = ReadEntryOptions(catalogFile_, name_, program_);
     if (stored.state == OptionsState::Unreadable) {
-        showError(this, Local(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText})));
+        showError(this, Local(FormatText(Texts::Tr(Texts::CannotOpenFile), {OptionsFilePath(stored.folder), stored.errorText})));
         return false;
     }
     setOptions(stored.options);
@@ -336,14 +337,14 @@ void EntryOptionsDialog::accept() {
     // The file as it is now: a change made by hand while the dialog was open stays.
     const StoredOptions stored = ReadEntryOptions(catalogFile_, name_, program_);
     if (stored.state == OptionsState::Unreadable) {
-        showError(this, Local(FormatText(Texts::CannotOpenFile, {OptionsFilePath(stored.folder), stored.errorText})));
+        showError(this, Local(FormatText(Texts::Tr(Texts::CannotOpenFile), {OptionsFilePath(stored.folder), stored.errorText})));
         return;
     }
     EntryOptions options = stored.state == OptionsState::Present ? stored.options : shown_;
     if (applyChanges(options)) {
         std::error_code ec;
         if (!WriteEntryOptions(catalogFile_, name_, program_, options, ec)) {
-            showError(this, Local(FormatText(Texts::CannotCreateFile, {OptionsFilePath(stored.folder), ec.message()})));
+            showError(this, Local(FormatText(Texts::Tr(Texts::CannotCreateFile), {OptionsFilePath(stored.folder), ec.message()})));
             return;
         }
     }
@@ -360,7 +361,7 @@ void EntryOptionsDialog::browseDosboxFile() {
 void EntryOptionsDialog::browseDosboxFolder() {
     const QString typed = dosboxEdit->text();
     const std::optional<QString> folder = dialogs().chooseFolder(
-        this, QString::fromLatin1(Texts::SelectDOSBoxDirectory), QFileInfo(typed).isDir() ? typed : QString());
+        this, uiText(Texts::SelectDOSBoxDirectory), QFileInfo(typed).isDir() ? typed : QString());
     if (folder) showStoredText(dosboxEdit, PathFromQt(QDir::toNativeSeparators(*folder)));
     showWhichDosbox();
 }

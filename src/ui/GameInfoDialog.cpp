@@ -1,4 +1,5 @@
 #include "ui/GameInfoDialog.h"
+#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -190,7 +191,7 @@ void GameInfoDialog::accept() {
     std::error_code ec;
     if (store_ != nullptr && NormalisedGameInfo(changed) != given_ &&
         !store_->writeInfo(given_.name, given_.program, changed, ec)) {
-        showError(this, Local(FormatText(Texts::CannotCreateFile,
+        showError(this, Local(FormatText(Texts::Tr(Texts::CannotCreateFile),
                                          {store_->infoFilePath(given_.name, given_.program), ec.message()})));
         return;
     }

@@ -1,4 +1,5 @@
 #include "ui/GroupCommands.h"
+#include "ui/Translations.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ void GroupCommands::deleteGroup() {
     if (!document_.catalog().IsValidGroup(current)) return;
     const CatalogDocument::GroupHandle handle = document_.groupHandle(current);
     const bool hasEntries = document_.catalog().HasEntriesInGroup(current);
-    if (hasEntries && !askConfirmation(window_, QString::fromLatin1(Texts::ConfirmDeleteGroup))) return;
+    if (hasEntries && !askConfirmation(window_, uiText(Texts::ConfirmDeleteGroup))) return;
     const std::optional<CatalogDocument::Located> located = document_.locate(handle);
     if (!located) return;
     const int group = int(located->position);
@@ -65,8 +66,8 @@ void GroupCommands::renameGroup() {
     const CatalogDocument::GroupHandle handle = document_.groupHandle(current);
     const std::string& original = handle.name;
     const std::optional<QString> name =
-        dialogs().inputText(window_, QString::fromLatin1(Texts::EditGroupNameCaption),
-                            QString::fromLatin1(Texts::EditGroupNamePrompt), Local(original), 255);
+        dialogs().inputText(window_, uiText(Texts::EditGroupNameCaption),
+                            uiText(Texts::EditGroupNamePrompt), Local(original), 255);
     if (!name) return;
     // As typed: no trimming, no checks. A name left as shown keeps its bytes.
     const std::string text = SingleLine(BytesAfterEdit(*name, original, EncodingOf(original)));

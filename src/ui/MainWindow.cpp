@@ -1,6 +1,7 @@
 // The main window's construction, the connections of its parts, start-up and shut-down, and the
 // commands that only reach a part.
 #include "ui/MainWindow.h"
+#include "ui/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -272,7 +273,7 @@ void MainWindow::startUp() {
     loadWindowPreferences();
 
     if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
-        showInformation(this, QString::fromLatin1(Texts::DOSBoxFolderMissing));
+        showInformation(this, uiText(Texts::DOSBoxFolderMissing));
     PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);  // asked in the background, not at the first run
     runner_->prefetchScummvmVersion();
 

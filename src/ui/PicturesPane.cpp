@@ -1,4 +1,5 @@
 #include "ui/PicturesPane.h"
+#include "ui/Translations.h"
 
 #include <QBuffer>
 #include <QDragEnterEvent>
@@ -348,7 +349,7 @@ void PicturesPane::openPicture(int index) {
     std::string data;
     std::string errorText;
     if (!readBytes(path, data, errorText)) {
-        showError(this, Local(FormatText(Texts::CannotOpenFile, {path, errorText})));
+        showError(this, Local(FormatText(Texts::Tr(Texts::CannotOpenFile), {path, errorText})));
         return;
     }
     QImage image;
@@ -400,7 +401,7 @@ bool PicturesPane::setCover(const std::string& imagePath) {
     std::string data;
     std::string errorText;
     if (!readBytes(imagePath, data, errorText)) {
-        showError(this, Local(FormatText(Texts::CannotOpenFile, {imagePath, errorText})));
+        showError(this, Local(FormatText(Texts::Tr(Texts::CannotOpenFile), {imagePath, errorText})));
         return false;
     }
     QByteArray bytes = QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size()));
@@ -435,7 +436,7 @@ bool PicturesPane::setCover(const std::string& imagePath) {
     if (!error && StampOfFile(other))
         if (const std::optional<std::filesystem::path> old = TextPath(other)) std::filesystem::remove(*old, error);
     if (error) {
-        showError(this, Local(FormatText(Texts::CannotCreateFile, {target, error.message()})));
+        showError(this, Local(FormatText(Texts::Tr(Texts::CannotCreateFile), {target, error.message()})));
         reload();
         return false;
     }

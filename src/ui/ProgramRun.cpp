@@ -5,20 +5,24 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <utility>
 
 #include "core/CatalogPreload.h"
+#include "core/DosboxSettings.h"
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
+#include "shell/LocalText.h"
 #include "shell/SystemFolders.h"
 #include "shell/TerminationSignals.h"
 #include "ui/MainActions.h"
 #include "ui/MainWindow.h"
 #include "ui/ProgramEnd.h"
 #include "ui/SingleInstance.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -99,6 +103,9 @@ int runQuorvane(QApplication& app, std::optional<ProgramStart> begun) {
         instance.askOwnerToShow();
         return 0;
     }
+    // The window's language, before anything is made that shows a text.
+    installTranslations(
+        chooseLanguage(Local(LoadLanguageSetting(locations.settingsFile)), QLocale::system().uiLanguages()));
     int exitCode = 0;
     {
         MainWindow window(locations, nullptr, start.preload.get());

@@ -1,4 +1,5 @@
 #include "ui/ProgramRunner.h"
+#include "ui/Translations.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -137,7 +138,7 @@ void ProgramRunner::openManual(const std::string& stored) {
     if (FileExists(manual))
         opener().OpenDocument(manual);
     else
-        showError(owner_, Local(FormatText(Texts::CannotFindFile, {manual})));
+        showError(owner_, Local(FormatText(Texts::Tr(Texts::CannotFindFile), {manual})));
 }
 
 void ProgramRunner::showReadMe() { opener().OpenInTextViewer(ReadMePath(locations_.programFolder, NativePathStyle())); }

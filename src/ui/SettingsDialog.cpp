@@ -1,4 +1,5 @@
 #include "ui/SettingsDialog.h"
+#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -86,7 +87,7 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     findButton->setObjectName(QStringLiteral("findButton"));
     findButton->setToolTip(QStringLiteral("List the DOSBox installations found on this computer"));
     findButton->setMinimumSize(px(65), px(23));
-    dosboxFoundLabel = new QLabel(QString::fromLatin1(Texts::NoDosboxInFolder), dosboxFolderGroup);
+    dosboxFoundLabel = new QLabel(uiText(Texts::NoDosboxInFolder), dosboxFolderGroup);
     dosboxFoundLabel->setObjectName(QStringLiteral("dosboxFoundLabel"));
     installationMenu = new QMenu(this);
     installationMenu->setObjectName(QStringLiteral("installationMenu"));
@@ -285,7 +286,7 @@ void SettingsDialog::browseFolder() {
     const QString typed = folderEdit->text();
     const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QString();
     const std::optional<QString> folder =
-        dialogs().chooseFolder(this, QString::fromLatin1(Texts::SelectDOSBoxDirectory), start);
+        dialogs().chooseFolder(this, uiText(Texts::SelectDOSBoxDirectory), start);
     if (folder) showStoredText(folderEdit, PathFromQt(QDir::toNativeSeparators(*folder)));
 }
 
@@ -332,7 +333,7 @@ void SettingsDialog::findInstallations() {
         }
     }
     if (installationMenu->isEmpty()) {
-        showInformation(this, QString::fromLatin1(Texts::FindDosboxNothing));
+        showInformation(this, uiText(Texts::FindDosboxNothing));
         return;
     }
     installationMenu->popup(findButton->mapToGlobal(QPoint(0, findButton->height())));

@@ -137,19 +137,36 @@ TEST_F(DosboxSettingsTest, SaveReportsFailure) {
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
-// The ScummVM program: no key until one is chosen (the six keys' test shows the file without it),
-// then kept, also when emptied again, so that the file says the choice was taken back.
-TEST_F(DosboxSettingsTest, ScummvmProgramWrittenOnceChosen) {
-    DosboxSettings s;
-    s.scummvmProgram = "/opt/scumm vm/scummvm";
-    ASSERT_TRUE(SaveDosboxSettings(file_, s));
-    EXPECT_NE(Get().find("\r\nScummvmProgram=/opt/scumm vm/scummvm\r\n"), std::string::npos);
-    DosboxSettings back;
-    LoadDosboxSettings(file_, back);
-    EXPECT_EQ(back.scummvmProgram, s.scummvmProgram);
-    s.scummvmProgram.clear();
-    ASSERT_TRUE(SaveDosboxSettings(file_, s));
-    EXPECT_NE(Get().find("\r\nScummvmProgram=\r\n"), std::string::npos);
-    LoadDosboxSettings(file_, back);
-    EXPECT_EQ(back.scummvmProgram, "");
+// The ScummVM program and the window's language: no key until one is chosen (the six keys' test
+// shows the file without them), then kept, also when emptied again, so that the file says the
+// choice was taken back.
+TEST_F(DosboxSettingsTest, OptionalTextKeysWrittenOnceChosen) {
+    struct Case {
+        const char* key;
+        std::string DosboxSettings::*value;
+        const char* chosen;
+    };
+    for (const Case& c : {Case{"ScummvmProgram", &DosboxSettings::scummvmProgram, "/opt/scumm vm/scummvm"},
+                          Case{"Language", &DosboxSettings::language, "pt_BR"}}) {
+        SCOPED_TRACE(c.key);
+        fs::remove(file_);
+        DosboxSettings s;
+        s.*c.value = c.chosen;
+        ASSERT_TRUE(SaveDosboxSettings(file_, s));
+        EXPECT_NE(Get().find(std::string("\r\n") + c.key + "=" + c.chosen + "\r\n"), std::string::npos);
+        DosboxSettings back;
+        LoadDosboxSettings(file_, back);
+        EXPECT_EQ(back.*c.value, c.chosen);
+        (s.*c.value).clear();
+        ASSERT_TRUE(SaveDosboxSettings(file_, s));
+        EXPECT_NE(Get().find(std::string("\r\n") + c.key + "=\r\n"), std::string::npos);
+        LoadDosboxSettings(file_, back);
+        EXPECT_EQ(back.*c.value, "");
+    }
+    EXPECT_EQ(LoadLanguageSetting(file_), "");
+    EXPECT_EQ(LoadLanguageSetting((dir_ / "none.ini").string()), "");
+    DosboxSettings german;
+    german.language = "de";
+    ASSERT_TRUE(SaveDosboxSettings(file_, german));
+    EXPECT_EQ(LoadLanguageSetting(file_), "de");
 }
