@@ -5,7 +5,7 @@
     QV_TRANSLATIONS_FOLDER=/tmp/pseudo QT_QPA_PLATFORM=offscreen build/TranslationsTest
 
 Every message of each .ts becomes its source made about 40% longer, its letters accented
-("Settings" reads "Séttíñgs ~~~~"), with what the program and the checks rely on left as it was:
+("Settings" reads "Séttíñgs ~~~~"; --longer changes how much), with what the program and the checks rely on left as it was:
 the "&" accelerator and its letter, placeholders (%1, %L1, %n, %s, %d, %u, %x), line breaks,
 a trailing "...", ":" or the like, HTML tags and entities. The files are written to the --out
 folder under their own names, and each is built into a .qm there with lrelease (found beside Qt's
@@ -31,6 +31,9 @@ def accent(text):
     return "".join(ACCENTED.get(c, c) for c in text)
 
 
+LONGER = 40  # percent
+
+
 def pseudo(source):
     if not source.strip():
         return source
@@ -43,7 +46,7 @@ def pseudo(source):
         at = kept.end()
     parts.append(accent(body[at:]))
     letters = sum(c.isalpha() for c in source)
-    padding = " " + "~" * max(2, (letters * 4 + 9) // 10) if letters else ""
+    padding = " " + "~" * max(2, (letters * LONGER + 99) // 100) if letters else ""
     return "".join(parts) + padding + end
 
 
@@ -98,11 +101,14 @@ def find_lrelease(given):
 
 
 def main():
+    global LONGER
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--out", required=True, help="the folder the pseudo .ts and .qm go to")
     parser.add_argument("--lrelease", default="", help="lrelease to build the .qm files with")
+    parser.add_argument("--longer", type=int, default=40, help="how much longer, in percent (40)")
     parser.add_argument("ts", nargs="+")
     options = parser.parse_args()
+    LONGER = options.longer
     os.makedirs(options.out, exist_ok=True)
     lrelease = find_lrelease(options.lrelease)
     if lrelease is None:

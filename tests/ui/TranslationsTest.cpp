@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -233,6 +234,8 @@ private:
             if (widget->window() != top) continue;  // a menu, a dialog of its own
             const QString at = scope + QLatin1Char('/') + pathOf(widget, top);
             texts(at, widget);
+            if (auto* button = qobject_cast<QPushButton*>(widget); button != nullptr && button->menu() != nullptr)
+                menu(at + QStringLiteral(" > menu"), button->menu());
             if (!widget->isVisible()) continue;
             accelerators(at, widget, labelled);
             cuts(at, widget);
@@ -256,8 +259,12 @@ private:
                 record(at + QStringLiteral(":tabTip%1").arg(i), bar->tabToolTip(i));
             }
         if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-            const bool key = kKeyCombos.contains(combo->objectName());
-            for (int i = 0; i < combo->count(); ++i) record(at + QStringLiteral(":item%1").arg(i), combo->itemText(i), key);
+            // In those, an item that carries its value beside it (a preset "386DX-33: fixed 6000")
+            // is a caption of DOSBox's words: a translation may keep it or not.
+            const bool keys = kKeyCombos.contains(combo->objectName());
+            for (int i = 0; i < combo->count(); ++i)
+                if (!keys || combo->itemData(i).isNull())
+                    record(at + QStringLiteral(":item%1").arg(i), combo->itemText(i), keys);
         }
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             record(at + QStringLiteral(":placeholder"), edit->placeholderText());
@@ -413,7 +420,8 @@ bool holdsWords(QString text, const QStringList& data, const QString& code) {
 
 // ---- the fixtures -----------------------------------------------------------------------------------
 
-const char* const kGroups[] = {"Games", "Tools"};
+// Names no window uses as a word of its own, so that taking them out of a text leaves its words.
+const char* const kGroups[] = {"Arcadia", "Kitbag"};
 struct FixtureEntry {
     const char* name;
     int group;
@@ -476,6 +484,7 @@ class TranslationsTest : public QObject {
     ModalHelpers modals_;
     std::map<QString, Walk> walks_;  // by language code; English: ""
     QStringList data_;               // the fixtures' texts, longest first
+    QSet<QString> names_;            // whole texts that are names
 
     // The walk in a language, made at its first need.
     const Walk& walkIn(const QString& code);
@@ -651,6 +660,10 @@ void TranslationsTest::walkEverything(Walk& walk) {
         for (const char* text : {e.name, e.program, e.description}) keepData(text);
     }
     for (const char* group : kGroups) keepData(group);
+    // The window's title is the program's name; the languages are named in themselves.
+    keepData(Texts::AppTitle);
+    keepData(Texts::AppVersionText);
+    for (const LanguageChoice& language : availableLanguages()) names_.insert(language.name);
     folder.writeCatalogFile(catalog);
     keepData(folder.bytes());
 
@@ -713,7 +726,9 @@ void TranslationsTest::walkEverything(Walk& walk) {
         lookAtModal<SavedGamesDialog>(window, "savedGamesAction", QStringLiteral("Saved Games"), look);
         lookAtModal<SettingsDialog>(window, "settingsAction", QStringLiteral("Settings"), look);
         lookAtModal<MissingProgramsDialog>(window, "findMissingAction", QStringLiteral("Find Missing Programs"), look);
-        lookAtModal<AboutDialog>(window, "aboutAction", QStringLiteral("About"), look);
+        // The people the About box thanks are named as they are named.
+        lookAtModal<AboutDialog>(window, "aboutAction", QStringLiteral("About"), look,
+                                 [&](AboutDialog& dialog) { names_.insert(dialog.peopleLabel->text()); });
 
         // The import's dialog with a program for each reason, and Import Library with each kind's
         // page after a read of a small library of that kind.
@@ -726,7 +741,7 @@ void TranslationsTest::walkEverything(Walk& walk) {
                 keepData(c.scummvmDescription);
                 for (const std::string& program : c.programs) keepData(program);
             }
-            ImportDialog dialog(candidates, {"Games", "Tools"}, QStringLiteral("Games"), &window);
+            ImportDialog dialog(candidates, {"Arcadia", "Kitbag"}, QStringLiteral("Arcadia"), &window);
             dialog.show();
             look.window(QStringLiteral("Import Programs"), &dialog);
         }
@@ -788,7 +803,7 @@ void TranslationsTest::everyTextIsTranslated() {
             if (text != shown->second) translatedKeys << QStringLiteral("%1: '%2' became '%3'").arg(where, shown->second, text);
             continue;
         }
-        if (text == shown->second && holdsWords(text, data_, code)) untranslated[text] << where;
+        if (text == shown->second && !names_.contains(text) && holdsWords(text, data_, code)) untranslated[text] << where;
     }
     QVERIFY2(compared * 10 >= int(english.texts.size()) * 9,
              qPrintable(QStringLiteral("the walks differ: %1 of %2 places compared").arg(compared).arg(english.texts.size())));
@@ -796,8 +811,8 @@ void TranslationsTest::everyTextIsTranslated() {
     for (const auto& [text, wheres] : untranslated)
         report << QStringLiteral("'%1' (%2%3)").arg(text, wheres.first(),
                                                    wheres.size() > 1 ? QStringLiteral(" and %1 more").arg(wheres.size() - 1) : QString());
-    QVERIFY2(translatedKeys.isEmpty(), qPrintable(QStringLiteral("keys translated:\n") + translatedKeys.join('\n')));
-    QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 texts not translated:\n").arg(report.size()) + report.join('\n')));
+    if (!translatedKeys.isEmpty()) report << QStringLiteral("keys translated:") << translatedKeys;
+    QVERIFY2(report.isEmpty(), qPrintable(QStringLiteral("%1 texts not translated:\n").arg(untranslated.size()) + report.join('\n')));
 }
 
 void TranslationsTest::acceleratorsAreUnique_data() {
