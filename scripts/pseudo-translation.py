@@ -7,7 +7,8 @@
 Every message of each .ts becomes its source made about 40% longer, its letters accented
 ("Settings" reads "Séttíñgs ~~~~"; --longer changes how much), with what the program and the checks rely on left as it was:
 the "&" accelerator and its letter, placeholders (%1, %L1, %n, %s, %d, %u, %x), line breaks,
-a trailing "...", ":" or the like, HTML tags and entities. The files are written to the --out
+a trailing "...", ":" or the like, HTML tags and entities, file names and the other words no
+language changes (tests/translations/check_ts.py's). The files are written to the --out
 folder under their own names, and each is built into a .qm there with lrelease (found beside Qt's
 other tools, or given with --lrelease). Never commit them: the committed .ts are the translators'.
 """
@@ -22,8 +23,11 @@ import xml.etree.ElementTree as ElementTree
 
 ACCENTED = dict(zip("aceinouyAEIOUCNY", "áçéíñöüÿÅÉÍÖÜÇÑÝ"))
 # What is never changed: tags and entities, the accelerator and its letter ("&&" is a plain "&"),
-# placeholders, line breaks and tabs.
-KEPT = re.compile(r"<[^>]*>|&[A-Za-z]+;|&#\d+;|&&|&.|%L?\d+|%n|%[sdux]|%%|\r\n|[\r\n\t]")
+# placeholders, line breaks and tabs, and what no language changes (as tests/translations/check_ts.py
+# has it): file names, command-line options, sections, settings, the filter's words.
+KEPT = re.compile(r"[\w%-]+\.(?:txt|conf|ini|exe|com|bat|xml|db|plist|yml|ico|png|jpg)\b"
+                  r"|--\w[\w-]*|\[\w+\]|\b\w+=\S*|\b[a-z]+:[a-z]+\b"
+                  r"|<[^>]*>|&[A-Za-z]+;|&#\d+;|&&|&.|%L?\d+|%n|%[sdux]|%%|\r\n|[\r\n\t]", re.IGNORECASE)
 TAIL = re.compile(r"(\.\.\.|[.:;?!…])?\s*$")
 
 

@@ -9,7 +9,8 @@ update_translations target does; a message the copy holds and the committed file
 someone added without running `cmake --build build --target update_translations`. Then each
 committed message must be finished and not empty, and each of its translations (every plural
 form) must hold the placeholders of its source as often (%1.. and %L1.., %n, %s, %d, %u, %x),
-an accelerator "&" exactly when the source has one, and as many line breaks "\\r\\n".
+an accelerator "&" exactly when the source has one, as many line breaks "\\r\\n", and the file
+names, options, settings and filter words of its source as they are.
 Exit code 0 when all hold, 1 with every fault listed, 77 (skipped) when lupdate is missing."""
 
 import argparse
@@ -23,6 +24,10 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 PLACEHOLDER = re.compile(r"%L?\d+|%n|%[sdux]")
+# What no language changes: file names (apps.txt, %s.yml), command-line options (--detect),
+# sections ([autoexec]), settings (BLASTER=A220, key=value) and the filter's words (is:played).
+KEPT = re.compile(r"[\w%-]+\.(?:txt|conf|ini|exe|com|bat|xml|db|plist|yml|ico|png|jpg)\b"
+                  r"|--\w[\w-]*|\[\w+\]|\b\w+=\S*|\b[a-z]+:[a-z]+\b", re.IGNORECASE)
 # An accelerator: "&" before a character that is neither "&" nor a blank, nor the start of an
 # entity of rich text ("&amp;"); "&&" is a plain "&".
 ACCELERATOR = re.compile(r"&&|&(?![A-Za-z]+;|#\d+;)(?=\S)")
@@ -85,6 +90,9 @@ def faults_of(key, finished, texts, kind, numerus):
         if (accelerators(source) > 0) != (accelerators(text) > 0):
             faults.append(f"{where}: the translation {text!r} " +
                           ("has no accelerator '&'" if accelerators(source) else "has an accelerator '&' the source has not"))
+        for kept in KEPT.findall(source):
+            if kept not in text:
+                faults.append(f"{where}: the translation {text!r} lost {kept!r}, which no language changes")
         if source.count("\r\n") != text.count("\r\n"):
             faults.append(f"{where}: {text.count(chr(13) + chr(10))} line breaks \\r\\n in {text!r}, "
                           f"the source has {source.count(chr(13) + chr(10))}")
