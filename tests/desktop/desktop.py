@@ -78,7 +78,8 @@ class Display:
         wait_for("openbox to manage the screen",
                  lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env).stdout,
                  timeout=15)
-        self._add_letters()
+        self.bound = set()
+        self._add_letters(self.LETTERS)
 
     # Letters the tests type that the server's US keymap lacks, as (lower, upper) keysyms. xdotool
     # would bind such a letter to a spare key just for one key press and take it back at once, and
@@ -86,7 +87,15 @@ class Display:
     # type like any other key.
     LETTERS = [(0xE9, 0xC9), (0xFC, 0xDC)]  # e-acute, u-diaeresis
 
-    def _add_letters(self):
+    def bind_letters(self, letters):
+        """Binds the letters of a text that the keymap lacks to spare keys for good, as LETTERS are:
+        a program started afterwards reads them, and key() types them by key_name()."""
+        wanted = [(keysym(c), keysym(c.upper())) for c in dict.fromkeys(letters.lower())
+                  if not c.isascii() and c not in self.bound]
+        if wanted:
+            self._add_letters(wanted)
+
+    def _add_letters(self, letters):
         import ctypes
         try:
             x11 = ctypes.CDLL("libX11.so.6")
@@ -114,9 +123,10 @@ class Display:
             free = [low.value + k for k in range(count)
                     if all(table[k * per.value + i] == 0 for i in range(per.value))]
             x11.XFree(table)
-            for (lower, upper), keycode in zip(self.LETTERS, reversed(free)):
+            for (lower, upper), keycode in zip(letters, reversed(free)):
                 syms = (ctypes.c_ulong * 2)(lower, upper)
                 x11.XChangeKeyboardMapping(display, keycode, 2, syms, 1)
+                self.bound.add(chr(lower if lower <= 0xFF else lower - 0x1000000))
             x11.XSync(display, 0)
         finally:
             x11.XCloseDisplay(display)
@@ -196,9 +206,9 @@ class Display:
     def screenshot(self, path):
         run(["import", "-window", "root", path], env=self.env, check_rc=True, timeout=30)
 
-    def read_screen(self, keep=None, region=None):
+    def read_screen(self, keep=None, region=None, language=None):
         """The words on screen (or in region x, y, w, h) with their boxes in screen pixels:
-        [(text, x, y, w, h)]."""
+        [(text, x, y, w, h)]. `language` is tesseract's name of the language to read ("deu")."""
         folder = tempfile.mkdtemp(prefix="qv-ocr-")
         try:
             shot = os.path.join(folder, "shot.png")
@@ -213,7 +223,8 @@ class Display:
                 crop = ["-crop", f"{int(region[2])}x{int(region[3])}+{left}+{top}", "+repage"]
             # Small interface text reads far better enlarged and in grey.
             run(["convert", shot, *crop, "-colorspace", "Gray", "-resize", "200%", big], check_rc=True, timeout=60)
-            tsv = run(["tesseract", big, "-", "--psm", "11", "tsv"], env=dict(os.environ, OMP_THREAD_LIMIT="1"),
+            tsv = run(["tesseract", big, "-", "--psm", "11", *(["-l", language] if language else []), "tsv"],
+                      env=dict(os.environ, OMP_THREAD_LIMIT="1"),
                       timeout=180, check_rc=True).stdout
         finally:
             shutil.rmtree(folder, ignore_errors=True)
@@ -225,6 +236,16 @@ class Display:
             x, y, w, h = (int(c) / 2 for c in cells[6:10])
             words.append((cells[11].strip(), x + left, y + top, w, h))
         return words
+
+
+def keysym(char):
+    """The X keysym of a letter: Latin-1's own code, else the Unicode keysym."""
+    return ord(char) if ord(char) <= 0xFF else 0x1000000 + ord(char)
+
+
+def key_name(char):
+    """A letter as xdotool's key takes it (one the keymap lacks once bound with bind_letters)."""
+    return char if char.isascii() else f"0x{keysym(char):x}"
 
 
 def screen_text(words):
@@ -378,7 +399,10 @@ class Program:
                         XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                         XDG_RUNTIME_DIR=runtime, PATH=bin_folder + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
                         QT_QPA_PLATFORM="xcb", LC_ALL="C.UTF-8", BROWSER=os.path.join(bin_folder, "xdg-open"))
+        # extra_env's None values take a variable away (the locale's, for the language scenarios).
         self.env.update(extra_env or {})
+        for name in [k for k, v in self.env.items() if v is None]:
+            del self.env[name]
         self.home = home
         # Set-up that needs the folders but must come before the program starts.
         if before_start is not None:
@@ -421,10 +445,18 @@ class Program:
         """The titles of this program's visible windows."""
         return sorted(self.display.window_name(w) for w in self.display.windows(pid=self.process.pid))
 
+    def windows_titled(self, title):
+        """This program's visible windows with that title. xdotool's search reads a title of
+        letters beyond ASCII (a translated one) otherwise than getwindowname: those are compared
+        by their names."""
+        if title.isascii():
+            return self.display.windows(pid=self.process.pid, name="^" + _regex(title) + "$")
+        return [w for w in self.display.windows(pid=self.process.pid) if self.display.window_name(w) == title]
+
     def wait_window(self, title, timeout=20):
         def found():
             check(self.process.poll() is None, f"the program ended while a window '{title}' was awaited")
-            ids = self.display.windows(pid=self.process.pid, name="^" + _regex(title) + "$")
+            ids = self.windows_titled(title)
             return ids[0] if ids else None
         try:
             return wait_for(f"a window titled '{title}'", found, timeout)
@@ -432,8 +464,7 @@ class Program:
             raise Failure(f"no window titled '{title}' opened; windows: {self.titles()}")
 
     def wait_window_gone(self, title, timeout=20):
-        wait_for(f"the window '{title}' to close",
-                 lambda: not self.display.windows(pid=self.process.pid, name="^" + _regex(title) + "$"), timeout)
+        wait_for(f"the window '{title}' to close", lambda: not self.windows_titled(title), timeout)
 
     def main_geometry(self):
         return self.display.geometry(self.window)

@@ -62,14 +62,17 @@ class Kit:
         self.folders = []  # folders to remove after it
         self.cleanups = []  # functions to call once the program has ended (unmounting a file system)
 
-    def start(self, groups=GROUPS, entries=None, prefs=None, files=(), before_start=None):
+    def start(self, groups=GROUPS, entries=None, prefs=None, files=(), before_start=None, env=None, wait=True):
         """Starts the program with the catalog given (None: no apps.txt at all). Texts of the catalog are
-        written as Latin-1, one byte a character; `files` are made below the programs folder by their bytes."""
+        written as Latin-1, one byte a character; `files` are made below the programs folder by their bytes.
+        `env` changes the program's environment (None values take a variable away); without `wait` the
+        main window is not awaited (a message before it)."""
         if entries is None and groups is not None:
             entries = [e for e in ENTRIES if e[6] < len(groups)]
         self.program = Program(self.display, self.binary, self.name, groups=groups, entries=entries, prefs=prefs,
-                               programs=PROGRAMS, files=files, before_start=before_start)
-        self.program.wait_main_window()
+                               programs=PROGRAMS, files=files, before_start=before_start, extra_env=env)
+        if wait:
+            self.program.wait_main_window()
         return self.program
 
     def keep_evidence(self):

@@ -169,6 +169,20 @@ struct TabBarMeasure : QTabBar {
     static QSize tabHint(const QTabBar* bar, int index) { return (bar->*(&TabBarMeasure::tabSizeHint))(index); }
 };
 
+// The texts whose "&" letter works at once in a window or menu, where they are, and their keys;
+// beside them the window's shortcuts of Alt and a letter (Exit's Alt+X), which take that letter
+// from every accelerator of the window.
+struct LabelledText {
+    QString at;
+    QString text;
+    QKeySequence key;
+};
+struct Labelled : QList<LabelledText> {
+    void push_back(const std::pair<QString, QString>& labelled) {
+        QList<LabelledText>::push_back({labelled.first, labelled.second, QKeySequence::mnemonic(labelled.second)});
+    }
+};
+
 class Walker {
 public:
     explicit Walker(Walk& walk) : walk_(walk) {}
@@ -191,7 +205,7 @@ public:
 
     // A menu's items, their accelerators, and its submenus.
     void menu(const QString& scope, QMenu* menu) {
-        QList<std::pair<QString, QString>> labelled;
+        Labelled labelled;
         const QList<QAction*> actions = menu->actions();
         for (int i = 0; i < actions.size(); ++i) {
             QAction* action = actions[i];
@@ -229,7 +243,7 @@ private:
         settle(top);
         QList<QWidget*> widgets = top->findChildren<QWidget*>();
         widgets.prepend(top);
-        QList<std::pair<QString, QString>> labelled;
+        Labelled labelled;
         for (QWidget* widget : widgets) {
             if (widget->window() != top) continue;  // a menu, a dialog of its own
             const QString at = scope + QLatin1Char('/') + pathOf(widget, top);
@@ -240,8 +254,14 @@ private:
             accelerators(at, widget, labelled);
             cuts(at, widget);
         }
-        for (const QAction* action : top->findChildren<QAction*>())
-            if (!action->objectName().isEmpty()) this->action(scope + QStringLiteral("/action:") + action->objectName(), action);
+        for (const QAction* action : top->findChildren<QAction*>()) {
+            if (action->objectName().isEmpty()) continue;
+            const QString at = scope + QStringLiteral("/action:") + action->objectName();
+            this->action(at, action);
+            for (const QKeySequence& shortcut : action->shortcuts())
+                if (shortcut.count() == 1 && shortcut[0].keyboardModifiers() == Qt::AltModifier)
+                    labelled.QList<LabelledText>::push_back({at + QStringLiteral(":shortcut"), shortcut.toString(), shortcut});
+        }
         clashes(scope, labelled);
     }
 
@@ -300,7 +320,7 @@ private:
 
     // The texts whose "&" letter works in the window now: buttons, labels with a buddy, group
     // boxes, tabs, the menu bar's titles.
-    static void accelerators(const QString& at, QWidget* widget, QList<std::pair<QString, QString>>& labelled) {
+    static void accelerators(const QString& at, QWidget* widget, Labelled& labelled) {
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) labelled.push_back({at, button->text()});
         if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && label->buddy() != nullptr)
             labelled.push_back({at, label->text()});
@@ -315,11 +335,10 @@ private:
 
     // Two of the texts with one letter; a clash among Qt's own texts alone (the items of a line
     // edit's menu, which have no object name) is Qt's translators' to mend.
-    void clashes(const QString& scope, const QList<std::pair<QString, QString>>& labelled) {
+    void clashes(const QString& scope, const Labelled& labelled) {
         static const QRegularExpression qtsOwn(QStringLiteral("menu/item\\d+$"));
         std::map<QString, std::pair<QStringList, bool>> byKey;  // texts, one of them ours
-        for (const auto& [at, text] : labelled) {
-            const QKeySequence key = QKeySequence::mnemonic(text);
+        for (const auto& [at, text, key] : labelled) {
             if (key.isEmpty()) continue;
             auto& [texts, ours] = byKey[key.toString(QKeySequence::PortableText)];
             texts << QLatin1Char('\'') + text + QLatin1Char('\'');
