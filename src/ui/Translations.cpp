@@ -29,6 +29,15 @@ const char* lookupForCore(const char* context, const char* source) {
     return found->second.c_str();
 }
 
+// The program's translation, once loaded; the counted texts ask it for their form directly, as
+// QCoreApplication::translate would fill the count in.
+QTranslator* programTranslation = nullptr;
+
+std::string countedLookupForCore(const char* context, const char* source, int n) {
+    const QString form = programTranslation ? programTranslation->translate(context, source, nullptr, n) : QString();
+    return form.isEmpty() ? std::string(source) : form.toUtf8().toStdString();
+}
+
 QString normalised(QString language) { return language.replace(QLatin1Char('-'), QLatin1Char('_')); }
 
 bool hasTranslation(const QString& code) {
@@ -96,6 +105,8 @@ bool installTranslations(const QString& code) {
     else
         delete qt;
     QCoreApplication::installTranslator(program);
+    programTranslation = program;
     Texts::SetTextLookup(&lookupForCore);
+    Texts::SetCountedTextLookup(&countedLookupForCore);
     return true;
 }
