@@ -136,14 +136,11 @@ std::optional<std::string> SetupOfferDialog::scummvmProgram() const {
 // ---- the offer ------------------------------------------------------------------------------
 
 SetupOffer::SetupOffer(QWidget& window, std::string settingsFile, DosboxSettings& settings, const ProgramRunner& runner)
-    : QObject(&window), window_(window), settingsFile_(std::move(settingsFile)), settings_(settings), runner_(runner) {
-    window_.installEventFilter(this);
-}
+    : QObject(&window), window_(window), settingsFile_(std::move(settingsFile)), settings_(settings), runner_(runner) {}
 
 void SetupOffer::start() {
     if (started_) return;
     started_ = true;
-    searching_ = true;
     // The search asks each DOSBox and ScummVM for its version: never on the window's thread.
     QPointer<SetupOffer> self(this);
     QThreadPool::globalInstance()->start([self, places = places_]() mutable {
@@ -156,14 +153,15 @@ void SetupOffer::start() {
 }
 
 void SetupOffer::offer(FoundPrograms found) {
-    searching_ = false;
     const bool goneOn = FolderExists(settings_.dosboxFolder) || !window_.isVisible() ||
                         QApplication::activeModalWidget() != nullptr;
     if (!found.dosbox.empty() && !goneOn) {
         if (!settings_.scummvmProgram.empty()) found.scummvm.clear();  // the user's own choice stays
         SetupOfferDialog dialog(&window_, found);
         open_ = &dialog;
+        window_.installEventFilter(this);
         const bool taken = dialog.exec() == QDialog::Accepted;
+        window_.removeEventFilter(this);
         open_ = nullptr;
         // The keys go back to the window, also where no window manager hands them back itself.
         if (window_.isVisible()) window_.activateWindow();

@@ -56,8 +56,6 @@ public:
     // are back, unless no DOSBox was found or the user has gone on meanwhile (a DOSBox folder set
     // in Settings, another dialog open, the window closed).
     void start();
-    // From start() until finished().
-    bool searching() const { return searching_; }
     // Where the search looks; the real places unless set before start().
     void setPlaces(ProgramSearchPlaces places) { places_ = std::move(places); }
 
@@ -77,7 +75,6 @@ private:
     const ProgramRunner& runner_;
     ProgramSearchPlaces places_;
     bool started_ = false;
-    bool searching_ = false;
     QPointer<SetupOfferDialog> open_;
 };
 
