@@ -43,6 +43,7 @@
 #include "ui/ProgramRunner.h"
 #include "ui/SavedGames.h"
 #include "ui/SettingsDialog.h"
+#include "ui/SetupOffer.h"
 #include "ui/ToolBarArea.h"
 #include "ui/UiText.h"
 
@@ -269,8 +270,10 @@ QMenu* MainWindow::createPopupMenu() { return nullptr; }
 void MainWindow::startUp() {
     loadWindowPreferences();
 
-    if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
+    if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_)) {
         showInformation(this, uiText(Texts::DOSBoxFolderMissing));
+        setupOffer_ = new SetupOffer(*this, locations_.settingsFile, dosboxSettings_, *runner_);
+    }
     PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);  // asked in the background, not at the first run
     runner_->prefetchScummvmVersion();
 
@@ -319,6 +322,7 @@ void MainWindow::afterFirstPaint() {
     if (startupRefused_) return;
     library_->load();
     recorder_->takeOverPending();
+    if (setupOffer_ != nullptr) setupOffer_->start();
 }
 
 void MainWindow::updateUnsavedMark() {
@@ -364,12 +368,7 @@ void MainWindow::editSettings() {
     SettingsDialog dialog(this);
     dialog.setDefaultGamesFolder(DefaultGamesFolder(PathFromQt(QDir::homePath())));
     dialog.setValues(dosboxSettings_);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const DosboxSettings values = dialog.values();
-    SaveDosboxSettings(locations_.settingsFile, values);  // clears read-only first; a failed write is not reported
-    dosboxSettings_ = values;  // applied for this run even when the write failed
-    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);
-    runner_->prefetchScummvmVersion();
+    if (dialog.exec() == QDialog::Accepted) applySettings(locations_.settingsFile, dialog.values(), dosboxSettings_, *runner_);
 }
 
 void MainWindow::onGroupTabChanged(int index) {

@@ -24,6 +24,7 @@
 #include "core/TextUtil.h"
 #include "ui/DialogService.h"
 #include "ui/FormScale.h"
+#include "ui/ProgramSearch.h"
 #include "ui/UiText.h"
 #include "shell/DosboxVersionQuery.h"
 
@@ -297,16 +298,7 @@ DosboxVersionQuery& SettingsDialog::versionQuery() const {
 
 std::vector<std::string> SettingsDialog::searchFolders() const {
     if (hasSearchFolders_) return searchFolders_;
-    DosboxSearchPlaces places;
-    places.pathVariable = qgetenv("PATH").toStdString();
-    places.homeFolder = HomeFolderPath();
-#ifdef Q_OS_WIN
-    places.windows = true;
-    for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"})
-        if (!qEnvironmentVariableIsEmpty(name)) places.programFolders.push_back(Bytes(qEnvironmentVariable(name)));
-    places.programFolders.push_back("C:\\");  // DOSBox-X installs to C:\DOSBox-X by default
-#endif
-    return DosboxSearchFolders(places);
+    return DosboxSearchFoldersHere();
 }
 
 void SettingsDialog::showWhatFolderHolds() {
