@@ -17,6 +17,7 @@
 #include "ui/FormScale.h"
 #include "ui/ProgramRunner.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 namespace {
@@ -73,7 +74,7 @@ SetupOfferDialog::SetupOfferDialog(QWidget* owner, const FoundPrograms& found) :
     std::vector<std::pair<QString, QString>> scummvmRows;
     for (const FoundScummvm& scummvm : found_.scummvm) {
         QString description = scummvm.version.empty() ? tr("ScummVM") : tr("ScummVM %1").arg(Local(scummvm.version));
-        if (scummvm.program.flatpak) description += QLatin1Char(' ') + QString::fromLatin1(Texts::FlatpakMark);
+        if (scummvm.program.flatpak) description += QLatin1Char(' ') + uiText(Texts::FlatpakMark);
         scummvmRows.emplace_back(description, Local(scummvm.program.path));
     }
     scummvmList = makeList(scummvmGroup, "scummvmList", {tr("Program"), tr("File")}, scummvmRows);
