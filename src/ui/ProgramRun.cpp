@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
-#include <QLocale>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
@@ -104,8 +103,7 @@ int runQuorvane(QApplication& app, std::optional<ProgramStart> begun) {
         return 0;
     }
     // The window's language, before anything is made that shows a text.
-    installTranslations(
-        chooseLanguage(Local(LoadLanguageSetting(locations.settingsFile)), QLocale::system().uiLanguages()));
+    installTranslations(chooseLanguage(Local(LoadLanguageSetting(locations.settingsFile)), systemLanguages()));
     int exitCode = 0;
     {
         MainWindow window(locations, nullptr, start.preload.get());

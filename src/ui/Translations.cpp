@@ -38,7 +38,11 @@ std::string countedLookupForCore(const char* context, const char* source, int n)
     return form.isEmpty() ? std::string(source) : form.toUtf8().toStdString();
 }
 
-QString normalised(QString language) { return language.replace(QLatin1Char('-'), QLatin1Char('_')); }
+// "de-DE", "de_DE.UTF-8" and "de_DE@euro" as "de_DE".
+QString normalised(QString language) {
+    language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    return language.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
 
 bool hasTranslation(const QString& code) {
     for (const LanguageChoice& language : availableLanguages())
@@ -81,6 +85,25 @@ QString chooseLanguage(const QString& setting, const QStringList& systemLanguage
             if (!choice.code.isEmpty() && choice.code.section(QLatin1Char('_'), 0, 0) == base) return choice.code;
     }
     return QString();
+}
+
+QStringList systemLanguages() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QString messages;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        messages = qEnvironmentVariable(name);
+        if (!messages.isEmpty()) break;
+    }
+    const QString locale = normalised(messages);
+    // As gettext reads them: the C locale shows the program's own texts whatever LANGUAGE says
+    // (LC_ALL=C for English output); Qt's uiLanguages() would follow LANGUAGE even then.
+    if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
+        return {QStringLiteral("C")};
+    const QStringList listed = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return listed.isEmpty() ? QStringList{locale} : listed;
+#else
+    return QLocale::system().uiLanguages();
+#endif
 }
 
 QString translationsFolder() {

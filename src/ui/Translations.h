@@ -19,9 +19,15 @@ struct LanguageChoice {
 const std::vector<LanguageChoice>& availableLanguages();
 
 // The language to show: `setting` when it names one of availableLanguages(), else the first of
-// `systemLanguages` (as QLocale::uiLanguages gives them, "de-DE" or "de_DE") that has a
+// `systemLanguages` (as systemLanguages() gives them: "de-DE", "de_DE", "de_DE.UTF-8") that has a
 // translation or is English. Empty for English.
 QString chooseLanguage(const QString& setting, const QStringList& systemLanguages);
+
+// The user's languages, first the most wanted, for chooseLanguage. On Linux and the other Unix
+// systems as gettext reads the environment: LANGUAGE's list ("fr:de") unless the messages locale
+// (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX, which means English; without LANGUAGE that
+// locale. Elsewhere the system's own list (QLocale::uiLanguages).
+QStringList systemLanguages();
 
 // Loads the program's and Qt's translations for `code` (chooseLanguage's answer) into the
 // application and lets the core's texts follow; nothing for English. Returns false when the
