@@ -461,6 +461,6 @@ void SettingsDialog::setSystemLanguages(const QStringList& languages) {
 void SettingsDialog::showLanguageNote() {
     if (languageNote == nullptr) return;
     const QString shown = hasShownLanguage_ ? shownLanguage_ : translationShown();
-    const QStringList system = hasSystemLanguages_ ? systemLanguages_ : QLocale::system().uiLanguages();
+    const QStringList system = hasSystemLanguages_ ? systemLanguages_ : systemLanguages();
     languageNote->setVisible(chooseLanguage(Local(languageSetting()), system) != shown);
 }

@@ -86,7 +86,7 @@ public:
     QComboBox* languageCombo = nullptr;
     QLabel* languageNote = nullptr;
     // The language the window shows ("de"; empty for English) and the system's languages (as
-    // QLocale::uiLanguages gives them); the program's translation and the system's serve until
+    // systemLanguages() gives them); the program's translation and the system's serve until
     // these are set.
     void setShownLanguage(const QString& code);
     void setSystemLanguages(const QStringList& languages);
