@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "core/Texts.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -25,7 +27,7 @@ void* Open() {
 void* Symbol(void* library, const char* name) {
     return reinterpret_cast<void*>(::GetProcAddress(static_cast<HMODULE>(library), name));
 }
-std::string LastError() { return "archive.dll was not found"; }
+std::string LastError() { return Texts::Tr(Texts::ArchiveDllNotFound); }
 #else
 void* Open() {
     for (const char* name : {"libarchive.so.13", "libarchive.so", "libarchive.13.dylib", "libarchive.dylib"})
@@ -35,7 +37,7 @@ void* Open() {
 void* Symbol(void* library, const char* name) { return ::dlsym(library, name); }
 std::string LastError() {
     const char* text = ::dlerror();
-    return text != nullptr ? text : "libarchive was not found";
+    return text != nullptr ? text : Texts::Tr(Texts::ArchiveLibraryNotFound);
 }
 #endif
 
@@ -87,7 +89,7 @@ void LoadOnce() {
     all = Take(library, "archive_read_support_format_zip", functions.archive_read_support_format_zip) && all;
     all = Take(library, "archive_set_error", functions.archive_set_error) && all;
     if (!all) {
-        loadError = "libarchive lacks functions this program uses";
+        loadError = Texts::Tr(Texts::ArchiveLibraryLacks);
         return;
     }
     loaded = true;

@@ -23,6 +23,8 @@
 
 #include "core/EntryOptions.h"
 #include "core/ProgramScan.h"
+#include "core/Texts.h"
+#include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
 
@@ -205,9 +207,10 @@ ArchivePtr NewReader() {
     return a;
 }
 
-std::string ErrorOf(archive* a, const char* fallback) {
+// libarchive's own words, else `fallback` (a text of Texts.h) in the user's language.
+std::string ErrorOf(archive* a, const char* fallback = Texts::ArchiveUnreadable) {
     const char* text = la::archive_error_string(a);
-    return text != nullptr && *text != '\0' ? std::string(text) : std::string(fallback);
+    return text != nullptr && *text != '\0' ? std::string(text) : std::string(Texts::Tr(fallback));
 }
 
 bool LooksEncrypted(archive* a, archive_entry* entry) {
@@ -236,18 +239,18 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
     Placer placer;
     archive_entry* entry = nullptr;
     for (;;) {
-        if (cancel != nullptr && *cancel) return Outcome(UnpackOutcome::Cancelled, "The unpacking was cancelled.");
+        if (cancel != nullptr && *cancel) return Outcome(UnpackOutcome::Cancelled, Texts::Tr(Texts::UnpackCancelled));
         const int r = la::archive_read_next_header(a, &entry);
         if (r == ARCHIVE_EOF) break;
         if (r < ARCHIVE_WARN) {
             if (entry != nullptr && r != ARCHIVE_FATAL && LooksEncrypted(a, entry))
-                return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password.");
-            return Outcome(UnpackOutcome::Damaged, "The archive is damaged or is no archive: " + ErrorOf(a, "unreadable"));
+                return Outcome(UnpackOutcome::Encrypted, Texts::Tr(Texts::ArchiveEncrypted));
+            return Outcome(UnpackOutcome::Damaged, FormatText(Texts::Tr(Texts::ArchiveDamagedOrNone), {ErrorOf(a)}));
         }
         const char* rawName = la::archive_entry_pathname(entry);
         const std::string letters = NameAsLetters(rawName != nullptr ? rawName : "");
         if (LooksEncrypted(a, entry) && la::archive_entry_filetype(entry) != AE_IFDIR)
-            return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password (" + letters + ").");
+            return Outcome(UnpackOutcome::Encrypted, FormatText(Texts::Tr(Texts::ArchiveEntryEncrypted), {letters}));
         const auto parts = EntryPathParts(letters);
         if (!parts) {
             if (letters.find_first_not_of("/\\.") == std::string::npos && !letters.empty() &&
@@ -257,8 +260,7 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
                 la::archive_read_data_skip(a);
                 continue;
             }
-            return Outcome(UnpackOutcome::Refused, "The archive is not installed: its entry \"" + letters +
-                                                       "\" would be written outside the game's folder.");
+            return Outcome(UnpackOutcome::Refused, FormatText(Texts::Tr(Texts::ArchiveEntryOutside), {letters}));
         }
         PlannedEntry planned;
         planned.hasModified = la::archive_entry_mtime_is_set(entry) != 0;
@@ -270,8 +272,7 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
             const auto targetParts = EntryPathParts(NameAsLetters(hardlink));
             const auto target = targetParts ? placer.FileAt(*targetParts) : std::nullopt;
             if (!target)
-                return Outcome(UnpackOutcome::Refused, "The archive is not installed: its entry \"" + letters +
-                                                           "\" is a hard link to a file outside it.");
+                return Outcome(UnpackOutcome::Refused, FormatText(Texts::Tr(Texts::ArchiveHardLinkOutside), {letters}));
             planned.kind = EntryKind::HardLink;
             planned.target = *target;
             planned.path = placer.PlaceLeaf(*parts);
@@ -282,8 +283,7 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
             const char* target = la::archive_entry_symlink(entry);
             const std::string targetText = target != nullptr ? target : "";
             if (!LinkStaysInside(*parts, targetText))
-                return Outcome(UnpackOutcome::Refused, "The archive is not installed: its link \"" + letters +
-                                                           "\" points outside the game's folder.");
+                return Outcome(UnpackOutcome::Refused, FormatText(Texts::Tr(Texts::ArchiveLinkOutside), {letters}));
             planned.kind = EntryKind::SymLink;
             planned.target = targetText;
             planned.path = placer.PlaceLeaf(*parts);
@@ -293,8 +293,7 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
             if (la::archive_entry_size_is_set(entry) && la::archive_entry_size(entry) > 0)
                 plan.unpackedSize += static_cast<std::uint64_t>(la::archive_entry_size(entry));
         } else {
-            return Outcome(UnpackOutcome::Refused, "The archive is not installed: its entry \"" + letters +
-                                                       "\" is a device or another special file.");
+            return Outcome(UnpackOutcome::Refused, FormatText(Texts::Tr(Texts::ArchiveSpecialFile), {letters}));
         }
         if (planned.path != JoinParts(*parts) && planned.kind != EntryKind::Folder)
             plan.renamed.emplace_back(letters, planned.path);
@@ -303,18 +302,17 @@ UnpackResult MakePlan(archive* a, std::uint64_t archiveSize, const UnpackOptions
         plan.entries.push_back(std::move(planned));
         const int skipped = la::archive_read_data_skip(a);
         if (skipped < ARCHIVE_WARN) {
-            if (LooksEncrypted(a, entry)) return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password.");
-            return Outcome(UnpackOutcome::Damaged, "The archive is damaged: " + ErrorOf(a, "unreadable"));
+            if (LooksEncrypted(a, entry)) return Outcome(UnpackOutcome::Encrypted, Texts::Tr(Texts::ArchiveEncrypted));
+            return Outcome(UnpackOutcome::Damaged, FormatText(Texts::Tr(Texts::ArchiveDamaged), {ErrorOf(a)}));
         }
     }
     if (la::archive_read_has_encrypted_entries(a) > 0)
-        return Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password.");
+        return Outcome(UnpackOutcome::Encrypted, Texts::Tr(Texts::ArchiveEncrypted));
     if (!options.allowLarge &&
         (plan.unpackedSize > options.sizeLimit ||
          (archiveSize > 0 && plan.unpackedSize / options.ratioLimit > archiveSize) ||
          (archiveSize == 0 && plan.unpackedSize > 0))) {
-        UnpackResult result = Outcome(UnpackOutcome::TooLarge, "The archive unpacks to " +
-                                                                   std::to_string(plan.unpackedSize) + " bytes.");
+        UnpackResult result = Outcome(UnpackOutcome::TooLarge, Texts::TrCount(Texts::ArchiveUnpacksTo, plan.unpackedSize));
         result.unpackedSize = plan.unpackedSize;
         result.archiveSize = archiveSize;
         return result;
@@ -473,14 +471,15 @@ UnpackResult WriteEntries(archive* a, const Plan& plan, const std::string& root,
     std::error_code ec;
     auto diskError = [&](const std::string& path, int error) {
         return Outcome(UnpackOutcome::Failed,
-                       "The game could not be written (" + path + "): " + std::generic_category().message(error) + ".");
+                       FormatText(Texts::Tr(Texts::GameNotWritten), {path, std::generic_category().message(error)}));
     };
     for (;; ++index) {
-        if (cancel) return Outcome(UnpackOutcome::Cancelled, "The unpacking was cancelled.");
+        if (cancel) return Outcome(UnpackOutcome::Cancelled, Texts::Tr(Texts::UnpackCancelled));
         const int r = la::archive_read_next_header(a, &entry);
         if (r == ARCHIVE_EOF) break;
         if (r < ARCHIVE_WARN || index >= plan.entries.size())
-            return Outcome(UnpackOutcome::Damaged, "The archive is damaged: " + ErrorOf(a, "it changed while read"));
+            return Outcome(UnpackOutcome::Damaged,
+                           FormatText(Texts::Tr(Texts::ArchiveDamaged), {ErrorOf(a, Texts::ArchiveChanged)}));
         const PlannedEntry& planned = plan.entries[index];
         const std::string path = planned.path.empty() ? root : root + "/" + planned.path;
         if (planned.kind == EntryKind::Folder) {
@@ -525,9 +524,9 @@ UnpackResult WriteEntries(archive* a, const Plan& plan, const std::string& root,
             if (d < ARCHIVE_OK) {  // a warning here is a bad checksum
                 readFailed = true;
                 broken = LooksEncrypted(a, entry)
-                             ? Outcome(UnpackOutcome::Encrypted, "The archive is protected by a password.")
-                             : Outcome(UnpackOutcome::Damaged, "The archive is damaged (" + planned.path +
-                                                                   "): " + ErrorOf(a, "unreadable"));
+                             ? Outcome(UnpackOutcome::Encrypted, Texts::Tr(Texts::ArchiveEncrypted))
+                             : Outcome(UnpackOutcome::Damaged,
+                                       FormatText(Texts::Tr(Texts::ArchiveEntryDamaged), {planned.path, ErrorOf(a)}));
                 break;
             }
 #ifndef _WIN32
@@ -563,14 +562,14 @@ UnpackResult WriteEntries(archive* a, const Plan& plan, const std::string& root,
             if (!options.allowLarge && (state.bytesDone > options.sizeLimit ||
                                         (archiveSize > 0 && state.bytesDone / options.ratioLimit > archiveSize))) {
                 readFailed = true;
-                broken = Outcome(UnpackOutcome::TooLarge, "The archive unpacks to more than it says.");
+                broken = Outcome(UnpackOutcome::TooLarge, Texts::Tr(Texts::ArchiveUnpacksToMore));
                 broken.unpackedSize = state.bytesDone;
                 broken.archiveSize = archiveSize;
                 break;
             }
             if (cancel) {
                 readFailed = true;
-                broken = Outcome(UnpackOutcome::Cancelled, "The unpacking was cancelled.");
+                broken = Outcome(UnpackOutcome::Cancelled, Texts::Tr(Texts::UnpackCancelled));
                 break;
             }
             if (progress && state.bytesDone - reported >= (1u << 20)) {
@@ -592,7 +591,7 @@ UnpackResult WriteEntries(archive* a, const Plan& plan, const std::string& root,
         if (progress && (state.entries % 64) == 0) progress(state);
     }
     if (index != plan.entries.size())
-        return Outcome(UnpackOutcome::Damaged, "The archive is damaged: it changed while read.");
+        return Outcome(UnpackOutcome::Damaged, Texts::Tr(Texts::ArchiveChangedWhileRead));
     // Links last: no entry is ever written through one.
     for (const PlannedEntry* link : links) {
         fs::create_symlink(link->target, root + "/" + link->path, ec);
@@ -701,14 +700,14 @@ bool LinkStaysInside(const std::vector<std::string>& linkParts, std::string_view
 std::optional<UnpackResult> LibraryMissing() {
     std::string error;
     if (la::Load(error)) return std::nullopt;
-    return Outcome(UnpackOutcome::Failed, "Archives cannot be read here: libarchive could not be loaded (" + error + ").");
+    return Outcome(UnpackOutcome::Failed, FormatText(Texts::Tr(Texts::ArchiveLibraryMissing), {error}));
 }
 
 UnpackResult CheckArchiveBytes(std::string_view bytes, const UnpackOptions& options) {
     if (const std::optional<UnpackResult> missing = LibraryMissing()) return *missing;
     ArchivePtr a = NewReader();
     if (la::archive_read_open_memory(a.get(), bytes.data(), bytes.size()) != ARCHIVE_OK)
-        return Outcome(UnpackOutcome::Damaged, "The archive is damaged or is no archive: " + ErrorOf(a.get(), "unreadable"));
+        return Outcome(UnpackOutcome::Damaged, FormatText(Texts::Tr(Texts::ArchiveDamagedOrNone), {ErrorOf(a.get())}));
     Plan plan;
     UnpackResult result = MakePlan(a.get(), bytes.size(), options, nullptr, plan);
     if (result.outcome == UnpackOutcome::Installed) {
@@ -724,22 +723,22 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& ga
         if (const std::optional<UnpackResult> missing = LibraryMissing()) return *missing;
         std::error_code ec;
         const std::uint64_t archiveSize = fs::file_size(archivePath, ec);
-        if (ec) return Outcome(UnpackOutcome::Damaged, "The archive cannot be read: " + ec.message() + ".");
+        if (ec) return Outcome(UnpackOutcome::Damaged, FormatText(Texts::Tr(Texts::ArchiveCannotBeRead), {ec.message()}));
         Plan plan;
         {
             HeaderSource source;  // outlives the reader
             ArchivePtr a = NewReader();
             if (OpenForHeaders(a.get(), archivePath, source) != ARCHIVE_OK)
-                return Outcome(UnpackOutcome::Damaged,
-                               "The archive is damaged or is no archive: " + ErrorOf(a.get(), "unreadable"));
+                return Outcome(UnpackOutcome::Damaged, FormatText(Texts::Tr(Texts::ArchiveDamagedOrNone), {ErrorOf(a.get())}));
             UnpackResult checked = MakePlan(a.get(), archiveSize, options, &cancel, plan);
             if (checked.outcome != UnpackOutcome::Installed) return checked;
         }
         fs::create_directories(gamesFolder, ec);
-        if (ec) return Outcome(UnpackOutcome::Failed, "The games folder cannot be made: " + ec.message() + ".");
+        if (ec) return Outcome(UnpackOutcome::Failed, FormatText(Texts::Tr(Texts::GamesFolderNotMade), {ec.message()}));
         RemoveLeftovers(gamesFolder);
         const std::string hidden = MakeHiddenFolder(gamesFolder, ec);
-        if (hidden.empty()) return Outcome(UnpackOutcome::Failed, "The games folder takes no new folder: " + ec.message() + ".");
+        if (hidden.empty())
+            return Outcome(UnpackOutcome::Failed, FormatText(Texts::Tr(Texts::GamesFolderTakesNoFolder), {ec.message()}));
         auto removeHidden = [&] {
             std::error_code ignored;
             fs::remove_all(hidden, ignored);
@@ -749,7 +748,8 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& ga
             ArchivePtr a = NewReader();
             if (la::archive_read_open_filename(a.get(), archivePath.c_str(), 1 << 16) != ARCHIVE_OK) {
                 removeHidden();
-                return Outcome(UnpackOutcome::Damaged, "The archive cannot be read again: " + ErrorOf(a.get(), "unreadable"));
+                return Outcome(UnpackOutcome::Damaged,
+                               FormatText(Texts::Tr(Texts::ArchiveCannotBeReadAgain), {ErrorOf(a.get())}));
             }
             result = WriteEntries(a.get(), plan, hidden, options, archiveSize, cancel, progress);
         }
@@ -768,10 +768,10 @@ UnpackResult UnpackArchive(const std::string& archivePath, const std::string& ga
         result.folder = MoveIntoPlace(from, gamesFolder, name, ec);
         removeHidden();
         if (result.folder.empty())
-            return Outcome(UnpackOutcome::Failed, "The game's folder cannot be put in place: " + ec.message() + ".");
+            return Outcome(UnpackOutcome::Failed, FormatText(Texts::Tr(Texts::GameFolderNotPlaced), {ec.message()}));
         return result;
     } catch (const std::exception& e) {
-        return Outcome(UnpackOutcome::Failed, std::string("The unpacking failed: ") + e.what());
+        return Outcome(UnpackOutcome::Failed, FormatText(Texts::Tr(Texts::UnpackFailed), {e.what()}));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/FileIO.h"
 #include "core/GogGame.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -96,7 +97,7 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
     // The program the plist names, else the target link's.
     std::string programPath;
     if (plist.starts_with("bplist")) {
-        notBrought(kPlistName, "a binary property list is not read");
+        notBrought(kPlistName, Texts::Tr(Texts::BoxerBinaryPlist));
     } else if (!plist.empty()) {
         pugi::xml_document document;
         const pugi::xml_parse_result parsed =
@@ -107,14 +108,14 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
         damaged.file = plistFile;
         if (!parsed) {
             damaged.line = lines.LineOf(parsed.offset);
-            damaged.text = std::string("the file is no XML: ") + parsed.description();
+            damaged.text = FormatText(Texts::Tr(Texts::LibraryNoXml), {parsed.description()});
             return {{}, {damaged}};
         }
         const pugi::xml_node root = document.document_element();
         if (std::string_view(root.name()) != "plist") {
             damaged.line = lines.LineOf(root.offset_debug());
             damaged.element = root.name();
-            damaged.text = "the file's root element is no <plist>";
+            damaged.text = FormatText(Texts::Tr(Texts::LibraryRootElementIsNo), {"plist"});
             return {{}, {damaged}};
         }
         programPath = Trim(PlistString(root.child("dict"), "BXDefaultProgramPath"));
@@ -123,7 +124,7 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
     if (!programPath.empty()) {
         program = paths.Resolve(programPath, gamebox);
         if (!program || !IsBelow(*program, gamebox)) {
-            notBrought("BXDefaultProgramPath", "its program lies outside the gamebox: " + SingleLine(programPath));
+            notBrought("BXDefaultProgramPath", FormatText(Texts::Tr(Texts::GameboxProgramOutside), {SingleLine(programPath)}));
             return read;
         }
     } else {
@@ -137,13 +138,13 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
             if (const std::size_t at = UpperAscii(below).rfind(".BOXER/"); at != std::string::npos) below.erase(0, at + 7);
             program = paths.Resolve(below, gamebox);
             if (!program || !IsBelow(*program, gamebox)) {
-                notBrought("DOSBox Target", "its program lies outside the gamebox: " + SingleLine(*written));
+                notBrought("DOSBox Target", FormatText(Texts::Tr(Texts::GameboxProgramOutside), {SingleLine(*written)}));
                 return read;
             }
         }
     }
     if (!program) {
-        notBrought(kPlistName, "the gamebox names no program and is left out");
+        notBrought(kPlistName, Texts::Tr(Texts::BoxerNoProgram));
         return read;
     }
     game.program = *program;
@@ -165,7 +166,7 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
         if (letter < 'A' || letter > 'Z' || item.path == cFolder) continue;
         const std::string drive(1, letter);
         if (item.path.find('"') != std::string::npos) {
-            notBrought(item.name, "a drive whose path holds a double quote cannot be written as a start line");
+            notBrought(item.name, Texts::Tr(Texts::LibraryDriveWithQuote));
             continue;
         }
         std::string line;
@@ -180,7 +181,7 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
             if (type == ".CDMEDIA") {
                 const std::optional<std::string> cue = paths.ExistingFile("tracks.cue", item.path);
                 if (!cue) {
-                    notBrought(item.name, "a CD folder without tracks.cue is not brought over");
+                    notBrought(item.name, FormatText(Texts::Tr(Texts::BoxerCdWithoutCue), {"tracks.cue"}));
                     continue;
                 }
                 line = "IMGMOUNT " + drive + " " + Quoted(*cue) + " -t iso";
@@ -208,7 +209,7 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
             (floppy ? floppyImages : cdImages).push_back(item.path);
         }
         if (taken(letter)) {
-            notBrought(item.name, "a second drive " + drive + ": is not brought over");
+            notBrought(item.name, FormatText(Texts::Tr(Texts::BoxerSecondDrive), {drive}));
             continue;
         }
         drives.push_back({letter, line, folder});
@@ -220,7 +221,7 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
     if (const std::optional<std::string> config = paths.ExistingFile(kConfigName, gamebox)) {
         std::string bytes, error;
         if (!ReadLibraryFile(*config, kMaxConfigBytes, bytes, error)) {
-            notBrought(kConfigName, "its DOSBox settings cannot be read: " + error);
+            notBrought(kConfigName, FormatText(Texts::Tr(Texts::BoxerSettingsUnreadable), {error}));
         } else {
             const EntryOptions conf = EntryOptions::FromBytes(bytes);
             for (const ConfigSetting& setting : OptionsFromDosboxConfigs({bytes}, gamebox).options.Settings())
@@ -253,7 +254,7 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
             return u > 0x20 && u != 0x7F && std::string_view("|<>&;=,").find(c) == std::string_view::npos;
         });
         if (!oneWord) {
-            notBrought("program", "the program's name cannot stand in a DOS command line: " + game.program);
+            notBrought("program", FormatText(Texts::Tr(Texts::ProgramNameNotOneWord), {game.program}));
             return read;
         }
         startLines.push_back(std::string(1, home->letter) + ":");
@@ -300,11 +301,13 @@ bool HoldsBoxerLibrary(const std::string& root) {
 }
 
 std::vector<std::string> BoxerNotBroughtOver() {
-    return {
-        "Genre, developer, publisher, year, favourite and play figures are not brought over: gameboxes keep none.",
-        "A gamebox's custom icon is not brought over as its cover: it lives in the Mac's own file data.",
-        "Boxer's shared DOSBox settings for all games and its list of a game's other programs are not brought over.",
-    };
+    return TranslatedLines({
+        QT_TRANSLATE_NOOP("Texts", "Genre, developer, publisher, year, favourite and play figures are not brought over: "
+                                   "gameboxes keep none."),
+        QT_TRANSLATE_NOOP("Texts", "A gamebox's custom icon is not brought over as its cover: it lives in the Mac's own file data."),
+        QT_TRANSLATE_NOOP("Texts", "Boxer's shared DOSBox settings for all games and its list of a game's other programs are not "
+                                   "brought over."),
+    });
 }
 
 LibraryRead ReadBoxerLibrary(const std::string& root) {
@@ -321,7 +324,7 @@ LibraryRead ReadBoxerLibrary(const std::string& root) {
         LibraryProblem none;
         none.kind = LibraryProblem::Kind::DamagedFile;
         none.file = root;
-        none.text = "there is no gamebox (.boxer) in the folder";
+        none.text = FormatText(Texts::Tr(Texts::BoxerNoGamebox), {".boxer"});
         read.problems.push_back(std::move(none));
         return read;
     }
@@ -329,7 +332,8 @@ LibraryRead ReadBoxerLibrary(const std::string& root) {
         std::string bytes, error;
         const std::optional<std::string> plist = paths.ExistingFile(kPlistName, gamebox);
         if (plist && !ReadLibraryFile(*plist, kMaxPlistBytes, bytes, error)) {
-            read.problems.push_back({LibraryProblem::Kind::DamagedFile, *plist, 0, "", "", "the file cannot be read: " + error});
+            read.problems.push_back({LibraryProblem::Kind::DamagedFile, *plist, 0, "", "",
+                                     FormatText(Texts::Tr(Texts::LibraryFileUnreadable), {error})});
             continue;
         }
         LibraryRead one = ReadBoxerGamebox(gamebox, bytes, plist.value_or(gamebox + "/" + kPlistName), paths);

@@ -8,6 +8,7 @@
 
 #include "core/FileIO.h"
 #include "core/GogGame.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -81,13 +82,13 @@ struct ProfileReader {
         game.id = Line(node, "id");
         game.name = Line(node, "title");
         if (game.name.empty()) {
-            NotBrought(node, "", "a profile without a title is left out");
+            NotBrought(node, "", Texts::Tr(Texts::DbglNoTitle));
             return;
         }
         std::string config = Text(node, "full-configuration");
         if (Trim(config).empty()) config = Text(node, "incremental-configuration");
         if (Trim(config).empty()) {
-            NotBrought(node, game.name, "the profile holds no DOSBox configuration and is left out");
+            NotBrought(node, game.name, Texts::Tr(Texts::DbglNoConfiguration));
             return;
         }
         EntryOptions conf = EntryOptions::FromBytes(config);
@@ -95,11 +96,11 @@ struct ProfileReader {
             MountsInsideLibrary(conf.AutoexecLines(), paths, gamesFolder, ProblemOf(node, game.name), read.problems));
         DosboxConfigEntry entry = OptionsFromDosboxConfigs({conf.ToBytes()}, gamesFolder);
         if (!entry.program) {
-            NotBrought(node, game.name, "its DOSBox configuration starts no program and is left out");
+            NotBrought(node, game.name, Texts::Tr(Texts::LibraryConfigStartsNothing));
             return;
         }
         if (!paths.Inside(*entry.program) || *entry.program == paths.Root()) {
-            NotBrought(node, game.name, "its program lies outside the library: " + *entry.program);
+            NotBrought(node, game.name, FormatText(Texts::Tr(Texts::LibraryProgramOutside), {*entry.program}));
             return;
         }
         game.program = *entry.program;
@@ -137,12 +138,13 @@ bool HoldsDbglLibrary(const std::string& root) {
 }
 
 std::vector<std::string> DbglNotBroughtOver() {
-    return {
-        "Profiles kept only in DBGL's own database are not read: export them from DBGL first (a GamePack, unpacked into a folder).",
-        "Play counts and play time are not brought over: DBGL's export holds none.",
-        "Status, custom fields and links are not brought over.",
-        "The DOSBox build a profile names is not brought over: games run with the DOSBox of Settings.",
-    };
+    return TranslatedLines({
+        QT_TRANSLATE_NOOP("Texts", "Profiles kept only in DBGL's own database are not read: export them from DBGL first "
+                                   "(a GamePack, unpacked into a folder)."),
+        QT_TRANSLATE_NOOP("Texts", "Play counts and play time are not brought over: DBGL's export holds none."),
+        QT_TRANSLATE_NOOP("Texts", "Status, custom fields and links are not brought over."),
+        QT_TRANSLATE_NOOP("Texts", "The DOSBox build a profile names is not brought over: games run with the DOSBox of Settings."),
+    });
 }
 
 LibraryRead ParseDbglExport(std::string_view bytes, const std::string& file, const LibraryPaths& paths) {
@@ -156,7 +158,7 @@ LibraryRead ParseDbglExport(std::string_view bytes, const std::string& file, con
     damaged.file = file;
     if (!parsed) {
         damaged.line = lines.LineOf(parsed.offset);
-        damaged.text = std::string("the file is no XML: ") + parsed.description();
+        damaged.text = FormatText(Texts::Tr(Texts::LibraryNoXml), {parsed.description()});
         read.problems.push_back(std::move(damaged));
         return read;
     }
@@ -164,7 +166,7 @@ LibraryRead ParseDbglExport(std::string_view bytes, const std::string& file, con
     if (std::string_view(root.name()) != "document") {
         damaged.line = lines.LineOf(root.offset_debug());
         damaged.element = root.name();
-        damaged.text = "the file's root element is no <document>";
+        damaged.text = FormatText(Texts::Tr(Texts::LibraryRootElementIsNo), {"document"});
         read.problems.push_back(std::move(damaged));
         return read;
     }
@@ -182,9 +184,8 @@ LibraryRead ReadDbglLibrary(const std::string& root) {
         missing.kind = LibraryProblem::Kind::DamagedFile;
         missing.file = root + "/" + kExportFile;
         const std::vector<std::string> packs = GamePacks(root);
-        missing.text = packs.empty() ? "there is no such file in the library"
-                                     : "a GamePack is read once unpacked: unpack " + packs.front() +
-                                           " into a folder of its own and choose that folder";
+        missing.text = packs.empty() ? std::string(Texts::Tr(Texts::LibraryFileMissing))
+                                     : FormatText(Texts::Tr(Texts::DbglPackedGamePack), {packs.front()});
         return {{}, {missing}};
     }
     std::string bytes, error;
@@ -192,7 +193,7 @@ LibraryRead ReadDbglLibrary(const std::string& root) {
         LibraryProblem unreadable;
         unreadable.kind = LibraryProblem::Kind::DamagedFile;
         unreadable.file = *file;
-        unreadable.text = "the file cannot be read: " + error;
+        unreadable.text = FormatText(Texts::Tr(Texts::LibraryFileUnreadable), {error});
         return {{}, {unreadable}};
     }
     return ParseDbglExport(bytes, *file, paths);

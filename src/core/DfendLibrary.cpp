@@ -8,6 +8,7 @@
 #include "core/FileIO.h"
 #include "core/GogGame.h"
 #include "core/IniFile.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -129,7 +130,7 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
         std::string name;
         if (line.find('\0') != std::string::npos) {
             damaged.line = lineNumber;
-            damaged.text = "the profile holds a NUL byte: it is no text file";
+            damaged.text = Texts::Tr(Texts::DfendNulByte);
             return {{}, {damaged}};
         }
         if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
@@ -141,7 +142,7 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
         if (equals == std::string::npos || section.empty()) {
             damaged.line = lineNumber;
             damaged.element = section.empty() ? "" : "[" + section + "]";
-            damaged.text = section.empty() ? "a key before the first section" : "a line that is no key=value";
+            damaged.text = Texts::Tr(section.empty() ? Texts::DfendKeyBeforeSection : Texts::DfendNoKeyValue);
             return {{}, {damaged}};
         }
         profile[{section, UpperAscii(Trim(trimmed.substr(0, equals)))}] = Trim(trimmed.substr(equals + 1));
@@ -165,12 +166,12 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
 
     const std::string mode = Get(profile, "Extra", "ProfileMode");
     if (!mode.empty() && !EqualNoCase(mode, "DOSBox")) {
-        notBrought("[Extra] ProfileMode", "a " + SingleLine(mode) + " profile is no DOSBox game and is left out");
+        notBrought("[Extra] ProfileMode", FormatText(Texts::Tr(Texts::DfendOtherMode), {SingleLine(mode)}));
         return read;
     }
     const std::string exe = Get(profile, "Extra", "Exe");
     if (exe.empty()) {
-        notBrought("[Extra] Exe", "the profile names no program and is left out");
+        notBrought("[Extra] Exe", Texts::Tr(Texts::DfendNoProgram));
         return read;
     }
 
@@ -186,26 +187,26 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
         const std::vector<std::string> fields = SplitOn(value, ';');
         const std::string element = "[Extra] " + key;
         if (fields.size() < 3 || fields[2].size() != 1) {
-            notBrought(element, "a drive that cannot be read is left out: " + SingleLine(value));
+            notBrought(element, FormatText(Texts::Tr(Texts::DfendDriveUnreadable), {SingleLine(value)}));
             continue;
         }
         const std::string type = UpperAscii(fields[1]);
         const char letter = UpperAsciiLetter(fields[2][0]);
         if (letter < 'A' || letter > 'Z') {
-            notBrought(element, "an image on a disk controller (for booting) is not brought over");
+            notBrought(element, Texts::Tr(Texts::DfendControllerImage));
             continue;
         }
         if (EqualNoCase(fields[0], "ASK")) {
-            notBrought(element, "a real CD drive asked for at the start is not brought over");
+            notBrought(element, Texts::Tr(Texts::DfendAskedCdDrive));
             continue;
         }
         const std::optional<std::string> path = paths.Resolve(fields[0]);
         if (!path) {
-            notBrought(element, "a drive of a place outside the library is left out: " + SingleLine(fields[0]));
+            notBrought(element, FormatText(Texts::Tr(Texts::DfendDriveOutside), {SingleLine(fields[0])}));
             continue;
         }
         if (path->find('"') != std::string::npos) {
-            notBrought(element, "a drive whose path holds a double quote cannot be written as a start line");
+            notBrought(element, Texts::Tr(Texts::LibraryDriveWithQuote));
             continue;
         }
         const std::string drive(1, letter);
@@ -230,7 +231,7 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
             startLines.push_back("IMGMOUNT " + drive + " " + Quoted(*path) + " -t hdd");
             drives.push_back({letter, {}});
         } else {
-            notBrought(element, "a drive of type " + SingleLine(fields[1]) + " is not brought over");
+            notBrought(element, FormatText(Texts::Tr(Texts::DfendDriveType), {SingleLine(fields[1])}));
         }
     }
 
@@ -241,11 +242,11 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
             if (drive.letter == 'C' && !drive.folder.empty())
                 if (std::optional<std::string> onDrive = paths.Resolve(exe, drive.folder)) program = onDrive;
     if (!program) {
-        notBrought("[Extra] Exe", "its program lies outside the library: " + SingleLine(exe));
+        notBrought("[Extra] Exe", FormatText(Texts::Tr(Texts::LibraryProgramOutside), {SingleLine(exe)}));
         return read;
     }
     if (*program == paths.Root()) {
-        notBrought("[Extra] Exe", "its program names no file: " + SingleLine(exe));
+        notBrought("[Extra] Exe", FormatText(Texts::Tr(Texts::DfendProgramNoFile), {SingleLine(exe)}));
         return read;
     }
     game.program = *program;
@@ -292,7 +293,7 @@ LibraryRead ParseDfendProfile(std::string_view bytes, const std::string& file, c
         game.options.SetFloppyImages(floppyImages);
     }
     if (!Get(profile, "Extra", "BootImage").empty())
-        notBrought("[Extra] BootImage", "booting from a disk image is not brought over");
+        notBrought("[Extra] BootImage", Texts::Tr(Texts::DfendBootImage));
 
     for (const SettingKey& setting : kSettings) {
         std::string value = Get(profile, setting.section, setting.key);
@@ -328,12 +329,14 @@ bool HoldsDfendLibrary(const std::string& root) {
 }
 
 std::vector<std::string> DfendNotBroughtOver() {
-    return {
-        "Play statistics are not brought over: D-Fend Reloaded keeps none in its profiles.",
-        "ScummVM and Windows profiles are not brought over.",
-        "Setup programs, extra programs, the commands run before and after DOSBox, and the choice of DOSBox build are not brought over.",
-        "Profile keys of D-Fend Reloaded's own without a DOSBox 0.74 setting (mouse, lock keys, DOS32A, printer, glide) are not brought over.",
-    };
+    return TranslatedLines({
+        QT_TRANSLATE_NOOP("Texts", "Play statistics are not brought over: D-Fend Reloaded keeps none in its profiles."),
+        QT_TRANSLATE_NOOP("Texts", "ScummVM and Windows profiles are not brought over."),
+        QT_TRANSLATE_NOOP("Texts", "Setup programs, extra programs, the commands run before and after DOSBox, and the choice of "
+                                   "DOSBox build are not brought over."),
+        QT_TRANSLATE_NOOP("Texts", "Profile keys of D-Fend Reloaded's own without a DOSBox 0.74 setting (mouse, lock keys, DOS32A, "
+                                   "printer, glide) are not brought over."),
+    });
 }
 
 LibraryRead ReadDfendLibrary(const std::string& root) {
@@ -353,7 +356,7 @@ LibraryRead ReadDfendLibrary(const std::string& root) {
         LibraryProblem none;
         none.kind = LibraryProblem::Kind::DamagedFile;
         none.file = root + "/Confs";
-        none.text = "there is no profile (.prof) in the library";
+        none.text = FormatText(Texts::Tr(Texts::DfendNoProfile), {".prof"});
         read.problems.push_back(std::move(none));
         return read;
     }
@@ -364,7 +367,7 @@ LibraryRead ReadDfendLibrary(const std::string& root) {
             LibraryProblem unreadable;
             unreadable.kind = LibraryProblem::Kind::DamagedFile;
             unreadable.file = file;
-            unreadable.text = "the profile cannot be read: " + error;
+            unreadable.text = FormatText(Texts::Tr(Texts::DfendProfileUnreadable), {error});
             read.problems.push_back(std::move(unreadable));
             continue;
         }

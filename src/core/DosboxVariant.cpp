@@ -108,7 +108,7 @@ std::string DosboxDescription(const DosboxProgram& program) {
 
 std::string DosboxFoundText(const std::optional<DosboxProgram>& program) {
     if (!program) return Texts::Tr(Texts::NoDosboxInFolder);
-    return DosboxDescription(*program) + ' ' + Texts::Tr(Texts::DosboxFound);
+    return FormatText(Texts::Tr(Texts::DosboxFound), {DosboxDescription(*program)});
 }
 
 std::vector<std::string> DosboxSearchFolders(const DosboxSearchPlaces& places) {

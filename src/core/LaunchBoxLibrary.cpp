@@ -12,6 +12,7 @@
 #include "core/FileLocations.h"
 #include "core/GogGame.h"
 #include "core/SideBySide.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -176,7 +177,7 @@ struct GameReader {
                               const std::string& name) const {
         std::string bytes, error;
         if (!ReadLibraryFile(config, kMaxConfigBytes, bytes, error)) {
-            NotBrought(node, name, "its DOSBox configuration " + config + " cannot be read: " + error);
+            NotBrought(node, name, FormatText(Texts::Tr(Texts::LibraryConfigUnreadable), {config, error}));
             return {};
         }
         EntryOptions conf = EntryOptions::FromBytes(bytes);
@@ -190,21 +191,21 @@ struct GameReader {
         game.id = Line(node, "ID");
         game.name = Line(node, "Title");
         if (game.name.empty()) {
-            NotBrought(node, "", "a game without a title is left out");
+            NotBrought(node, "", Texts::Tr(Texts::LaunchBoxNoTitle));
             return;
         }
         const std::string applicationPath = Trim(Text(node, "ApplicationPath"));
         if (applicationPath.empty()) {
-            NotBrought(node, game.name, "the game has no application path and is left out");
+            NotBrought(node, game.name, Texts::Tr(Texts::LaunchBoxNoApplication));
             return;
         }
         const std::optional<std::string> application = paths.Resolve(applicationPath);
         if (!application) {
-            NotBrought(node, game.name, "its application path leads outside the library: " + SingleLine(applicationPath));
+            NotBrought(node, game.name, FormatText(Texts::Tr(Texts::LaunchBoxApplicationOutside), {SingleLine(applicationPath)}));
             return;
         }
         if (*application == paths.Root()) {
-            NotBrought(node, game.name, "its application path names no file: " + SingleLine(applicationPath));
+            NotBrought(node, game.name, FormatText(Texts::Tr(Texts::LaunchBoxApplicationNoFile), {SingleLine(applicationPath)}));
             return;
         }
 
@@ -218,10 +219,10 @@ struct GameReader {
                 DosboxConfigEntry entry = Options(*config, ExoFolder(launcherFolder, paths), node, game.name);
                 game.options = std::move(entry.options);
                 game.program = entry.program.value_or(*application);
-                if (!entry.program) NotBrought(node, game.name, "its DOSBox configuration starts no program");
+                if (!entry.program) NotBrought(node, game.name, Texts::Tr(Texts::LaunchBoxConfigNoProgram));
             } else {
                 game.program = *application;
-                NotBrought(node, game.name, "no DOSBox configuration beside its launcher " + *application);
+                NotBrought(node, game.name, FormatText(Texts::Tr(Texts::LaunchBoxNoConfig), {*application}));
             }
         } else {
             // A DOS program that LaunchBox runs in DOSBox.
@@ -238,7 +239,7 @@ struct GameReader {
                     if (entry.options.AutoexecLines().empty()) entry.options.SetReplacesStartLines(false);
                     game.options = std::move(entry.options);
                 } else {
-                    NotBrought(node, game.name, "its DOSBox configuration is not in the library: " + SingleLine(confPath));
+                    NotBrought(node, game.name, FormatText(Texts::Tr(Texts::LaunchBoxConfigOutside), {SingleLine(confPath)}));
                 }
             }
         }
@@ -299,12 +300,14 @@ std::string LaunchBoxImageName(std::string_view title) {
 bool HoldsLaunchBoxLibrary(const std::string& root) { return LibraryPaths(root).ExistingFile(kPlatformFile).has_value(); }
 
 std::vector<std::string> LaunchBoxNotBroughtOver() {
-    return {
-        "Additional applications (a game's extras and alternate launchers) are not brought over.",
-        "Videos, music, box backs, discs, logos and background art are not brought over.",
-        "The DOSBox build the collection picks per game is not brought over: games run with the DOSBox of Settings.",
-        "Custom fields, alternate names, ratings, regions and the date a game was added are not brought over.",
-    };
+    return TranslatedLines({
+        QT_TRANSLATE_NOOP("Texts", "Additional applications (a game's extras and alternate launchers) are not brought over."),
+        QT_TRANSLATE_NOOP("Texts", "Videos, music, box backs, discs, logos and background art are not brought over."),
+        QT_TRANSLATE_NOOP("Texts", "The DOSBox build the collection picks per game is not brought over: games run with the DOSBox "
+                                   "of Settings."),
+        QT_TRANSLATE_NOOP("Texts", "Custom fields, alternate names, ratings, regions and the date a game was added are not "
+                                   "brought over."),
+    });
 }
 
 LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& file, const LibraryPaths& paths) {
@@ -318,7 +321,7 @@ LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& fi
     damaged.file = file;
     if (!parsed) {
         damaged.line = lines.LineOf(parsed.offset);
-        damaged.text = std::string("the file is no XML: ") + parsed.description();
+        damaged.text = FormatText(Texts::Tr(Texts::LibraryNoXml), {parsed.description()});
         read.problems.push_back(std::move(damaged));
         return read;
     }
@@ -326,7 +329,7 @@ LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& fi
     if (std::string_view(root.name()) != "LaunchBox") {
         damaged.line = lines.LineOf(root.offset_debug());
         damaged.element = root.name();
-        damaged.text = "the file's root element is no <LaunchBox>";
+        damaged.text = FormatText(Texts::Tr(Texts::LibraryRootElementIsNo), {"LaunchBox"});
         read.problems.push_back(std::move(damaged));
         return read;
     }
@@ -355,7 +358,7 @@ LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& fi
         LibraryProblem problem;
         problem.file = file;
         problem.element = "AdditionalApplication";
-        problem.text = std::to_string(additional) + " additional applications (extras, alternate launchers) are not brought over";
+        problem.text = Texts::TrCount(Texts::LaunchBoxAdditionalApplications, additional);
         read.problems.push_back(std::move(problem));
     }
     return read;
@@ -368,7 +371,7 @@ LibraryRead ReadLaunchBoxLibrary(const std::string& root) {
         LibraryProblem missing;
         missing.kind = LibraryProblem::Kind::DamagedFile;
         missing.file = root + "/Data/Platforms/MS-DOS.xml";
-        missing.text = "there is no such file in the library";
+        missing.text = Texts::Tr(Texts::LibraryFileMissing);
         return {{}, {missing}};
     }
     std::string bytes, error;
@@ -376,7 +379,7 @@ LibraryRead ReadLaunchBoxLibrary(const std::string& root) {
         LibraryProblem unreadable;
         unreadable.kind = LibraryProblem::Kind::DamagedFile;
         unreadable.file = *file;
-        unreadable.text = "the file cannot be read: " + error;
+        unreadable.text = FormatText(Texts::Tr(Texts::LibraryFileUnreadable), {error});
         return {{}, {unreadable}};
     }
     return ParseLaunchBoxPlatform(bytes, *file, paths);

@@ -12,6 +12,7 @@
 #include "core/GogGame.h"
 #include "core/LaunchBoxLibrary.h"
 #include "core/LutrisLibrary.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +70,12 @@ std::vector<std::string> NotBroughtOver(LibraryKind kind) {
     case LibraryKind::Boxer: return BoxerNotBroughtOver();
     }
     return {};
+}
+
+std::vector<std::string> TranslatedLines(std::initializer_list<const char*> sources) {
+    std::vector<std::string> lines;
+    for (const char* source : sources) lines.emplace_back(Texts::Tr(source));
+    return lines;
 }
 
 std::vector<std::string> FindLibraries(LibraryKind kind, const std::string& home) {
@@ -348,7 +355,7 @@ bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& by
     if (file) {
         const std::uintmax_t size = fs::file_size(*file, sizeError);
         if (!sizeError && size > limit) {
-            error = "the file is larger than " + std::to_string(limit >> 20) + " MB";
+            error = FormatText(Texts::Tr(Texts::LibraryFileTooLarge), {std::to_string(limit >> 20)});
             return false;
         }
     }
@@ -357,7 +364,7 @@ bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& by
         return false;
     }
     if (bytes.size() > limit) {
-        error = "the file is larger than " + std::to_string(limit >> 20) + " MB";
+        error = FormatText(Texts::Tr(Texts::LibraryFileTooLarge), {std::to_string(limit >> 20)});
         return false;
     }
     return true;
@@ -425,7 +432,7 @@ std::vector<std::string> MountsInsideLibrary(const std::vector<std::string>& lin
         if (outside) {
             LibraryProblem problem = problemOfGame;
             problem.kind = LibraryProblem::Kind::NotBroughtOver;
-            problem.text = "a mount of a place outside the library is left out: " + SingleLine(Trim(line));
+            problem.text = FormatText(Texts::Tr(Texts::LibraryMountOutside), {SingleLine(Trim(line))});
             problems.push_back(std::move(problem));
             continue;
         }

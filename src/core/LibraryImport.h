@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <unordered_map>
 #include <optional>
 #include <shared_mutex>
@@ -54,7 +55,7 @@ struct LibraryProblem {
     int line = 0;         // 1-based; 0 when not known
     std::string element;  // the XML element, INI section and key, ... when known
     std::string game;     // the game's name when the problem is one game's
-    std::string text;     // what and why, one line of English
+    std::string text;     // what and why, one line in the user's language
     bool operator==(const LibraryProblem&) const = default;
 };
 
@@ -67,8 +68,10 @@ struct LibraryRead {
 };
 
 // What a kind of library keeps that this program never brings over, whatever the library holds,
-// one line each (shown once per library beside its games).
+// one line each (shown once per library beside its games), in the user's language.
 std::vector<std::string> NotBroughtOver(LibraryKind kind);
+// Texts marked for translation (context "Texts"), each in the user's language.
+std::vector<std::string> TranslatedLines(std::initializer_list<const char*> sources);
 
 // The folders where a library of the kind usually lives that hold one, for a user whose home
 // folder is `home` (on Windows also the usual drive folders): each a root to give ReadLibrary.
@@ -131,7 +134,7 @@ private:
 };
 
 // Reads a whole file of the library, at most `limit` bytes; false when it cannot be read or is
-// larger (error says which, in English).
+// larger (error says which, in the user's language).
 bool ReadLibraryFile(const std::string& path, std::size_t limit, std::string& bytes, std::string& error);
 
 // The 1-based line of a byte offset of a file's bytes (0 for a negative offset), by the offsets of

@@ -11,6 +11,7 @@
 
 #include "core/FileIO.h"
 #include "core/GogGame.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -80,7 +81,7 @@ public:
         // A database in WAL mode (header bytes 18 and 19 are 2) opens in memory only as a legacy one.
         if (bytes_.size() >= 100 && bytes_[18] == 2 && bytes_[19] == 2) bytes_[18] = bytes_[19] = 1;
         if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) != SQLITE_OK)
-            return "the database cannot be opened";
+            return Texts::Tr(Texts::LutrisDatabaseNotOpened);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -158,21 +159,22 @@ std::optional<LibraryProblem> ParseLutrisDatabase(std::string_view bytes, const 
         damaged.text = text;
         return damaged;
     };
-    if (!bytes.starts_with(std::string_view("SQLite format 3\0", 16))) return fail("the file is no SQLite database");
+    if (!bytes.starts_with(std::string_view("SQLite format 3\0", 16))) return fail(Texts::Tr(Texts::LutrisNoSqlite));
     Database db;
-    if (std::string error = db.Open(std::string(bytes)); !error.empty()) return fail("the database cannot be read: " + error);
+    if (std::string error = db.Open(std::string(bytes)); !error.empty())
+        return fail(FormatText(Texts::Tr(Texts::LutrisDatabaseUnreadable), {error}));
 
     std::string error;
     bool table = false;
     if (!db.Each("SELECT type FROM sqlite_schema WHERE name = 'games'",
                  [&](sqlite3_stmt* s) { table = table || ColumnText(s, 0) == "table"; }, error))
-        return fail("the database cannot be read: " + error);
-    if (!table) return fail("the database has no games table");
+        return fail(FormatText(Texts::Tr(Texts::LutrisDatabaseUnreadable), {error}));
+    if (!table) return fail(FormatText(Texts::Tr(Texts::LutrisNoTable), {"games"}));
     std::vector<std::string> columns;
     if (!db.Each("PRAGMA table_info(games)", [&](sqlite3_stmt* s) { columns.push_back(ColumnText(s, 1)); }, error))
-        return fail("the database cannot be read: " + error);
+        return fail(FormatText(Texts::Tr(Texts::LutrisDatabaseUnreadable), {error}));
     auto has = [&](const char* column) { return std::find(columns.begin(), columns.end(), column) != columns.end(); };
-    if (!has("id")) return fail("the games table has no id column");
+    if (!has("id")) return fail(FormatText(Texts::Tr(Texts::LutrisNoColumn), {"games", "id"}));
     // Only this program's own names make the statement: a column the table lacks reads as NULL.
     const char* const wanted[] = {"id", "name", "slug", "runner", "directory", "configpath", "installed", "playtime", "year"};
     std::string sql = "SELECT";
@@ -194,7 +196,7 @@ std::optional<LibraryProblem> ParseLutrisDatabase(std::string_view bytes, const 
                      records.push_back(std::move(record));
                  },
                  error))
-        return fail("the games table cannot be read: " + error);
+        return fail(FormatText(Texts::Tr(Texts::LutrisTableUnreadable), {"games", error}));
 
     // The categories, where the database has them.
     int categoryTables = 0;
@@ -209,7 +211,7 @@ std::optional<LibraryProblem> ParseLutrisDatabase(std::string_view bytes, const 
             error);
         if (!read) {
             damaged.element = "categories";
-            return fail("the category tables cannot be read: " + error);
+            return fail(FormatText(Texts::Tr(Texts::LutrisCategoriesUnreadable), {error}));
         }
         for (LutrisRecord& record : records)
             for (const std::string& category : byGame[record.id]) {
@@ -231,14 +233,14 @@ LibraryRead ParseLutrisGame(std::string_view bytes, const std::string& file, con
         document = YAML::Load(std::string(bytes));
     } catch (const YAML::Exception& e) {
         damaged.line = e.mark.line >= 0 ? e.mark.line + 1 : 0;
-        damaged.text = "the file is no YAML: " + SingleLine(e.msg);
+        damaged.text = FormatText(Texts::Tr(Texts::LutrisNoYaml), {SingleLine(e.msg)});
         return {{}, {damaged}};
     }
     const YAML::Node section = document.IsMap() ? document["game"] : YAML::Node();
     if (!section || !section.IsMap()) {
         damaged.line = 1;
         damaged.element = "game";
-        damaged.text = "the file has no game section";
+        damaged.text = FormatText(Texts::Tr(Texts::LutrisNoSection), {"game"});
         return {{}, {damaged}};
     }
 
@@ -258,7 +260,7 @@ LibraryRead ParseLutrisGame(std::string_view bytes, const std::string& file, con
         read.problems.push_back(std::move(problem));
     };
     auto outside = [&](const std::string& element, const std::string& path) {
-        notBrought(element, "it names a place outside the chosen folder (choose a folder that holds it): " + SingleLine(path));
+        notBrought(element, FormatText(Texts::Tr(Texts::LutrisPlaceOutside), {SingleLine(path)}));
     };
 
     // The game's folder, against which a relative main file is found.
@@ -266,7 +268,7 @@ LibraryRead ParseLutrisGame(std::string_view bytes, const std::string& file, con
         record.directory.empty() ? std::nullopt : paths.Resolve(record.directory);
     const std::string mainFile = Trim(Scalar(section, "main_file"));
     if (mainFile.empty()) {
-        notBrought("main_file", "the game names no file for DOSBox and is left out");
+        notBrought("main_file", Texts::Tr(Texts::LutrisNoMainFile));
         return read;
     }
     const std::optional<std::string> main = paths.Resolve(mainFile, directory.value_or(""));
@@ -281,7 +283,7 @@ LibraryRead ParseLutrisGame(std::string_view bytes, const std::string& file, con
     auto options = [&](const std::string& config, const std::string& base, const std::string& element) {
         std::string text, error;
         if (!ReadLibraryFile(config, kMaxConfigBytes, text, error)) {
-            notBrought(element, "its DOSBox configuration " + config + " cannot be read: " + error);
+            notBrought(element, FormatText(Texts::Tr(Texts::LibraryConfigUnreadable), {config, error}));
             return DosboxConfigEntry{};
         }
         LibraryProblem ofLines = ofGame;
@@ -295,7 +297,7 @@ LibraryRead ParseLutrisGame(std::string_view bytes, const std::string& file, con
         // DOSBox runs the configuration: its start lines say what it mounts and runs.
         DosboxConfigEntry entry = options(*main, working.value_or(FolderOf(*main)), "main_file");
         if (!entry.program) {
-            notBrought("main_file", "its DOSBox configuration starts no program and is left out");
+            notBrought("main_file", Texts::Tr(Texts::LibraryConfigStartsNothing));
             return read;
         }
         game.program = *entry.program;
@@ -324,7 +326,7 @@ LibraryRead ParseLutrisGame(std::string_view bytes, const std::string& file, con
     game.workingFolder = working.value_or(FolderOf(game.program));
     if (IsBelow(game.program, game.workingFolder) && FolderOf(game.program) != game.workingFolder)
         game.options.SetProgramFolder(game.workingFolder);
-    if (section["launch_configs"]) notBrought("launch_configs", "the game's other launch configurations are not brought over");
+    if (section["launch_configs"]) notBrought("launch_configs", Texts::Tr(Texts::LutrisLaunchConfigs));
 
     game.info.year = record.year;
     game.info.favourite = record.favourite;
@@ -346,13 +348,15 @@ bool HoldsLutrisLibrary(const std::string& root) {
 }
 
 std::vector<std::string> LutrisNotBroughtOver() {
-    return {
-        "Games of other runners than DOSBox are not brought over.",
-        "Genre, developer and publisher are not brought over: Lutris keeps none per game.",
-        "A game's other launch configurations, its system options and the DOSBox build it names are not brought over.",
-        "Play counts are not brought over: Lutris keeps only the play time.",
-        "Files outside the chosen folder are not read: choose the folder that holds both Lutris's folders and the games.",
-    };
+    return TranslatedLines({
+        QT_TRANSLATE_NOOP("Texts", "Games of other runners than DOSBox are not brought over."),
+        QT_TRANSLATE_NOOP("Texts", "Genre, developer and publisher are not brought over: Lutris keeps none per game."),
+        QT_TRANSLATE_NOOP("Texts", "A game's other launch configurations, its system options and the DOSBox build it names are "
+                                   "not brought over."),
+        QT_TRANSLATE_NOOP("Texts", "Play counts are not brought over: Lutris keeps only the play time."),
+        QT_TRANSLATE_NOOP("Texts", "Files outside the chosen folder are not read: choose the folder that holds both Lutris's "
+                                   "folders and the games."),
+    });
 }
 
 LibraryRead ReadLutrisLibrary(const std::string& root) {
@@ -371,7 +375,7 @@ LibraryRead ReadLutrisLibrary(const std::string& root) {
             std::optional<LibraryProblem> problem;
             if (!ReadLibraryFile(*database, kMaxDatabaseBytes, bytes, error)) {
                 problem = LibraryProblem{LibraryProblem::Kind::DamagedFile, *database, 0, "", "",
-                                         "the database cannot be read: " + error};
+                                         FormatText(Texts::Tr(Texts::LutrisDatabaseUnreadable), {error})};
             } else {
                 problem = ParseLutrisDatabase(bytes, *database, records);
             }
@@ -406,20 +410,20 @@ LibraryRead ReadLutrisLibrary(const std::string& root) {
             ofGame.file = database.value_or("");
             ofGame.game = name;
             if (!record.installed) {
-                ofGame.text = "the game is not installed in Lutris and is left out";
+                ofGame.text = Texts::Tr(Texts::LutrisNotInstalled);
                 read.problems.push_back(std::move(ofGame));
                 continue;
             }
             const auto file = files.find(record.configPath);
             if (record.configPath.empty() || file == files.end()) {
-                ofGame.text = "its game file " + SingleLine(record.configPath) + ".yml is not in the library";
+                ofGame.text = FormatText(Texts::Tr(Texts::LutrisGameFileMissing), {SingleLine(record.configPath)});
                 read.problems.push_back(std::move(ofGame));
                 continue;
             }
             std::string bytes, error;
             if (!ReadLibraryFile(file->second, kMaxGameFileBytes, bytes, error)) {
                 read.problems.push_back({LibraryProblem::Kind::DamagedFile, file->second, 0, "", name,
-                                         "the game file cannot be read: " + error});
+                                         FormatText(Texts::Tr(Texts::LutrisGameFileUnreadable), {error})});
                 continue;
             }
             if (!database) {
@@ -450,7 +454,7 @@ LibraryRead ReadLutrisLibrary(const std::string& root) {
             LibraryProblem problem;
             problem.file = database.value_or("");
             problem.element = "games";
-            problem.text = std::to_string(otherRunners) + " games of other runners than DOSBox are not brought over";
+            problem.text = Texts::TrCount(Texts::LutrisOtherRunners, otherRunners);
             read.problems.push_back(std::move(problem));
         }
     }
@@ -458,7 +462,7 @@ LibraryRead ReadLutrisLibrary(const std::string& root) {
         LibraryProblem none;
         none.kind = LibraryProblem::Kind::DamagedFile;
         none.file = root;
-        none.text = "there is no Lutris game file or database in the folder";
+        none.text = Texts::Tr(Texts::LutrisNothing);
         read.problems.push_back(std::move(none));
     }
     return read;

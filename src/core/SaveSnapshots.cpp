@@ -12,6 +12,7 @@
 
 #include "core/EntryFolder.h"
 #include "core/GogGame.h"
+#include "core/Texts.h"
 #include "core/TextUtil.h"
 
 #ifndef _WIN32
@@ -217,7 +218,7 @@ FolderNote NoteFolders(const std::vector<std::string>& folders, const NoteLimits
     return note;
 }
 SnapshotResult TakeSnapshot(const std::string&, const FolderNote&, const FolderNote&, std::int64_t) {
-    return {SnapshotResult::Failed, {}, 0, 0, "Snapshots of saved games are not made on this system."};
+    return {SnapshotResult::Failed, {}, 0, 0, Texts::Tr(Texts::SnapshotsNotMade)};
 }
 std::vector<SnapshotInfo> ListSnapshots(const std::string&) { return {}; }
 std::optional<SnapshotManifest> ReadSnapshotManifest(const std::string&, const std::string&) { return std::nullopt; }
@@ -225,7 +226,7 @@ PruneResult PruneSnapshots(const std::string&, std::size_t) { return {}; }
 std::uint64_t SnapshotStoreBytes(const std::string&) { return 0; }
 RestoreResult RestoreSnapshot(const std::string&, const std::string&, const std::vector<std::string>&, std::int64_t) {
     RestoreResult result;
-    result.errorText = "Snapshots of saved games are not made on this system.";
+    result.errorText = Texts::Tr(Texts::SnapshotsNotMade);
     return result;
 }
 
@@ -233,7 +234,11 @@ RestoreResult RestoreSnapshot(const std::string&, const std::string&, const std:
 
 namespace {
 
-std::string SystemText(int error) { return std::generic_category().message(error); }
+// A failure on a path in the user's language: a text of Texts.h with the path and the system's
+// words for `error` (errno, read before the lookup runs).
+std::string PathError(const char* pattern, const std::string& path, int error = errno) {
+    return FormatText(Texts::Tr(pattern), {path, std::generic_category().message(error)});
+}
 
 class Fd {
 public:
@@ -415,12 +420,12 @@ SnapshotResult WriteSnapshot(const std::string& entryFolder, const std::vector<s
     fs::create_directories(saves, ec);
     const Fd savesFd = OpenFolder(saves);
     if (!savesFd.Ok()) {
-        result.errorText = "Cannot make the folder " + saves + ": " + SystemText(errno);
+        result.errorText = PathError(Texts::CannotMakeFolder, saves);
         return result;
     }
     std::string temporary = saves + ".new-XXXXXX";
     if (!::mkdtemp(temporary.data())) {
-        result.errorText = "Cannot write in " + saves + ": " + SystemText(errno);
+        result.errorText = PathError(Texts::CannotWriteIn, saves);
         return result;
     }
     const auto fail = [&](std::string why) {
@@ -431,7 +436,7 @@ SnapshotResult WriteSnapshot(const std::string& entryFolder, const std::vector<s
     };
     const Fd newFd = OpenFolder(temporary);
     const Fd previousFd = previous ? OpenFolder(saves + previousName) : Fd();
-    if (!newFd.Ok()) return fail("Cannot write in " + temporary + ": " + SystemText(errno));
+    if (!newFd.Ok()) return fail(PathError(Texts::CannotWriteIn, temporary));
     std::map<std::size_t, Fd> hostFds;
     std::set<std::string> madeFolders;
 
@@ -442,7 +447,7 @@ SnapshotResult WriteSnapshot(const std::string& entryFolder, const std::vector<s
             madeFolders.insert(inSnapshot.substr(0, slash));
         std::string leaf;
         const Fd parent = OpenParentBelow(newFd.Get(), inSnapshot, true, leaf);
-        if (!parent.Ok()) return fail("Cannot make a folder in " + temporary + ": " + SystemText(errno));
+        if (!parent.Ok()) return fail(PathError(Texts::CannotMakeFolderIn, temporary));
         SnapshotFile entry{number, path, saved.size, saved.changed};
         bool linked = false;
         Fd source;
@@ -453,23 +458,23 @@ SnapshotResult WriteSnapshot(const std::string& entryFolder, const std::vector<s
             struct stat status {};
             if (!oldParent.Ok() || ::fstatat(oldParent.Get(), oldLeaf.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
                 !S_ISREG(status.st_mode))
-                return fail("The snapshot " + previousName + " lacks " + old);
+                return fail(FormatText(Texts::Tr(Texts::SnapshotLacks), {previousName, old}));
             entry.size = static_cast<std::uint64_t>(status.st_size);
             linked = ::linkat(oldParent.Get(), oldLeaf.c_str(), parent.Get(), leaf.c_str(), 0) == 0;
             if (!linked) source = OpenFileBelow(previousFd.Get(), old);
-            if (!linked && !source.Ok()) return fail("Cannot read " + saves + previousName + "/" + old + ": " + SystemText(errno));
+            if (!linked && !source.Ok()) return fail(PathError(Texts::CannotReadPath, saves + previousName + "/" + old));
         } else {
             Fd& host = hostFds[number];
             if (!host.Ok()) host = OpenFolder(manifest.folders[number - 1]);
             if (host.Ok()) source = OpenFileBelow(host.Get(), path);
             if (!source.Ok())
-                return fail("Cannot read " + manifest.folders[number - 1] + "/" + path + ": " + SystemText(errno));
+                return fail(PathError(Texts::CannotReadPath, manifest.folders[number - 1] + "/" + path));
         }
         if (!linked) {
             const Fd target(::openat(parent.Get(), leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-            if (!target.Ok()) return fail("Cannot write " + temporary + "/" + inSnapshot + ": " + SystemText(errno));
+            if (!target.Ok()) return fail(PathError(Texts::CannotWritePath, temporary + "/" + inSnapshot));
             const std::optional<std::uint64_t> copied = CopyFd(source.Get(), target.Get());
-            if (!copied) return fail("Cannot write " + temporary + "/" + inSnapshot + ": " + SystemText(errno));
+            if (!copied) return fail(PathError(Texts::CannotWritePath, temporary + "/" + inSnapshot));
             entry.size = *copied;
         }
         if (saved.changed) ++result.changedFiles;
@@ -487,13 +492,13 @@ SnapshotResult WriteSnapshot(const std::string& entryFolder, const std::vector<s
             if (written) done += static_cast<std::size_t>(w);
         }
         if (!written || ::fsync(file.Get()) != 0)
-            return fail("Cannot write " + temporary + "/" + kSnapshotManifestName + ": " + SystemText(errno));
+            return fail(PathError(Texts::CannotWritePath, temporary + "/" + kSnapshotManifestName));
     }
     for (const std::string& folder : madeFolders) {
         const Fd made(::openat(newFd.Get(), folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!made.Ok() || ::fsync(made.Get()) != 0) return fail("Cannot write " + temporary + ": " + SystemText(errno));
+        if (!made.Ok() || ::fsync(made.Get()) != 0) return fail(PathError(Texts::CannotWritePath, temporary));
     }
-    if (::fsync(newFd.Get()) != 0) return fail("Cannot write " + temporary + ": " + SystemText(errno));
+    if (::fsync(newFd.Get()) != 0) return fail(PathError(Texts::CannotWritePath, temporary));
 
     const std::string from = temporary.substr(saves.size());
     for (int sequence = 1;; ++sequence) {
@@ -503,7 +508,7 @@ SnapshotResult WriteSnapshot(const std::string& entryFolder, const std::vector<s
             break;
         }
         if (errno == EEXIST && sequence < 1000) continue;
-        return fail("Cannot name the snapshot " + saves + name + ": " + SystemText(errno));
+        return fail(PathError(Texts::CannotNameSnapshot, saves + name));
     }
     ::fsync(savesFd.Get());
     result.outcome = SnapshotResult::Written;
@@ -618,7 +623,8 @@ PruneResult PruneSnapshots(const std::string& entryFolder, std::size_t keep) {
         fs::rename(saves + list[i].name, gone, ec);
         if (!ec) fs::remove_all(gone, ec);
         if (ec) {
-            if (result.errorText.empty()) result.errorText = "Cannot remove " + saves + list[i].name + ": " + ec.message();
+            if (result.errorText.empty())
+                result.errorText = FormatText(Texts::Tr(Texts::CannotRemovePath), {saves + list[i].name, ec.message()});
             continue;
         }
         ++result.removed;
@@ -648,7 +654,7 @@ RestoreResult RestoreSnapshot(const std::string& entryFolder, const std::string&
     RestoreResult result;
     const std::optional<SnapshotManifest> manifest = ReadSnapshotManifest(entryFolder, name);
     if (!manifest) {
-        result.errorText = "The snapshot " + name + " cannot be read.";
+        result.errorText = FormatText(Texts::Tr(Texts::SnapshotUnreadable), {name});
         return result;
     }
     std::vector<std::string> mounted;
@@ -674,7 +680,7 @@ RestoreResult RestoreSnapshot(const std::string& entryFolder, const std::string&
     if (!replaced.empty()) {
         const SnapshotResult undo = WriteSnapshot(entryFolder, order, replaced, time);
         if (undo.outcome != SnapshotResult::Written) {
-            result.errorText = "The files to be replaced could not be kept first, so nothing was restored. " + undo.errorText;
+            result.errorText = FormatText(Texts::Tr(Texts::RestoreNotKept), {undo.errorText});
             return result;
         }
         result.undoName = undo.name;
@@ -687,8 +693,7 @@ RestoreResult RestoreSnapshot(const std::string& entryFolder, const std::string&
         const std::string target = folder + "/" + file->path;
         const Fd source = snapshotFd.Ok() ? OpenFileBelow(snapshotFd.Get(), std::to_string(file->folder) + '/' + file->path) : Fd();
         if (!source.Ok()) {
-            result.errorText = "Cannot read " + snapshot + "/" + std::to_string(file->folder) + "/" + file->path + ": " +
-                               SystemText(errno);
+            result.errorText = PathError(Texts::CannotReadPath, snapshot + "/" + std::to_string(file->folder) + "/" + file->path);
             return result;
         }
         Fd& host = hostFds[file->folder];
@@ -696,7 +701,7 @@ RestoreResult RestoreSnapshot(const std::string& entryFolder, const std::string&
         std::string leaf;
         const Fd parent = host.Ok() ? OpenParentBelow(host.Get(), file->path, true, leaf) : Fd();
         if (!parent.Ok()) {
-            result.errorText = "Cannot write " + target + ": " + SystemText(errno);
+            result.errorText = PathError(Texts::CannotWritePath, target);
             return result;
         }
         struct stat old {};
@@ -714,7 +719,7 @@ RestoreResult RestoreSnapshot(const std::string& entryFolder, const std::string&
         if (!copied) {
             const int error = errno;
             if (written.Ok()) ::unlinkat(parent.Get(), temporary.c_str(), 0);
-            result.errorText = "Cannot write " + target + ": " + SystemText(error);
+            result.errorText = PathError(Texts::CannotWritePath, target, error);
             return result;
         }
         ++result.restored;

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "shell/LocalText.h"
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -71,7 +73,8 @@ ConsoleRunResult StartFailure(const QString& program, const QString& qtText) {
 }
 #else
 ConsoleRunResult SystemFailure(int code) {
-    if (code == 0) return Failure(kRunnerErrorUnknown, "The program could not be started");
+    if (code == 0)
+        return Failure(kRunnerErrorUnknown, Bytes(QCoreApplication::translate("Processes", "The program could not be started")));
     return Failure(static_cast<std::uint32_t>(code), std::generic_category().message(code));
 }
 #endif
@@ -81,6 +84,14 @@ std::string SecondsText(int ms) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.1f", ms / 1000.0);
     return buffer;
+}
+
+ConsoleRunResult TimedOut(int timeLimitMs) {
+    //: %1 is a number of seconds ("1.5").
+    return Failure(kRunnerErrorTimedOut,
+                   Bytes(QCoreApplication::translate("Processes",
+                                                     "Timed out: the program did not end within %1 seconds and was stopped")
+                             .arg(QString::fromStdString(SecondsText(timeLimitMs)))));
 }
 
 // Shows a busy cursor while the runner waits, when there is a GUI to show it.
@@ -142,9 +153,7 @@ ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vec
         if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         if (timeLimitMs >= 0 && elapsed.elapsed() >= timeLimitMs) {
             process.Kill();
-            return Failure(kRunnerErrorTimedOut,
-                           "Timed out: the program did not end within " + SecondsText(timeLimitMs) +
-                               " seconds and was stopped");
+            return TimedOut(timeLimitMs);
         }
     }
     ConsoleRunResult result;
@@ -191,9 +200,7 @@ ConsoleRunResult QtConsoleRunner::Run(const std::string& program, const std::vec
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(5000);
-        return Failure(kRunnerErrorTimedOut,
-                       "Timed out: the program did not end within " + SecondsText(timeLimitMs) +
-                           " seconds and was stopped");
+        return TimedOut(timeLimitMs);
     }
 
     ConsoleRunResult result;

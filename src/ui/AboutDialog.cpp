@@ -38,7 +38,8 @@ QLabel* makePicture(QWidget* parent, const char* name, const char* resource) {
 AboutDialog::AboutDialog(DocumentOpener* opener, QWidget* owner) : QDialog(owner), opener_(opener) {
     initAboutResources();
     setObjectName(QStringLiteral("aboutDialog"));
-    setWindowTitle(QStringLiteral("About Quorvane"));
+    //: "Quorvane" is the program's name.
+    setWindowTitle(tr("About Quorvane"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     const int unit = fontMetrics().height();  // spacing follows the font in use
 
@@ -47,19 +48,22 @@ AboutDialog::AboutDialog(DocumentOpener* opener, QWidget* owner) : QDialog(owner
     QFont nameFont = programNameLabel->font();
     nameFont.setBold(true);
     programNameLabel->setFont(nameFont);
-    copyrightLabel = makeLabel(this, "copyrightLabel", QStringLiteral("Copyright \u00A9 2026 Velmora Software"));
+    //: %1 is the year, %2 the company's name.
+    copyrightLabel = makeLabel(this, "copyrightLabel",
+                               tr("Copyright \u00A9 %1 %2").arg(QStringLiteral("2026"), QStringLiteral("Velmora Software")));
     webSiteLink = makeLabel(this, "webSiteLink", QString::fromLatin1(Texts::CompanyHomePage));
     webSiteLink->setCursor(Qt::PointingHandCursor);
     webSiteLink->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     webSiteLink->installEventFilter(this);
     setLinkColour(Qt::blue);
     thanksLabel = makeLabel(this, "thanksLabel",
-                         QStringLiteral("Special thanks to the people who have contributed to Quorvane:"));
+                         tr("Special thanks to the people who have contributed to Quorvane:"));
     peopleLabel = makeLabel(this, "peopleLabel",
                          QStringLiteral("Ana Brisk, Tomas Velde, Mirela Okon, Jori Haskell, Ines Marrow, Pavo Linden"));
     flagImage = makePicture(this, "flagImage", ":/about/flag.png");
-    originLabel = makeLabel(this, "originLabel", QStringLiteral("Made in Tarvenia"));
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    //: Beside the flag of the country the program comes from.
+    originLabel = makeLabel(this, "originLabel", tr("Made in Tarvenia"));
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     okButton->setMinimumSize(unit * 84 / 13, unit * 25 / 13);

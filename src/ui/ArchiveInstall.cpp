@@ -50,9 +50,9 @@ void ArchiveInstall::install(std::vector<std::string> archives, std::string game
     cdGames_.clear();
     failures_.clear();
     cancel_ = false;
-    progress_ = new QProgressDialog(QString(), QStringLiteral("Cancel"), 0, 1000, window_);
+    progress_ = new QProgressDialog(QString(), tr("Cancel"), 0, 1000, window_);
     progress_->setObjectName(QStringLiteral("unpackProgress"));
-    progress_->setWindowTitle(QStringLiteral("Install from Archive"));
+    progress_->setWindowTitle(tr("Install from Archive"));
     progress_->setWindowModality(Qt::WindowModal);
     // Wide enough for its title in the frame (a window manager cuts it short otherwise).
     progress_->setMinimumWidth(progress_->fontMetrics().averageCharWidth() * 48);
@@ -71,7 +71,8 @@ void ArchiveInstall::unpackNext() {
     }
     const std::string archive = queue_.front();
     const QString name = Local(ArchiveFolderName(archive));
-    progress_->setLabelText(QStringLiteral("Unpacking %1...").arg(name));
+    //: %1 is the archive's name
+    progress_->setLabelText(tr("Unpacking %1...").arg(name));
     progress_->setValue(0);
     UnpackOptions options;
     options.allowLarge = allowLarge_;
@@ -93,12 +94,12 @@ void ArchiveInstall::unpacked(const std::string& archive, UnpackResult result) {
     if (result.outcome == UnpackOutcome::TooLarge && !allowLarge_ && !cancel_) {
         const double gigabytes = double(result.unpackedSize) / (1024.0 * 1024 * 1024);
         const QMessageBox::StandardButton answer = dialogs().message(
-            window_, QMessageBox::Question, QStringLiteral("Install from Archive"),
-            QStringLiteral("%1 unpacks to %2 GB, %3 times its own size. Archives that grow this much are often made to "
-                           "fill the disk.\nUnpack it anyway?")
-                .arg(name)
-                .arg(gigabytes, 0, 'f', 2)
-                .arg(result.archiveSize > 0 ? result.unpackedSize / result.archiveSize : 0),
+            window_, QMessageBox::Question, tr("Install from Archive"),
+            //: %1 is the archive's name, %2 the gigabytes it unpacks to, %3 how many times its own size that is
+            tr("%1 unpacks to %2 GB, %3 times its own size. Archives that grow this much are often made to "
+               "fill the disk.\nUnpack it anyway?")
+                .arg(name, QString::number(gigabytes, 'f', 2),
+                     QString::number(result.archiveSize > 0 ? result.unpackedSize / result.archiveSize : 0)),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer == QMessageBox::Yes) {
             allowLarge_ = true;
@@ -114,7 +115,8 @@ void ArchiveInstall::unpacked(const std::string& archive, UnpackResult result) {
         if (const std::optional<std::string> image = SingleCdImage(result.folder))
             cdGames_.push_back(CdImageCandidate(ArchiveFolderName(archive), *image));
     } else if (result.outcome != UnpackOutcome::Cancelled) {
-        failures_.append(QStringLiteral("%1: %2").arg(name, Local(result.message)));
+        //: %1 is the archive's name, %2 why it was not installed
+        failures_.append(tr("%1: %2").arg(name, Local(result.message)));
     }
     if (cancel_) {
         queue_.clear();
@@ -130,9 +132,9 @@ void ArchiveInstall::finishUnpacking() {
     progress_->deleteLater();
     progress_ = nullptr;
     if (!failures_.isEmpty())
-        showError(window_, QStringLiteral("These archives were not installed:\n%1").arg(failures_.join(QLatin1Char('\n'))));
+        showError(window_, tr("These archives were not installed:\n%1").arg(failures_.join(QLatin1Char('\n'))));
     if (cancelled) {
-        emit statusMessage(QStringLiteral("Installation cancelled."), 5000);
+        emit statusMessage(tr("Installation cancelled."), 5000);
         return;
     }
     if (folders_.empty()) return;

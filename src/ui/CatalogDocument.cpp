@@ -85,7 +85,10 @@ std::optional<CatalogDocument::Located> CatalogDocument::locate(const EntryHandl
     if (generation_ == entry.generation) return Located{entry.position, false};
     const std::optional<std::size_t> found = FindEntryByNameAndProgram(catalog_, entry.name, entry.program);
     if (!found) {
-        emit targetGone(QStringLiteral("The entry \"%1\"").arg(Local(entry.name)));
+        emit targetGone(QStringLiteral("The entry \"%1\"").arg(Local(entry.name)),
+                        tr("The entry \"%1\" was removed from the catalog by another program meanwhile. Nothing "
+                           "was changed.")
+                            .arg(Local(entry.name)));
         return std::nullopt;
     }
     return Located{*found, true};
@@ -96,7 +99,10 @@ std::optional<CatalogDocument::Located> CatalogDocument::locate(const GroupHandl
     if (generation_ == group.generation) return Located{std::size_t(group.index), false};
     const std::optional<std::size_t> found = catalog_.FindGroup(group.name);
     if (!found) {
-        emit targetGone(QStringLiteral("The group \"%1\"").arg(Local(group.name)));
+        emit targetGone(QStringLiteral("The group \"%1\"").arg(Local(group.name)),
+                        tr("The group \"%1\" was removed from the catalog by another program meanwhile. Nothing "
+                           "was changed.")
+                            .arg(Local(group.name)));
         return std::nullopt;
     }
     return Located{*found, true};
@@ -110,7 +116,10 @@ std::optional<std::pair<CatalogDocument::Located, CatalogDocument::Located>> Cat
     const std::optional<std::size_t> a = catalog_.FindGroup(first.name);
     const std::optional<std::size_t> b = catalog_.FindGroup(second.name);
     if (!a || !b) {
-        emit targetGone(QStringLiteral("The group \"%1\" or \"%2\"").arg(Local(first.name), Local(second.name)));
+        emit targetGone(QStringLiteral("The group \"%1\" or \"%2\"").arg(Local(first.name), Local(second.name)),
+                        tr("The group \"%1\" or \"%2\" was removed from the catalog by another program meanwhile. "
+                           "Nothing was changed.")
+                            .arg(Local(first.name), Local(second.name)));
         return std::nullopt;
     }
     return std::pair{Located{*a, true}, Located{*b, true}};
@@ -142,12 +151,12 @@ CatalogEntry CatalogDocument::changeInPlace(std::size_t position, const CatalogE
         MoveEntryFolder(file_, before.name, before.pathToExecutable, changed.name, changed.pathToExecutable);
     if (moved.outcome == EntryFolderMove::TargetExists)
         showWarning(qobject_cast<QWidget*>(parent()),
-                    QStringLiteral("The DOSBox options of this entry stay in \"%1\": the folder \"%2\" for its new "
-                                   "name and program is there already. Both are kept.")
+                    tr("The DOSBox options of this entry stay in \"%1\": the folder \"%2\" for its new "
+                       "name and program is there already. Both are kept.")
                         .arg(Local(moved.from), Local(moved.to)));
     else if (moved.outcome == EntryFolderMove::Failed)
         showWarning(qobject_cast<QWidget*>(parent()),
-                    QStringLiteral("The DOSBox options of this entry could not be moved from \"%1\" to \"%2\": %3.")
+                    tr("The DOSBox options of this entry could not be moved from \"%1\" to \"%2\": %3.")
                         .arg(Local(moved.from), Local(moved.to), Local(moved.errorText)));
     if (moved.outcome != EntryFolderMove::Unchanged)
         emit entryRenamed(before.name, before.pathToExecutable, changed.name, changed.pathToExecutable);

@@ -134,8 +134,9 @@ signals:
     // Edit Entry gave an entry a new name or program (its folder has followed where it could).
     void entryRenamed(const std::string& oldName, const std::string& oldProgram, const std::string& newName,
                       const std::string& newProgram);
-    // A command's entry or group ("The entry \"Doom\"") that another program removed meanwhile.
-    void targetGone(const QString& what);
+    // A command's entry or group that another program removed meanwhile: `what` names it, in
+    // English and not shown ("The entry \"Doom\""); `message` is the whole sentence the window shows.
+    void targetGone(const QString& what, const QString& message);
 
 private:
     // Changes one entry and moves its folder, not yet recorded; the entry as it was.

@@ -55,7 +55,8 @@ CatalogView::CatalogView(CatalogDocument& document, MainActions& actions, QWidge
         const std::size_t position = row ? list_->model().entryAt(*row) : SIZE_MAX;
         if (position >= catalog.entries.size() || !catalog.IsValidGroup(catalog.entries.GroupIndexAt(position)))
             return QString();
-        return QStringLiteral("Group: ") + Local(catalog.groups[std::size_t(catalog.entries.GroupIndexAt(position))]);
+        //: A tool tip of a match of the filter: the group it is in.
+        return tr("Group: %1").arg(Local(catalog.groups[std::size_t(catalog.entries.GroupIndexAt(position))]));
     });
     connect(&document_, &CatalogDocument::aboutToReload, this, &CatalogView::noteShownPlace);
     connect(&document_, &CatalogDocument::reloaded, this, &CatalogView::showReloaded);

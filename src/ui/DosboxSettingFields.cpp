@@ -1,6 +1,7 @@
 #include "ui/DosboxSettingFields.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 
@@ -71,6 +72,9 @@ void fillCombo(QComboBox* combo, const QStringList& values) {
     }
 }
 
+// A text of the fields, marked with the dialog's context, in the user's language.
+QString shownText(const char* text) { return QCoreApplication::translate("EntryOptionsDialog", text); }
+
 }  // namespace
 
 DosboxSettingFields::DosboxSettingFields(QWidget* dialog, QFormLayout* form) : shown_(std::size(kSettingFields)) {
@@ -80,14 +84,17 @@ DosboxSettingFields::DosboxSettingFields(QWidget* dialog, QFormLayout* form) : s
     const struct {
         const char* caption;
         const char* value;
-    } presets[] = {{"8088 (4.77 MHz): fixed 300", "fixed 300"},
-                   {"286 (12 MHz): fixed 1500", "fixed 1500"},
-                   {"386DX-33: fixed 6000", "fixed 6000"},
-                   {"486DX2-66: fixed 25000", "fixed 25000"},
-                   {"Pentium 90: fixed 50000", "fixed 50000"}};
+    } presets[] = {//: a speed preset: a PC of old and its speed; "fixed 300" is DOSBox's own setting and stays
+                   {QT_TRANSLATE_NOOP("EntryOptionsDialog", "8088 (4.77 MHz): fixed 300"), "fixed 300"},
+                   {QT_TRANSLATE_NOOP("EntryOptionsDialog", "286 (12 MHz): fixed 1500"), "fixed 1500"},
+                   {QT_TRANSLATE_NOOP("EntryOptionsDialog", "386DX-33: fixed 6000"), "fixed 6000"},
+                   {QT_TRANSLATE_NOOP("EntryOptionsDialog", "486DX2-66: fixed 25000"), "fixed 25000"},
+                   {QT_TRANSLATE_NOOP("EntryOptionsDialog", "Pentium 90: fixed 50000"), "fixed 50000"}};
     for (const auto& preset : presets)
-        cyclesCombo->addItem(QString::fromLatin1(preset.caption), QString::fromLatin1(preset.value));
-    cyclesCombo->setToolTip(QStringLiteral("auto, max, a preset, or a number of cycles (fixed N)"));
+        cyclesCombo->addItem(shownText(preset.caption), QString::fromLatin1(preset.value));
+    //: "auto", "max" and "fixed N" are DOSBox's own values of its cycles setting and stay as they are
+    cyclesCombo->setToolTip(QCoreApplication::translate("EntryOptionsDialog",
+                                                        "auto, max, a preset, or a number of cycles (fixed N)"));
     machineCombo = makeCombo(dialog, "machineCombo");
     memsizeCombo = makeCombo(dialog, "memsizeCombo");
     memsizeCombo->addItem(QString());
@@ -99,13 +106,16 @@ DosboxSettingFields::DosboxSettingFields(QWidget* dialog, QFormLayout* form) : s
     const struct {
         const char* caption;
         QComboBox* combo;
-    } settingRows[] = {{"C&ycles:", cyclesCombo},
-                       {"&Machine:", machineCombo},
-                       {"M&emory size (MB):", memsizeCombo},
-                       {"&Sound card:", sbtypeCombo},
-                       {"CPU co&re:", coreCombo}};
+    } settingRows[] = {//: DOSBox's emulated CPU speed, in cycles
+                       {QT_TRANSLATE_NOOP("EntryOptionsDialog", "C&ycles:"), cyclesCombo},
+                       //: the kind of PC and graphics card DOSBox emulates
+                       {QT_TRANSLATE_NOOP("EntryOptionsDialog", "&Machine:"), machineCombo},
+                       {QT_TRANSLATE_NOOP("EntryOptionsDialog", "M&emory size (MB):"), memsizeCombo},
+                       {QT_TRANSLATE_NOOP("EntryOptionsDialog", "&Sound card:"), sbtypeCombo},
+                       //: how DOSBox emulates the CPU
+                       {QT_TRANSLATE_NOOP("EntryOptionsDialog", "CPU co&re:"), coreCombo}};
     for (const auto& row : settingRows) {
-        auto* label = new QLabel(QString::fromLatin1(row.caption), dialog);
+        auto* label = new QLabel(shownText(row.caption), dialog);
         label->setBuddy(row.combo);
         form->addRow(label, row.combo);
     }

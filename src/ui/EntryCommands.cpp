@@ -339,8 +339,8 @@ void EntryCommands::toggleFavourite() {
             info->favourite = !info->favourite;
             std::error_code ec;
             if (library_.writeInfo(entry.name, entry.pathToExecutable, *info, ec))
-                emit statusMessage((info->favourite ? QStringLiteral("\"%1\" is marked as a favourite.")
-                                                    : QStringLiteral("\"%1\" is no longer marked as a favourite."))
+                emit statusMessage((info->favourite ? tr("\"%1\" is marked as a favourite.")
+                                                    : tr("\"%1\" is no longer marked as a favourite."))
                                        .arg(Local(entry.name)),
                                    5000);
             else
@@ -383,12 +383,13 @@ void EntryCommands::prepareOptionsDialog(EntryOptionsDialog& dialog, const std::
 
 void EntryCommands::offerImported(std::vector<ProgramCandidate> found, std::function<void()> dropped) {
     if (found.empty()) {
-        showInformation(window_, QStringLiteral("No DOS programs that are not in the catalog yet were found there."));
+        showInformation(window_, tr("No DOS programs that are not in the catalog yet were found there."));
         if (dropped) dropped();
         return;
     }
     const Catalog& catalog = document_.catalog();
     const int current = view_.currentGroupIndex();
+    // A new group's name goes into the catalog file: the same in every language.
     const QString group =
         catalog.IsValidGroup(current) ? Local(catalog.groups[std::size_t(current)]) : QStringLiteral("Imported");
     auto* dialog = new ImportDialog(std::move(found), groupNames(catalog), group, window_);
@@ -439,8 +440,11 @@ void EntryCommands::addImported(const QString& groupText, const std::vector<Prog
         view_.fillEntryList(view_.currentGroupIndex());
     });
     if (!unwritten.isEmpty())
-        showWarning(window_, QStringLiteral("The DOSBox options of these entries could not be saved:\n") + unwritten.join('\n'));
-    const QString added = chosen.size() == 1 ? QStringLiteral("1 program added to the group \"%1\".")
-                                             : QStringLiteral("%1 programs added to the group \"%2\".").arg(chosen.size());
+        //: Followed by the entries' folders, one a line, each with the reason.
+        showWarning(window_, tr("The DOSBox options of these entries could not be saved:") + QLatin1Char('\n') +
+                                 unwritten.join('\n'));
+    const int count = static_cast<int>(chosen.size());
+    const QString added = count == 1 ? tr("%n program added to the group \"%1\".", nullptr, count)
+                                     : tr("%n programs added to the group \"%1\".", nullptr, count);
     emit statusMessage(added.arg(Local(groupName)), 5000);
 }

@@ -3,6 +3,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,17 +30,17 @@ static void initNoIconResource() { Q_INIT_RESOURCE(quorvane); }
 
 namespace {
 
-const char* const RequiredHint = "This field is required";
+QString requiredHint() { return QCoreApplication::translate("EntryDialog", "This field is required"); }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy, bool required) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy, bool required) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
     if (required) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
-        label->setToolTip(QString::fromLatin1(RequiredHint));
+        label->setToolTip(requiredHint());
     }
     return label;
 }
@@ -48,14 +49,14 @@ QLineEdit* makeEdit(QWidget* parent, const char* name, int minimumWidth, bool re
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setMinimumWidth(minimumWidth);
-    if (required) edit->setToolTip(QString::fromLatin1(RequiredHint));
+    if (required) edit->setToolTip(requiredHint());
     return edit;
 }
 
-QPushButton* makeBrowseButton(QWidget* parent, const char* name, const char* hint, const FormScale& px) {
+QPushButton* makeBrowseButton(QWidget* parent, const char* name, const QString& hint, const FormScale& px) {
     auto* button = new QPushButton(QStringLiteral("..."), parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QString::fromLatin1(hint));
+    button->setToolTip(hint);
     button->setFixedSize(px(27), px(23));
     return button;
 }
@@ -102,7 +103,7 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     const FormScale px(this);
 
     nameEdit = makeEdit(this, "nameEdit", px(257), true);
-    nameLabel = makeLabel(this, "nameLabel", "&Name:", nameEdit, true);
+    nameLabel = makeLabel(this, "nameLabel", tr("&Name:"), nameEdit, true);
 
     groupCombo = new QComboBox(this);
     groupCombo->setObjectName(QStringLiteral("groupCombo"));
@@ -110,15 +111,16 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     groupCombo->setInsertPolicy(QComboBox::NoInsert);
     groupCombo->setCompleter(nullptr);  // group names are case-sensitive: never let completion retype them
     groupCombo->setMinimumWidth(px(154));
-    groupCombo->setToolTip(QString::fromLatin1(RequiredHint));
-    groupLabel = makeLabel(this, "groupLabel", "&Group:", groupCombo, true);
+    groupCombo->setToolTip(requiredHint());
+    groupLabel = makeLabel(this, "groupLabel", tr("&Group:"), groupCombo, true);
 
     executableEdit = makeEdit(this, "executableEdit", px(243), true);
-    executableLabel = makeLabel(this, "executableLabel", "Path to &Executable:", executableEdit, true);
-    browseExecutableButton = makeBrowseButton(this, "browseExecutableButton", "Browse for an executable file", px);
+    executableLabel = makeLabel(this, "executableLabel", tr("Path to &Executable:"), executableEdit, true);
+    browseExecutableButton = makeBrowseButton(this, "browseExecutableButton", tr("Browse for an executable file"), px);
 
     parametersEdit = makeEdit(this, "parametersEdit", px(136), false);
-    parametersLabel = makeLabel(this, "parametersLabel", "&Parameters:", parametersEdit, false);
+    //: the command line parameters the program is started with
+    parametersLabel = makeLabel(this, "parametersLabel", tr("&Parameters:"), parametersEdit, false);
 
     iconPreview = new QLabel(this);
     iconPreview->setObjectName(QStringLiteral("iconPreview"));
@@ -126,31 +128,31 @@ EntryDialog::EntryDialog(QWidget* owner) : QDialog(owner) {
     iconPreview->setAlignment(Qt::AlignCenter);
 
     iconEdit = makeEdit(this, "iconEdit", px(243), false);
-    iconLabel = makeLabel(this, "iconLabel", "Path to &Icon:", iconEdit, false);
-    browseIconButton = makeBrowseButton(this, "browseIconButton", "Browse for an icon file", px);
+    iconLabel = makeLabel(this, "iconLabel", tr("Path to &Icon:"), iconEdit, false);
+    browseIconButton = makeBrowseButton(this, "browseIconButton", tr("Browse for an icon file"), px);
 
     manualEdit = makeEdit(this, "manualEdit", px(243), false);
-    manualLabel = makeLabel(this, "manualLabel", "User &Manual:", manualEdit, false);
-    browseManualButton = makeBrowseButton(this, "browseManualButton", "Browse for a user manual", px);
+    manualLabel = makeLabel(this, "manualLabel", tr("User &Manual:"), manualEdit, false);
+    browseManualButton = makeBrowseButton(this, "browseManualButton", tr("Browse for a user manual"), px);
 
     descriptionEdit = makeEdit(this, "descriptionEdit", px(434), false);
-    descriptionLabel = makeLabel(this, "descriptionLabel", "&Description:", descriptionEdit, false);
+    descriptionLabel = makeLabel(this, "descriptionLabel", tr("&Description:"), descriptionEdit, false);
 
-    okButton = new QPushButton(QStringLiteral("OK"), this);
+    okButton = new QPushButton(tr("OK"), this);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     okButton->setEnabled(false);
     okButton->setMinimumSize(px(90), px(25));
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setMinimumSize(px(90), px(25));
-    optionsButton = new QPushButton(QStringLiteral("DOSBox &Options..."), this);
+    optionsButton = new QPushButton(tr("DOSBox &Options..."), this);
     optionsButton->setObjectName(QStringLiteral("optionsButton"));
     optionsButton->setMinimumHeight(px(25));
-    gameInfoButton = new QPushButton(QStringLiteral("Game In&fo..."), this);
+    gameInfoButton = new QPushButton(tr("Game In&fo..."), this);
     gameInfoButton->setObjectName(QStringLiteral("gameInfoButton"));
     gameInfoButton->setMinimumHeight(px(25));
-    savedGamesButton = new QPushButton(QStringLiteral("Sa&ved Games..."), this);
+    savedGamesButton = new QPushButton(tr("Sa&ved Games..."), this);
     savedGamesButton->setObjectName(QStringLiteral("savedGamesButton"));
     savedGamesButton->setMinimumHeight(px(25));
 
@@ -284,22 +286,27 @@ void EntryDialog::showNoIcon() {
 
 QString EntryDialog::executableFilter() {
 #ifdef _WIN32
-    return QStringLiteral("All Executable Files (*.exe *.com *.bat);;All Files (*)");
+    //: a kind of file in the file dialog: the patterns in brackets stay as they are
+    return tr("All Executable Files (*.exe *.com *.bat)") + QStringLiteral(";;") + tr("All Files (*)");
 #else
     // DOS file names often arrive in upper case on case-sensitive file systems.
-    return QStringLiteral("All Executable Files (*.exe *.com *.bat *.EXE *.COM *.BAT);;All Files (*)");
+    //: a kind of file in the file dialog: the patterns in brackets stay as they are
+    return tr("All Executable Files (*.exe *.com *.bat *.EXE *.COM *.BAT)") + QStringLiteral(";;") +
+           tr("All Files (*)");
 #endif
 }
 
 QString EntryDialog::iconFilter() {
 #ifdef _WIN32
-    return QStringLiteral("Icon Files (*.ico);;All Files (*)");
+    //: a kind of file in the file dialog: the patterns in brackets stay as they are
+    return tr("Icon Files (*.ico)") + QStringLiteral(";;") + tr("All Files (*)");
 #else
-    return QStringLiteral("Icon Files (*.ico *.ICO);;All Files (*)");
+    //: a kind of file in the file dialog: the patterns in brackets stay as they are
+    return tr("Icon Files (*.ico *.ICO)") + QStringLiteral(";;") + tr("All Files (*)");
 #endif
 }
 
-QString EntryDialog::manualFilter() { return QStringLiteral("All Files (*)"); }
+QString EntryDialog::manualFilter() { return tr("All Files (*)"); }
 
 void EntryDialog::onNameChanged() {
     // Raw texts: a field of blanks counts as filled.

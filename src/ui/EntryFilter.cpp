@@ -53,7 +53,7 @@ EntryFilter::EntryFilter(QWidget* window, ToolBarArea& toolBarArea, const MainAc
     closeFindButton_->setAutoRaise(true);
     closeFindButton_->setFocusPolicy(Qt::NoFocus);
     // Its icon is read when the bar first shows (showFindBar), not on the way to the first paint.
-    closeFindButton_->setToolTip(QStringLiteral("Close the find bar (Esc)"));
+    closeFindButton_->setToolTip(tr("Close the find bar (Esc)"));
     connect(closeFindButton_, &QToolButton::clicked, this, [this] {
         field_->clear();
         closeFindBar();
@@ -214,27 +214,33 @@ void EntryFilter::showSelectedGroup() {
     const Catalog& catalog = document_.catalog();
     const std::optional<std::size_t> match = selectedPosition();
     matchGroupLabel_->setVisible(match.has_value());
+    //: The status bar while filtering: the group of the selected match.
     if (match && catalog.IsValidGroup(catalog.entries.GroupIndexAt(*match)))
-        matchGroupLabel_->setText(QStringLiteral("Group: ") +
-                                  Local(catalog.groups[std::size_t(catalog.entries.GroupIndexAt(*match))]));
+        matchGroupLabel_->setText(
+            tr("Group: %1").arg(Local(catalog.groups[std::size_t(catalog.entries.GroupIndexAt(*match))])));
 }
 
 void EntryFilter::updateStatus() {
     countLabel_->setVisible(isFiltering());
     if (isFiltering()) {
-        const QString total = QString::number(document_.catalog().entries.size());
+        const int total = static_cast<int>(document_.catalog().entries.size());
+        //: The status bar while filtering: how many of the catalog's entries match ("5 of 120 entries").
+        const QString count = tr("%1 of %n entries", nullptr, total);
         // A label of fixed size: a count of another width then changes no layout, and each typed
-        // character repaints the label alone instead of the whole window.
-        // Measured again only when the number of digits or the font changes, not at every character.
-        if (countDigits_ != total.size() || countFont_ != countLabel_->font()) {
-            countDigits_ = total.size();
+        // character repaints the label alone instead of the whole window. Sized for the total's
+        // sentence with its numbers as zeros; measured again only when that text (the number of
+        // digits, or the plural form of another total) or the font changes, not at every character.
+        QString widest = count.arg(total);
+        for (QChar& c : widest)
+            if (c.isDigit()) c = QLatin1Char('0');
+        if (countWidest_ != widest || countFont_ != countLabel_->font()) {
+            countWidest_ = widest;
             countFont_ = countLabel_->font();
-            const QString widest = QStringLiteral("%1 of %1 entries").arg(QString(total.size(), QLatin1Char('0')));
             const QSize size(countLabel_->fontMetrics().horizontalAdvance(widest) + 2 * countLabel_->margin(),
                              countLabel_->sizeHint().height());
             if (countLabel_->size() != size || countLabel_->minimumSize() != size) countLabel_->setFixedSize(size);
         }
-        countLabel_->setText(QStringLiteral("%1 of %2 entries").arg(list_.listItemCount()).arg(total));
+        countLabel_->setText(count.arg(list_.listItemCount()));
     }
     emit statusChanged();
 }

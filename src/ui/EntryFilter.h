@@ -96,8 +96,8 @@ private:
     QToolButton* closeFindButton_ = nullptr;
     QLabel* countLabel_ = nullptr;       // "N of M entries" while filtering
     QLabel* matchGroupLabel_ = nullptr;  // the group of the selected match while filtering
-    qsizetype countDigits_ = -1;  // the count label was sized for totals of this many digits
-    QFont countFont_;              // in this font
+    QString countWidest_;  // the count label was sized for this text (its numbers as zeros)
+    QFont countFont_;      // in this font
     ShownTextFilter filter_;
     const LibraryStore* library_ = nullptr;
     std::optional<LibraryFilter> libraryFilter_;  // while the text holds library words

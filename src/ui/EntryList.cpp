@@ -22,7 +22,16 @@
 
 namespace {
 
-const char* const ColumnCaptions[EntryColumnCount] = {"Name", "Path", "Parameters", "User Manual", "Description"};
+// The details view's column titles, in the user's language where shown (headerData).
+const char* const ColumnCaptions[EntryColumnCount] = {
+    //: A column title of the details view: the entry's name.
+    QT_TRANSLATE_NOOP("EntryListModel", "Name"),
+    //: A column title of the details view: the path of the entry's program.
+    QT_TRANSLATE_NOOP("EntryListModel", "Path"),
+    //: A column title of the details view: the command line parameters of the entry's program.
+    QT_TRANSLATE_NOOP("EntryListModel", "Parameters"),
+    QT_TRANSLATE_NOOP("EntryListModel", "User Manual"),
+    QT_TRANSLATE_NOOP("EntryListModel", "Description")};
 
 }  // namespace
 
@@ -238,7 +247,7 @@ bool EntryListModel::isGhosted(int row) const {
 
 QVariant EntryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < ListColumnCount)
-        return section < EntryColumnCount ? QString::fromLatin1(ColumnCaptions[section]) : libraryColumnCaption(section);
+        return section < EntryColumnCount ? tr(ColumnCaptions[section]) : libraryColumnCaption(section);
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -32,8 +32,8 @@
 
 namespace {
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     return button;
 }
@@ -84,7 +84,7 @@ QWidget* imageListBox(QWidget* parent, QListWidget* list, std::initializer_list<
 
 EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("entryOptionsDialog"));
-    setWindowTitle(QStringLiteral("DOSBox Options"));
+    setWindowTitle(tr("DOSBox Options"));
     const FormScale px(this);
 
     auto* form = new QFormLayout;
@@ -95,7 +95,8 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     engineCombo = new QComboBox(this);
     engineCombo->setObjectName(QStringLiteral("engineCombo"));
     engineCombo->addItems({QStringLiteral("DOSBox"), QStringLiteral("ScummVM")});
-    auto* engineLabel = new QLabel(QStringLiteral("E&ngine:"), this);
+    //: the program that runs the entry: DOSBox or ScummVM
+    auto* engineLabel = new QLabel(tr("E&ngine:"), this);
     engineLabel->setBuddy(engineCombo);
     form->addRow(engineLabel, engineCombo);
     firstDosboxRow_ = form->rowCount();
@@ -103,20 +104,21 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     // The DOSBox to use.
     dosboxEdit = new QLineEdit(this);
     dosboxEdit->setObjectName(QStringLiteral("dosboxEdit"));
-    dosboxEdit->setPlaceholderText(QStringLiteral("the DOSBox of Settings"));
+    //: shown in the empty field: the DOSBox chosen in the Settings dialog is used
+    dosboxEdit->setPlaceholderText(tr("the DOSBox of Settings"));
     dosboxEdit->setMinimumWidth(px(260));
-    browseDosboxButton = makeButton(this, "browseDosboxButton", "Browse...");
+    browseDosboxButton = makeButton(this, "browseDosboxButton", tr("Browse..."));
     auto* browseMenu = new QMenu(browseDosboxButton);
     browseMenu->setObjectName(QStringLiteral("browseDosboxMenu"));
-    connect(browseMenu->addAction(QStringLiteral("&Program File...")), &QAction::triggered, this,
+    connect(browseMenu->addAction(tr("&Program File...")), &QAction::triggered, this,
             &EntryOptionsDialog::browseDosboxFile);
-    connect(browseMenu->addAction(QStringLiteral("&Folder...")), &QAction::triggered, this,
+    connect(browseMenu->addAction(tr("&Folder...")), &QAction::triggered, this,
             &EntryOptionsDialog::browseDosboxFolder);
     browseDosboxButton->setMenu(browseMenu);
     auto* dosboxRow = new QHBoxLayout;
     dosboxRow->addWidget(dosboxEdit, 1);
     dosboxRow->addWidget(browseDosboxButton);
-    auto* dosboxLabel = new QLabel(QStringLiteral("&DOSBox:"), this);
+    auto* dosboxLabel = new QLabel(tr("&DOSBox:"), this);
     dosboxLabel->setBuddy(dosboxEdit);
     form->addRow(dosboxLabel, dosboxRow);
     dosboxFoundLabel = new QLabel(this);
@@ -126,36 +128,39 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     // The drives.
     cdList = new QListWidget(this);
     cdList->setObjectName(QStringLiteral("cdList"));
-    addCdButton = makeButton(this, "addCdButton", "Add...");
-    removeCdButton = makeButton(this, "removeCdButton", "Remove");
-    cdUpButton = makeButton(this, "cdUpButton", "Up");
-    cdDownButton = makeButton(this, "cdDownButton", "Down");
-    auto* cdLabel = new QLabel(QStringLiteral("&CD images:"), this);
+    addCdButton = makeButton(this, "addCdButton", tr("Add..."));
+    removeCdButton = makeButton(this, "removeCdButton", tr("Remove"));
+    //: a button: moves the chosen image up the list
+    cdUpButton = makeButton(this, "cdUpButton", tr("Up"));
+    //: a button: moves the chosen image down the list
+    cdDownButton = makeButton(this, "cdDownButton", tr("Down"));
+    auto* cdLabel = new QLabel(tr("&CD images:"), this);
     cdLabel->setBuddy(cdList);
     form->addRow(cdLabel, imageListBox(this, cdList, {addCdButton, removeCdButton, cdUpButton, cdDownButton}));
 
     floppyList = new QListWidget(this);
     floppyList->setObjectName(QStringLiteral("floppyList"));
-    addFloppyButton = makeButton(this, "addFloppyButton", "Add...");
-    removeFloppyButton = makeButton(this, "removeFloppyButton", "Remove");
-    floppyUpButton = makeButton(this, "floppyUpButton", "Up");
-    floppyDownButton = makeButton(this, "floppyDownButton", "Down");
-    auto* floppyLabel = new QLabel(QStringLiteral("F&loppy images:"), this);
+    addFloppyButton = makeButton(this, "addFloppyButton", tr("Add..."));
+    removeFloppyButton = makeButton(this, "removeFloppyButton", tr("Remove"));
+    floppyUpButton = makeButton(this, "floppyUpButton", tr("Up"));
+    floppyDownButton = makeButton(this, "floppyDownButton", tr("Down"));
+    auto* floppyLabel = new QLabel(tr("F&loppy images:"), this);
     floppyLabel->setBuddy(floppyList);
     form->addRow(floppyLabel,
                  imageListBox(this, floppyList, {addFloppyButton, removeFloppyButton, floppyUpButton, floppyDownButton}));
-    floppyNoteLabel = new QLabel(QStringLiteral("DOSBox 0.74 takes one floppy image only: it gets the first."), this);
+    floppyNoteLabel = new QLabel(tr("DOSBox 0.74 takes one floppy image only: it gets the first."), this);
     floppyNoteLabel->setObjectName(QStringLiteral("floppyNoteLabel"));
     form->addRow(QString(), floppyNoteLabel);
 
     programFolderEdit = new QLineEdit(this);
     programFolderEdit->setObjectName(QStringLiteral("programFolderEdit"));
-    programFolderEdit->setPlaceholderText(QStringLiteral("the program's own folder"));
-    browseProgramFolderButton = makeButton(this, "browseProgramFolderButton", "Browse...");
+    //: shown in the empty field: the folder the program file is in
+    programFolderEdit->setPlaceholderText(tr("the program's own folder"));
+    browseProgramFolderButton = makeButton(this, "browseProgramFolderButton", tr("Browse..."));
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(programFolderEdit, 1);
     folderRow->addWidget(browseProgramFolderButton);
-    auto* folderLabel = new QLabel(QStringLiteral("Program &folder:"), this);
+    auto* folderLabel = new QLabel(tr("Program &folder:"), this);
     folderLabel->setBuddy(programFolderEdit);
     form->addRow(folderLabel, folderRow);
 
@@ -171,9 +176,11 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     autoexecEdit->setObjectName(QStringLiteral("autoexecEdit"));
     autoexecEdit->setTabChangesFocus(true);
     autoexecEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    autoexecEdit->setPlaceholderText(QStringLiteral("for example SET BLASTER=A220 I7 D1"));
+    //: shown in the empty field; the DOS command after "for example" stays as it is
+    autoexecEdit->setPlaceholderText(tr("for example SET BLASTER=A220 I7 D1"));
     autoexecEdit->setMinimumHeight(autoexecEdit->fontMetrics().height() * 4);
-    auto* autoexecLabel = new QLabel(QStringLiteral("S&tart lines:"), this);
+    //: the DOS commands run before the program
+    auto* autoexecLabel = new QLabel(tr("S&tart lines:"), this);
     autoexecLabel->setBuddy(autoexecEdit);
     form->addRow(autoexecLabel, autoexecEdit);
 
@@ -186,15 +193,15 @@ EntryOptionsDialog::EntryOptionsDialog(QWidget* owner) : QDialog(owner) {
     scummvmGraphicsModeCombo = scummvm_->graphicsModeCombo;
     scummvmSubtitlesCheck = scummvm_->subtitlesCheck;
 
-    auto* note = new QLabel(QStringLiteral("An empty field means: as in DOSBox's own configuration."), this);
+    auto* note = new QLabel(tr("An empty field means: as in DOSBox's own configuration."), this);
     note->setObjectName(QStringLiteral("emptyFieldNote"));
     emptyFieldNote = note;
 
-    openOptionsFileButton = makeButton(this, "openOptionsFileButton", "Open Options File");
-    openCapturesButton = makeButton(this, "openCapturesButton", "Open Screenshots Folder");
-    okButton = makeButton(this, "okButton", "OK");
+    openOptionsFileButton = makeButton(this, "openOptionsFileButton", tr("Open Options File"));
+    openCapturesButton = makeButton(this, "openCapturesButton", tr("Open Screenshots Folder"));
+    okButton = makeButton(this, "okButton", tr("OK"));
     okButton->setDefault(true);
-    cancelButton = makeButton(this, "cancelButton", "Cancel");
+    cancelButton = makeButton(this, "cancelButton", tr("Cancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(openOptionsFileButton);
     buttons->addWidget(openCapturesButton);
@@ -353,7 +360,7 @@ void EntryOptionsDialog::accept() {
 
 void EntryOptionsDialog::browseDosboxFile() {
     const std::optional<QString> picked =
-        dialogs().openFile(this, dosboxEdit->text(), QStringLiteral("All Files (*)"), QString());
+        dialogs().openFile(this, dosboxEdit->text(), tr("All Files (*)"), QString());
     if (picked) showStoredText(dosboxEdit, PathFromQt(QDir::toNativeSeparators(*picked)));
     showWhichDosbox();
 }
@@ -370,7 +377,7 @@ void EntryOptionsDialog::browseProgramFolder() {
     const QString typed = programFolderEdit->text();
     const QString start = QFileInfo(typed).isDir() ? typed : QFileInfo(Local(program_)).absolutePath();
     const std::optional<QString> folder =
-        dialogs().chooseFolder(this, QStringLiteral("Select the folder that becomes the program's drive"), start);
+        dialogs().chooseFolder(this, tr("Select the folder that becomes the program's drive"), start);
     if (folder) showStoredText(programFolderEdit, PathFromQt(QDir::toNativeSeparators(*folder)));
 }
 
@@ -386,17 +393,19 @@ void EntryOptionsDialog::addImages(QListWidget* list, const QString& filter) {
 }
 
 void EntryOptionsDialog::addCdImages() {
-    addImages(cdList, QStringLiteral("CD Images (*.iso *.cue);;All Files (*)"));
+    //: a kind of file in the file dialog: the patterns in brackets stay as they are
+    addImages(cdList, tr("CD Images (*.iso *.cue)") + QStringLiteral(";;") + tr("All Files (*)"));
 }
 
 void EntryOptionsDialog::addFloppyImages() {
-    addImages(floppyList, QStringLiteral("Floppy Images (*.img *.ima *.vfd *.flp);;All Files (*)"));
+    //: a kind of file in the file dialog: the patterns in brackets stay as they are
+    addImages(floppyList, tr("Floppy Images (*.img *.ima *.vfd *.flp)") + QStringLiteral(";;") + tr("All Files (*)"));
 }
 
 void EntryOptionsDialog::openOptionsFile() {
     const std::string file = OptionsFilePath(optionsFolder());
     if (!FileExists(file)) {
-        showInformation(this, QStringLiteral("This entry has no options file yet: press OK to save its options first."));
+        showInformation(this, tr("This entry has no options file yet: press OK to save its options first."));
         return;
     }
     if (opener_ != nullptr) opener_->OpenDocument(file);
@@ -405,8 +414,8 @@ void EntryOptionsDialog::openOptionsFile() {
 void EntryOptionsDialog::openCapturesFolder() {
     const std::string folder = CapturesFolderPath(optionsFolder());
     if (!FolderExists(folder)) {
-        showInformation(this, QStringLiteral("This entry has no screenshots yet: the folder is made at its first run "
-                                             "with options."));
+        showInformation(this, tr("This entry has no screenshots yet: the folder is made at its first run "
+                                 "with options."));
         return;
     }
     if (opener_ != nullptr) opener_->OpenDocument(folder);
@@ -420,8 +429,8 @@ void EntryOptionsDialog::showWhichDosbox() {
         if (!Trim(settingsDosboxFolder_).empty())
             program = FindDosboxProgram(DosboxFolderPath(settingsDosboxFolder_, NativePathStyle()),
                                         NativeDosboxProgramName(), versionQuery_);
-        text = program ? QStringLiteral("The DOSBox of Settings: ") + Local(DosboxDescription(*program))
-                       : QStringLiteral("The DOSBox of Settings");
+        text = program ? tr("The DOSBox of Settings: %1").arg(Local(DosboxDescription(*program)))
+                       : tr("The DOSBox of Settings");
     } else {
         const std::string path = OptionsPath(own, optionsFolder(), NativePathStyle());
         if (FolderExists(path)) {
@@ -435,7 +444,7 @@ void EntryOptionsDialog::showWhichDosbox() {
                     program->version = version->version;
                 }
         }
-        text = program ? Local(DosboxDescription(*program)) : QStringLiteral("No DOSBox at this path");
+        text = program ? Local(DosboxDescription(*program)) : tr("No DOSBox at this path");
     }
     dosboxFoundLabel->setText(text);
     fitListsTo(program ? program->variant : DosboxVariant::Classic);
@@ -449,14 +458,19 @@ void EntryOptionsDialog::showEngineFields() {
     for (int row = firstDosboxRow_; row < firstScummvmRow_; ++row) form_->setRowVisible(row, !scummvm);
     for (int row = firstScummvmRow_; row < endScummvmRow_; ++row) form_->setRowVisible(row, scummvm);
     if (!scummvm) showWhichDosbox();  // the floppy note and the lists
-    emptyFieldNote->setText(scummvm ? QStringLiteral("An empty field means: ScummVM's own choice.")
-                                    : QStringLiteral("An empty field means: as in DOSBox's own configuration."));
+    emptyFieldNote->setText(scummvm ? tr("An empty field means: ScummVM's own choice.")
+                                    : tr("An empty field means: as in DOSBox's own configuration."));
     showTitle();
 }
 
 void EntryOptionsDialog::showTitle() {
-    const QString title = scummvmChosen() ? QStringLiteral("ScummVM Options") : QStringLiteral("DOSBox Options");
-    setWindowTitle(name_.empty() ? title : title + QStringLiteral(" - ") + Local(name_));
+    const bool scummvm = scummvmChosen();
+    if (name_.empty()) {
+        setWindowTitle(scummvm ? tr("ScummVM Options") : tr("DOSBox Options"));
+        return;
+    }
+    //: the window's title; %1 is the entry's name
+    setWindowTitle(scummvm ? tr("ScummVM Options - %1").arg(Local(name_)) : tr("DOSBox Options - %1").arg(Local(name_)));
 }
 
 void EntryOptionsDialog::fitListsTo(DosboxVariant variant) { settings_->fitListsTo(variant); }

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFormLayout>
 #include <QLabel>
@@ -30,15 +31,15 @@ QLineEdit* makeEdit(QWidget* parent, const char* name) {
     return edit;
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const char* caption, QWidget* buddy) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setBuddy(buddy);
     return label;
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int minimumWidth) {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, int minimumWidth) {
+    auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setMinimumWidth(minimumWidth);
     return button;
@@ -46,64 +47,91 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 
 QString lengthText(std::int64_t seconds) {
     const std::int64_t minutes = seconds / 60;
-    if (minutes == 0) return QStringLiteral("under 1 min");
-    if (minutes < 60) return QStringLiteral("%1 min").arg(minutes);
-    return QStringLiteral("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
+    //: a time played: less than a minute
+    if (minutes == 0) return QCoreApplication::translate("GameInfoDialog", "under 1 min");
+    //: a time played, in minutes
+    if (minutes < 60) return QCoreApplication::translate("GameInfoDialog", "%1 min").arg(minutes);
+    //: a time played, in hours and minutes
+    return QCoreApplication::translate("GameInfoDialog", "%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
 }
 
 }  // namespace
 
 QString playHistoryText(const PlayHistory& plays) {
-    if (plays.timesPlayed == 0) return QStringLiteral("Never played");
-    QString text = plays.timesPlayed == 1 ? QStringLiteral("Played once")
-                                          : QStringLiteral("Played %1 times").arg(plays.timesPlayed);
-    if (plays.lastPlayed)
-        text += QStringLiteral(", last on ") +
-                QDateTime::fromSecsSinceEpoch(*plays.lastPlayed).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    if (plays.timesPlayed == 0) return QCoreApplication::translate("GameInfoDialog", "Never played");
+    const int times = static_cast<int>(plays.timesPlayed);
+    const QString last =
+        plays.lastPlayed
+            ? QDateTime::fromSecsSinceEpoch(*plays.lastPlayed).toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+            : QString();
+    QString text;
+    if (times == 1 && last.isEmpty()) {
+        text = QCoreApplication::translate("GameInfoDialog", "Played once");
+    } else if (times == 1) {
+        //: %1 is the date and time of the last start
+        text = QCoreApplication::translate("GameInfoDialog", "Played once, last on %1").arg(last);
+    } else if (last.isEmpty()) {
+        text = QCoreApplication::translate("GameInfoDialog", "Played %n times", nullptr, times);
+    } else {
+        //: %1 is the date and time of the last start
+        text = QCoreApplication::translate("GameInfoDialog", "Played %n times, last on %1", nullptr, times).arg(last);
+    }
     // Runs of unknown length add nothing, so the sum is then the least it can be.
-    if (plays.totalSeconds > 0)
-        text += (plays.unknownLengths > 0 ? QStringLiteral(", at least ") : QStringLiteral(", ")) +
-                lengthText(plays.totalSeconds) + QStringLiteral(" in all");
+    if (plays.totalSeconds > 0) {
+        const QString length = lengthText(plays.totalSeconds);
+        if (plays.unknownLengths > 0) {
+            //: %1 says how often (and when last) the game was played, %2 the least time played in all
+            text = QCoreApplication::translate("GameInfoDialog", "%1, at least %2 in all").arg(text, length);
+        } else {
+            //: %1 says how often (and when last) the game was played, %2 the time played in all
+            text = QCoreApplication::translate("GameInfoDialog", "%1, %2 in all").arg(text, length);
+        }
+    }
     return text;
 }
 
 GameInfoDialog::GameInfoDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("gameInfoDialog"));
-    setWindowTitle(QStringLiteral("Game Info"));
+    setWindowTitle(tr("Game Info"));
     const FormScale px(this);
 
     genreEdit = makeEdit(this, "genreEdit");
-    genreLabel = makeLabel(this, "genreLabel", "&Genre:", genreEdit);
+    genreLabel = makeLabel(this, "genreLabel", tr("&Genre:"), genreEdit);
     yearEdit = makeEdit(this, "yearEdit");
     yearEdit->setMaxLength(4);
     yearEdit->setMaximumWidth(px(60));
     // Four digits from 1000 on, or nothing; fewer digits are a year still being typed.
     yearEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("|[1-9][0-9]{3}")), yearEdit));
-    yearLabel = makeLabel(this, "yearLabel", "&Year:", yearEdit);
+    yearLabel = makeLabel(this, "yearLabel", tr("&Year:"), yearEdit);
     developerEdit = makeEdit(this, "developerEdit");
-    developerLabel = makeLabel(this, "developerLabel", "&Developer:", developerEdit);
+    //: the company or person who made the game
+    developerLabel = makeLabel(this, "developerLabel", tr("&Developer:"), developerEdit);
     publisherEdit = makeEdit(this, "publisherEdit");
-    publisherLabel = makeLabel(this, "publisherLabel", "&Publisher:", publisherEdit);
+    publisherLabel = makeLabel(this, "publisherLabel", tr("&Publisher:"), publisherEdit);
     seriesEdit = makeEdit(this, "seriesEdit");
-    seriesLabel = makeLabel(this, "seriesLabel", "&Series:", seriesEdit);
+    //: the series of games this one belongs to
+    seriesLabel = makeLabel(this, "seriesLabel", tr("&Series:"), seriesEdit);
     ratingCombo = new QComboBox(this);
     ratingCombo->setObjectName(QStringLiteral("ratingCombo"));
-    ratingCombo->addItem(QStringLiteral("None"));
+    //: no rating given
+    ratingCombo->addItem(tr("None"));
     for (int stars = 1; stars <= 5; ++stars) ratingCombo->addItem(QString::number(stars));
-    ratingLabel = makeLabel(this, "ratingLabel", "&Rating:", ratingCombo);
-    favouriteCheck = new QCheckBox(QStringLiteral("&Favourite"), this);
+    //: the user's rating of the game, 1 to 5 stars
+    ratingLabel = makeLabel(this, "ratingLabel", tr("&Rating:"), ratingCombo);
+    //: a game the user marked as one of their favourites
+    favouriteCheck = new QCheckBox(tr("&Favourite"), this);
     favouriteCheck->setObjectName(QStringLiteral("favouriteCheck"));
     notesEdit = new QPlainTextEdit(this);
     notesEdit->setObjectName(QStringLiteral("notesEdit"));
     notesEdit->setTabChangesFocus(true);  // Tab goes on to the next field, as everywhere else
     notesEdit->setMinimumHeight(notesEdit->fontMetrics().height() * 5);
-    notesLabel = makeLabel(this, "notesLabel", "&Notes:", notesEdit);
+    notesLabel = makeLabel(this, "notesLabel", tr("&Notes:"), notesEdit);
     playedEdit = makeEdit(this, "playedEdit");
     playedEdit->setReadOnly(true);
-    playedLabel = makeLabel(this, "playedLabel", "Play &history:", playedEdit);
-    okButton = makeButton(this, "okButton", "OK", px(90));
+    playedLabel = makeLabel(this, "playedLabel", tr("Play &history:"), playedEdit);
+    okButton = makeButton(this, "okButton", tr("OK"), px(90));
     okButton->setDefault(true);
-    cancelButton = makeButton(this, "cancelButton", "Cancel", px(90));
+    cancelButton = makeButton(this, "cancelButton", tr("Cancel"), px(90));
 
     auto* form = new QFormLayout;
     form->addRow(genreLabel, genreEdit);
@@ -151,7 +179,8 @@ GameInfoDialog::GameInfoDialog(QWidget* owner) : QDialog(owner) {
 
 void GameInfoDialog::setInfo(const GameInfo& info, const PlayHistory& plays) {
     given_ = NormalisedGameInfo(info);
-    setWindowTitle(QStringLiteral("Game Info - ") + Local(given_.name));
+    //: the window's title; %1 is the entry's name
+    setWindowTitle(tr("Game Info - %1").arg(Local(given_.name)));
     const TextEncoding encoding =
         recordEncoding({given_.genre, given_.developer, given_.publisher, given_.series, given_.notes});
     showStoredText(genreEdit, given_.genre, encoding);

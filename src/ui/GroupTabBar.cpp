@@ -38,7 +38,8 @@ GroupTabBar::GroupTabBar(QWidget* parent) : QWidget(parent) {
     // The strip takes the drag itself (so that it does not fall through to the window) and then
     // refuses it.
     setAcceptDrops(true);
-    setAccessibleName(QStringLiteral("Groups"));
+    //: The name a screen reader gives the group tabs.
+    setAccessibleName(tr("Groups"));
     const auto makeButton = [this](Qt::ArrowType arrow, int step) {
         auto* button = new QToolButton(this);
         button->setArrowType(arrow);

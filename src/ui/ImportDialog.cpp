@@ -78,21 +78,31 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
                            QWidget* owner)
     : QDialog(owner), candidates_(std::move(candidates)) {
     setObjectName(QStringLiteral("importDialog"));
-    setWindowTitle(QStringLiteral("Import Programs"));
+    setWindowTitle(tr("Import Programs"));
     resize(820, 420);
 
     introLabel = new QLabel(this);
     introLabel->setObjectName(QStringLiteral("introLabel"));
-    const QString found = candidates_.size() == 1 ? QStringLiteral("1 program found.")
-                                                  : QStringLiteral("%1 programs found.").arg(candidates_.size());
-    introLabel->setText(found + QStringLiteral(" Tick the ones to add; double-click a name or a program to change it."));
+    const int found = static_cast<int>(candidates_.size());
+    introLabel->setText(found == 1 ? tr("%n program found. Tick the ones to add; double-click a name or a program to "
+                                        "change it.", nullptr, found)
+                                   : tr("%n programs found. Tick the ones to add; double-click a name or a program to "
+                                        "change it.", nullptr, found));
     introLabel->setWordWrap(true);
 
     candidatesTable = new QTableWidget(static_cast<int>(candidates_.size()), 5, this);
     candidatesTable->setObjectName(QStringLiteral("candidatesTable"));
-    candidatesTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Name"), QStringLiteral("Program"), QStringLiteral("Folder"), QStringLiteral("Kind"),
-                                                QStringLiteral("Why")});
+    candidatesTable->setHorizontalHeaderLabels({
+        //: a column header: the entry's name
+        tr("Name"),
+        //: a column header: the program file the entry runs
+        tr("Program"),
+        //: a column header: the folder the program was found in
+        tr("Folder"),
+        //: a column header: what kind of game it is (a GOG game, an archive) or what runs it (DOSBox, ScummVM)
+        tr("Kind"),
+        //: a column header: why this program was chosen in its folder
+        tr("Why")});
     candidatesTable->verticalHeader()->hide();
     candidatesTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     candidatesTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -127,16 +137,22 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
         folder->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         candidatesTable->setItem(row, FolderColumn, folder);
         // A GOG game runs with the options read from its folder, not as the plain program.
-        const QString kind = c.kind == ProgramCandidate::Kind::GogGame   ? QStringLiteral("GOG game")
-                             : c.kind == ProgramCandidate::Kind::GogTask ? QStringLiteral("GOG tool")
-                             : archive                                   ? QStringLiteral("Archive")
-                                                                         : QString();
+        QString kind;
+        if (c.kind == ProgramCandidate::Kind::GogGame) {
+            kind = tr("GOG game");
+        } else if (c.kind == ProgramCandidate::Kind::GogTask) {
+            //: a tool that comes with a GOG game (a set-up program, an editor)
+            kind = tr("GOG tool");
+        } else if (archive) {
+            //: an archive to unpack
+            kind = tr("Archive");
+        }
         auto* kindItem = new QTableWidgetItem(kind);
         kindItem->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         if (archive)
-            kindItem->setToolTip(QStringLiteral("Unpacked into the games folder; then the programs found in it are offered"));
+            kindItem->setToolTip(tr("Unpacked into the games folder; then the programs found in it are offered"));
         else if (!kind.isEmpty())
-            kindItem->setToolTip(QStringLiteral("Runs with the DOSBox settings and start lines of its GOG folder"));
+            kindItem->setToolTip(tr("Runs with the DOSBox settings and start lines of its GOG folder"));
         candidatesTable->setItem(row, KindColumn, kindItem);
         if (!c.scummvmGameId.empty()) showEngine(row, c.inScummvm);
         const QString why = reasonText(c);
@@ -148,14 +164,14 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
     }
     connect(candidatesTable, &QTableWidget::itemChanged, this, &ImportDialog::updateOkButton);
 
-    selectAllButton = new QPushButton(QStringLiteral("Select &All"), this);
+    selectAllButton = new QPushButton(tr("Select &All"), this);
     selectAllButton->setObjectName(QStringLiteral("selectAllButton"));
-    selectNoneButton = new QPushButton(QStringLiteral("Select &None"), this);
+    selectNoneButton = new QPushButton(tr("Select &None"), this);
     selectNoneButton->setObjectName(QStringLiteral("selectNoneButton"));
     connect(selectAllButton, &QPushButton::clicked, this, &ImportDialog::selectAll);
     connect(selectNoneButton, &QPushButton::clicked, this, &ImportDialog::selectNone);
 
-    groupLabel = new QLabel(QStringLiteral("&Group:"), this);
+    groupLabel = new QLabel(tr("&Group:"), this);
     groupLabel->setObjectName(QStringLiteral("groupLabel"));
     groupCombo = new QComboBox(this);
     groupCombo->setObjectName(QStringLiteral("groupCombo"));
@@ -192,19 +208,22 @@ ImportDialog::ImportDialog(std::vector<ProgramCandidate> candidates, const QStri
 
 QString ImportDialog::reasonText(const ProgramCandidate& candidate) {
     switch (candidate.reason) {
-    case ChoiceReason::Given: return QStringLiteral("the program you chose");
-    case ChoiceReason::GogGame: return QStringLiteral("from the GOG game's info file");
-    case ChoiceReason::Launcher: return QStringLiteral("the game's own start file");
-    case ChoiceReason::OnlyProgram: return QStringLiteral("the only program");
-    case ChoiceReason::NamedLikeFolder: return QStringLiteral("named like its folder");
-    case ChoiceReason::ScummvmGame: return QStringLiteral("its main data file, for ScummVM");
-    case ChoiceReason::Archive: return QStringLiteral("an archive to install");
+    //: why the program was chosen in its folder (the Why column)
+    case ChoiceReason::Given: return tr("the program you chose");
+    case ChoiceReason::GogGame: return tr("from the GOG game's info file");
+    //: a batch file at the top of the game's folder that starts one of its programs
+    case ChoiceReason::Launcher: return tr("the game's own start file");
+    case ChoiceReason::OnlyProgram: return tr("the only program");
+    case ChoiceReason::NamedLikeFolder: return tr("named like its folder");
+    case ChoiceReason::ScummvmGame: return tr("its main data file, for ScummVM");
+    case ChoiceReason::Archive: return tr("an archive to install");
     case ChoiceReason::FirstOfKind: break;
     }
     const QString type = QFileInfo(Local(candidate.executable)).suffix().toUpper();
-    return type == QLatin1String("EXE") ? QStringLiteral("the largest .EXE")
-           : type == QLatin1String("COM") ? QStringLiteral("the largest .COM, no .EXE")
-                                          : QStringLiteral("the largest batch file");
+    //: the program was the largest file of its kind in the folder; ".EXE" and ".COM" stay as they are
+    return type == QLatin1String("EXE") ? tr("the largest .EXE")
+           : type == QLatin1String("COM") ? tr("the largest .COM, no .EXE")
+                                          : tr("the largest batch file");
 }
 
 void ImportDialog::chooseProgram(int row, int programIndex) {
@@ -257,10 +276,14 @@ void ImportDialog::showEngine(int row, bool scummvm) {
     item->setData(ScummvmRole, scummvm);
     item->setText(scummvm ? scummvmKindText() : dosboxKindText());
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    item->setToolTip(scummvm ? QStringLiteral("Runs in ScummVM as %1 (%2); double-click to run it in DOSBox")
-                                   .arg(Local(c.scummvmGameId), Local(c.scummvmDescription))
-                             : QStringLiteral("Runs in DOSBox; ScummVM knows it as %1 (double-click to choose)")
-                                   .arg(Local(c.scummvmGameId)));
+    if (scummvm) {
+        //: %1 is ScummVM's short name of the game, %2 ScummVM's description of it
+        item->setToolTip(tr("Runs in ScummVM as %1 (%2); double-click to run it in DOSBox")
+                             .arg(Local(c.scummvmGameId), Local(c.scummvmDescription)));
+    } else {
+        //: %1 is ScummVM's short name of the game
+        item->setToolTip(tr("Runs in DOSBox; ScummVM knows it as %1 (double-click to choose)").arg(Local(c.scummvmGameId)));
+    }
 }
 
 QString ImportDialog::groupText() const { return groupCombo->currentText(); }

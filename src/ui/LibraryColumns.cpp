@@ -1,6 +1,7 @@
 #include "ui/LibraryColumns.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHeaderView>
 #include <QMenu>
@@ -23,17 +24,26 @@ struct ColumnInfo {
     int width;
 };
 
+// The captions are the column titles of the details view and the items of its header's menu, in
+// the user's language where shown (libraryColumnCaption).
 const ColumnInfo Columns[LibraryColumnCount] = {
-    {"genre", "Genre", "genreColumnAction", 100},
-    {"year", "Year", "yearColumnAction", 50},
-    {"developer", "Developer", "developerColumnAction", 120},
-    {"publisher", "Publisher", "publisherColumnAction", 120},
-    {"series", "Series", "seriesColumnAction", 100},
-    {"rating", "Rating", "ratingColumnAction", 50},
-    {"favourite", "Favourite", "favouriteColumnAction", 70},
-    {"times-played", "Times Played", "timesPlayedColumnAction", 90},
-    {"last-played", "Last Played", "lastPlayedColumnAction", 120},
-    {"play-time", "Play Time", "playTimeColumnAction", 70},
+    {"genre", QT_TRANSLATE_NOOP("LibraryColumns", "Genre"), "genreColumnAction", 100},
+    //: A column title: the year a game came out.
+    {"year", QT_TRANSLATE_NOOP("LibraryColumns", "Year"), "yearColumnAction", 50},
+    {"developer", QT_TRANSLATE_NOOP("LibraryColumns", "Developer"), "developerColumnAction", 120},
+    {"publisher", QT_TRANSLATE_NOOP("LibraryColumns", "Publisher"), "publisherColumnAction", 120},
+    //: A column title: the series of games a game belongs to.
+    {"series", QT_TRANSLATE_NOOP("LibraryColumns", "Series"), "seriesColumnAction", 100},
+    //: A column title: the user's rating of a game, 1 to 5.
+    {"rating", QT_TRANSLATE_NOOP("LibraryColumns", "Rating"), "ratingColumnAction", 50},
+    //: A column title: "Yes" where a game is one of the user's favourites.
+    {"favourite", QT_TRANSLATE_NOOP("LibraryColumns", "Favourite"), "favouriteColumnAction", 70},
+    //: A column title: how many times a game was played.
+    {"times-played", QT_TRANSLATE_NOOP("LibraryColumns", "Times Played"), "timesPlayedColumnAction", 90},
+    //: A column title: the date and time a game was last played.
+    {"last-played", QT_TRANSLATE_NOOP("LibraryColumns", "Last Played"), "lastPlayedColumnAction", 120},
+    //: A column title: how long a game was played in all, hours and minutes.
+    {"play-time", QT_TRANSLATE_NOOP("LibraryColumns", "Play Time"), "playTimeColumnAction", 70},
 };
 
 const ColumnInfo& info(int column) { return Columns[column - EntryColumnCount]; }
@@ -45,7 +55,7 @@ const LibraryEntry& noEntry() {
 
 }  // namespace
 
-QString libraryColumnCaption(int column) { return QString::fromLatin1(info(column).caption); }
+QString libraryColumnCaption(int column) { return QCoreApplication::translate("LibraryColumns", info(column).caption); }
 
 int libraryColumnDefaultWidth(int column) { return info(column).width; }
 
@@ -104,7 +114,8 @@ QString libraryColumnText(const LibraryEntry& entry, int column) {
     const std::optional<std::int64_t> number = libraryColumnNumber(entry, column);
     if (!number) return {};
     switch (column) {
-    case FavouriteColumn: return QStringLiteral("Yes");
+    //: The Favourite column of a game that is one of the user's favourites.
+    case FavouriteColumn: return QCoreApplication::translate("LibraryColumns", "Yes");
     case LastPlayedColumn: return QDateTime::fromSecsSinceEpoch(*number).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     case PlayTimeColumn: {
         const std::int64_t minutes = *number / 60;

@@ -47,15 +47,23 @@ QString fileNameOf(const std::string& path) { return QFileInfo(Local(path)).file
 // What a game brings besides its program, in a few words.
 QString bringsText(const ImportedGame& game) {
     QStringList parts;
-    if (!game.options.Lines().empty()) parts << QStringLiteral("options");
-    if (!game.options.CdImages().empty() || !game.options.FloppyImages().empty()) parts << QStringLiteral("images");
-    if (!game.cover.empty()) parts << QStringLiteral("cover");
-    if (!game.screenshots.empty())
-        parts << (game.screenshots.size() == 1 ? QStringLiteral("1 screenshot")
-                                               : QStringLiteral("%1 screenshots").arg(game.screenshots.size()));
-    if (!game.manual.empty()) parts << QStringLiteral("manual");
-    if (game.info != GameInfo()) parts << QStringLiteral("details");
-    if (game.playCount > 0 || game.playSeconds > 0) parts << QStringLiteral("plays");
+    //: what a game brings (the Brings column): its DOSBox options
+    if (!game.options.Lines().empty()) parts << QCoreApplication::translate("LibraryPage", "options");
+    //: what a game brings: CD or floppy images
+    if (!game.options.CdImages().empty() || !game.options.FloppyImages().empty())
+        parts << QCoreApplication::translate("LibraryPage", "images");
+    //: what a game brings: a picture of its box
+    if (!game.cover.empty()) parts << QCoreApplication::translate("LibraryPage", "cover");
+    const int shots = static_cast<int>(game.screenshots.size());
+    if (shots > 0)
+        parts << (shots == 1 ? QCoreApplication::translate("LibraryPage", "%n screenshot", nullptr, shots)
+                             : QCoreApplication::translate("LibraryPage", "%n screenshots", nullptr, shots));
+    //: what a game brings: its manual
+    if (!game.manual.empty()) parts << QCoreApplication::translate("LibraryPage", "manual");
+    //: what a game brings: its genre, year, makers and so on
+    if (game.info != GameInfo()) parts << QCoreApplication::translate("LibraryPage", "details");
+    //: what a game brings: how often and how long it was played
+    if (game.playCount > 0 || game.playSeconds > 0) parts << QCoreApplication::translate("LibraryPage", "plays");
     return parts.join(QStringLiteral(", "));
 }
 
@@ -66,15 +74,16 @@ QString bringsText(const ImportedGame& game) {
 LibraryPage::LibraryPage(LibraryKind kind, const std::set<std::string>& known, const std::string& home,
                          LibraryReader reader, QWidget* parent)
     : QWidget(parent), kind_(kind), known_(known), reader_(std::move(reader)) {
-    auto* folderLabel = new QLabel(QStringLiteral("Library &folder:"), this);
+    auto* folderLabel = new QLabel(tr("Library &folder:"), this);
     folderEdit = new QLineEdit(this);
     folderEdit->setObjectName(QStringLiteral("folderEdit"));
     folderLabel->setBuddy(folderEdit);
     const std::vector<std::string> found = FindLibraries(kind, home);
     if (!found.empty()) folderEdit->setText(Local(found.front()));
-    browseButton = new QPushButton(QStringLiteral("&Browse..."), this);
+    browseButton = new QPushButton(tr("&Browse..."), this);
     browseButton->setObjectName(QStringLiteral("browseButton"));
-    readButton = new QPushButton(QStringLiteral("&Read"), this);
+    //: a button: read the library in the folder
+    readButton = new QPushButton(tr("&Read"), this);
     readButton->setObjectName(QStringLiteral("readButton"));
     readButton->setDefault(false);
     readButton->setAutoDefault(false);
@@ -86,18 +95,27 @@ LibraryPage::LibraryPage(LibraryKind kind, const std::set<std::string>& known, c
     progressBar = new QProgressBar(this);
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setRange(0, 0);  // the readers say nothing until they are done
-    progressBar->setFormat(QStringLiteral("Reading the library..."));
+    progressBar->setFormat(tr("Reading the library..."));
     progressBar->setTextVisible(true);
-    cancelButton = new QPushButton(QStringLiteral("Ca&ncel"), this);
+    cancelButton = new QPushButton(tr("Ca&ncel"), this);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setAutoDefault(false);
     connect(cancelButton, &QPushButton::clicked, this, &LibraryPage::cancelRead);
 
-    auto* gamesLabel = new QLabel(QStringLiteral("&Games:"), this);
+    auto* gamesLabel = new QLabel(tr("&Games:"), this);
     gamesList = new QTreeWidget(this);
     gamesList->setObjectName(QStringLiteral("gamesList"));
-    gamesList->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Group"), QStringLiteral("Program"),
-                                QStringLiteral("Brings"), QStringLiteral("Note")});
+    gamesList->setHeaderLabels({
+        //: a column header: the game's name
+        tr("Name"),
+        //: a column header: the group the game goes into
+        tr("Group"),
+        //: a column header: the game's program file
+        tr("Program"),
+        //: a column header: what the game brings besides its program (options, cover, details...)
+        tr("Brings"),
+        //: a column header: a note on the game (already in the catalog)
+        tr("Note")});
     gamesList->setRootIsDecorated(false);
     gamesList->setUniformRowHeights(true);
     // The columns fit the dialog's first width, the note last.
@@ -108,7 +126,7 @@ LibraryPage::LibraryPage(LibraryKind kind, const std::set<std::string>& known, c
     gamesLabel->setBuddy(gamesList);
     connect(gamesList, &QTreeWidget::itemChanged, this, &LibraryPage::updateCount);
 
-    auto* problemsLabel = new QLabel(QStringLiteral("&Not brought over:"), this);
+    auto* problemsLabel = new QLabel(tr("&Not brought over:"), this);
     problemsList = new QListWidget(this);
     problemsList->setObjectName(QStringLiteral("problemsList"));
     // The lines are sentences: each wraps to the list's width instead of running off it.
@@ -119,8 +137,8 @@ LibraryPage::LibraryPage(LibraryKind kind, const std::set<std::string>& known, c
 
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("countLabel"));
-    countLabel->setText(QStringLiteral("Choose the library's folder, then Read."));
-    importButton = new QPushButton(QStringLiteral("&Import"), this);
+    countLabel->setText(tr("Choose the library's folder, then Read."));
+    importButton = new QPushButton(tr("&Import"), this);
     importButton->setObjectName(QStringLiteral("importButton"));
     importButton->setAutoDefault(false);
     importButton->setEnabled(false);
@@ -154,7 +172,8 @@ LibraryPage::LibraryPage(LibraryKind kind, const std::set<std::string>& known, c
 
 void LibraryPage::browse() {
     const std::optional<QString> folder =
-        dialogs().chooseFolder(this, QStringLiteral("Choose the folder of the %1 library:").arg(libraryKindTitle(kind_)),
+        //: %1 is the name of the other launcher, as in the dialog's list
+        dialogs().chooseFolder(this, tr("Choose the folder of the %1 library:").arg(libraryKindTitle(kind_)),
                                folderEdit->text());
     if (!folder || folder->isEmpty()) return;
     folderEdit->setText(*folder);
@@ -170,7 +189,7 @@ void LibraryPage::setReading(bool reading) {
     folderEdit->setReadOnly(reading);
     if (reading) {
         importButton->setEnabled(false);
-        countLabel->setText(QStringLiteral("Reading the library..."));
+        countLabel->setText(tr("Reading the library..."));
     }
 }
 
@@ -178,7 +197,7 @@ void LibraryPage::read() {
     if (reading_) return;
     const QString typed = folderEdit->text().trimmed();
     if (typed.isEmpty()) {
-        countLabel->setText(QStringLiteral("Choose the library's folder, then Read."));
+        countLabel->setText(tr("Choose the library's folder, then Read."));
         return;
     }
     const std::string root = PathFromQt(typed);
@@ -194,9 +213,10 @@ void LibraryPage::read() {
         try {
             *result = reader(kind, root);
         } catch (const std::exception& e) {
-            error = QStringLiteral("The library could not be read: %1").arg(Local(e.what()));
+            //: %1 is the system's reason
+            error = tr("The library could not be read: %1").arg(Local(e.what()));
         } catch (...) {
-            error = QStringLiteral("The library could not be read.");
+            error = tr("The library could not be read.");
         }
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
@@ -214,7 +234,7 @@ void LibraryPage::cancelRead() {
     ++generation_;
     setReading(false);
     updateCount();
-    countLabel->setText(QStringLiteral("Reading cancelled."));
+    countLabel->setText(tr("Reading cancelled."));
     readButton->setFocus();
 }
 
@@ -234,12 +254,13 @@ void LibraryPage::showRead(LibraryRead read, const QString& error) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(NameColumn, inCatalog_[i] ? Qt::Unchecked : Qt::Checked);
         // A game without a group goes into the group shown in the window.
-        item->setText(GroupColumn, game.group.empty() ? QStringLiteral("(current group)") : Local(game.group));
+        //: the Group column of a game with no group: it goes into the group shown in the window
+        item->setText(GroupColumn, game.group.empty() ? tr("(current group)") : Local(game.group));
         if (game.group.empty()) item->setForeground(GroupColumn, gamesList->palette().brush(QPalette::Disabled, QPalette::Text));
         item->setText(ProgramColumn, fileNameOf(game.program));
         item->setToolTip(ProgramColumn, Local(game.program));
         item->setText(BringsColumn, bringsText(game));
-        if (inCatalog_[i]) item->setText(NoteColumn, QStringLiteral("already in the catalog"));
+        if (inCatalog_[i]) item->setText(NoteColumn, tr("already in the catalog"));
     }
     for (const std::string& line : NotBroughtOver(kind_)) problemsList->addItem(Local(line));
     for (const LibraryProblem& problem : read.problems) {
@@ -269,11 +290,21 @@ void LibraryPage::updateCount() {
     importButton->setEnabled(tickedCount > 0);
     if (!shown_) return;  // nothing read yet: the hint stays
     const std::size_t already = std::size_t(std::count(inCatalog_.begin(), inCatalog_.end(), true));
-    QString text = games_.size() == 1 ? QStringLiteral("1 game found") : QStringLiteral("%1 games found").arg(games_.size());
-    text += QStringLiteral(", %1 ticked").arg(tickedCount);
-    if (already > 0) text += QStringLiteral(", %1 already in the catalog").arg(already);
-    text += problems_ == 1 ? QStringLiteral("; 1 problem.") : QStringLiteral("; %1 problems.").arg(problems_);
-    countLabel->setText(text);
+    const int found = static_cast<int>(games_.size());
+    const int problems = static_cast<int>(problems_);
+    // Each count its own plural forms; the sentence joins them.
+    const QString games = found == 1 ? tr("%n game found", nullptr, found) : tr("%n games found", nullptr, found);
+    //: how many of the games found are ticked
+    const QString ticked = tr("%n ticked", nullptr, tickedCount);
+    const QString trouble = problems == 1 ? tr("%n problem", nullptr, problems) : tr("%n problems", nullptr, problems);
+    if (already > 0) {
+        const QString inCatalog = tr("%n already in the catalog", nullptr, int(already));
+        //: %1 the games found, %2 how many are ticked, %3 how many are in the catalog already, %4 the problems
+        countLabel->setText(tr("%1, %2, %3; %4.").arg(games, ticked, inCatalog, trouble));
+    } else {
+        //: %1 the games found, %2 how many are ticked, %3 the problems
+        countLabel->setText(tr("%1, %2; %3.").arg(games, ticked, trouble));
+    }
 }
 
 // ---- the dialog ---------------------------------------------------------------------------------
@@ -283,7 +314,7 @@ LibraryImportDialog::LibraryImportDialog(std::set<std::string> knownPrograms, co
     : QDialog(owner), known_(std::move(knownPrograms)) {
     if (!reader) reader = [](LibraryKind kind, const std::string& root) { return ReadLibrary(kind, root); };
     setObjectName(QStringLiteral("libraryImportDialog"));
-    setWindowTitle(QStringLiteral("Import Library"));
+    setWindowTitle(tr("Import Library"));
     resize(900, 560);
 
     kindList = new QListWidget(this);

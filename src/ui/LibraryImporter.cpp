@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QProgressDialog>
@@ -96,25 +97,32 @@ void writeFiles(const std::string& catalogFile, const std::string& machine, cons
                 const ImportedGame& game, QStringList& failures) {
     const std::string& program = game.program;
     const std::string folder = EntryFolderFor(catalogFile, name, program);
-    const auto fail = [&](const QString& what, const std::error_code& ec) {
-        failures.append(QStringLiteral("%1: %2: %3").arg(Local(name), what, Local(ec.message())));
+    const auto fail = [&](const char* what, const std::error_code& ec) {
+        //: %1 is the entry's name, %2 what of it could not be saved, %3 the system's reason
+        failures.append(QCoreApplication::translate("LibraryImporter", "%1: %2: %3")
+                            .arg(Local(name), QCoreApplication::translate("LibraryImporter", what), Local(ec.message())));
     };
     std::error_code ec;
     // Options kept from an earlier entry of the same name and program stay as they are, as
     // Import Folder keeps them; so do its details, plays and pictures.
     if (!game.options.Lines().empty() && !EntryFolderHoldsOptions(folder) &&
         !WriteEntryOptions(catalogFile, name, program, game.options, ec))
-        fail(QStringLiteral("DOSBox options"), ec);
+        //: what of a game could not be saved, in the list of failures
+        fail(QT_TRANSLATE_NOOP("LibraryImporter", "DOSBox options"), ec);
     if (game.info != GameInfo() && !pathExists(GameInfoFilePath(folder))) {
         GameInfo info = game.info;
         info.name = name;
         info.program = program;
-        if (!WriteGameInfo(catalogFile, name, program, info, ec)) fail(QStringLiteral("game details"), ec);
+        if (!WriteGameInfo(catalogFile, name, program, info, ec))
+            fail(QT_TRANSLATE_NOOP("LibraryImporter", "game details"), ec);
     }
-    if (!AddImportedPlays(folder, machine, game.playCount, game.playSeconds, ec)) fail(QStringLiteral("play history"), ec);
-    if (!game.cover.empty() && !copyCover(game.cover, folder, ec)) fail(QStringLiteral("cover"), ec);
+    if (!AddImportedPlays(folder, machine, game.playCount, game.playSeconds, ec))
+        fail(QT_TRANSLATE_NOOP("LibraryImporter", "play history"), ec);
+    //: a picture of the game's box
+    if (!game.cover.empty() && !copyCover(game.cover, folder, ec)) fail(QT_TRANSLATE_NOOP("LibraryImporter", "cover"), ec);
     for (const std::string& shot : game.screenshots)
-        if (!copyPicture(shot, CapturesFolderPath(folder) + "/" + fileNameOf(shot), ec)) fail(QStringLiteral("screenshot"), ec);
+        if (!copyPicture(shot, CapturesFolderPath(folder) + "/" + fileNameOf(shot), ec))
+            fail(QT_TRANSLATE_NOOP("LibraryImporter", "screenshot"), ec);
 }
 
 }  // namespace
@@ -159,10 +167,23 @@ void LibraryImporter::open() {
                 connect(this, &LibraryImporter::imported, once, [this, once, title](std::size_t added, std::size_t offered) {
                     once->deleteLater();
                     if (dialog_) dialog_->accept();
-                    QString text = added == 1 ? QStringLiteral("1 game imported from %2.")
-                                              : QStringLiteral("%1 games imported from %2.").arg(added);
-                    if (added < offered) text += QStringLiteral(" Stopped: %1 not imported.").arg(offered - added);
-                    emit statusMessage(text.arg(title), 10000);
+                    const int n = static_cast<int>(added);
+                    const QString left = QString::number(offered - added);
+                    QString text;
+                    if (added == offered && n == 1) {
+                        //: %1 is the other launcher's name
+                        text = tr("%n game imported from %1.", nullptr, n).arg(title);
+                    } else if (added == offered) {
+                        //: %1 is the other launcher's name
+                        text = tr("%n games imported from %1.", nullptr, n).arg(title);
+                    } else if (n == 1) {
+                        //: the import was stopped: %1 is the other launcher's name, %2 how many games were not imported
+                        text = tr("%n game imported from %1. Stopped: %2 not imported.", nullptr, n).arg(title, left);
+                    } else {
+                        //: the import was stopped: %1 is the other launcher's name, %2 how many games were not imported
+                        text = tr("%n games imported from %1. Stopped: %2 not imported.", nullptr, n).arg(title, left);
+                    }
+                    emit statusMessage(text, 10000);
                 });
                 importGames(games);
             });
@@ -205,10 +226,11 @@ void LibraryImporter::cancelWriting() {
 void LibraryImporter::showProgress() {
     Job& job = *job_;
     QWidget* owner = dialog_ ? static_cast<QWidget*>(dialog_.data()) : window_;
-    job.progress = new QProgressDialog(QStringLiteral("Writing the games' options, details and pictures..."),
-                                       QStringLiteral("Stop"), 0, int(job.games.size()), owner);
+    job.progress = new QProgressDialog(tr("Writing the games' options, details and pictures..."),
+                                       //: a button: stops the import after the game being written
+                                       tr("Stop"), 0, int(job.games.size()), owner);
     job.progress->setObjectName(QStringLiteral("libraryImportProgress"));
-    job.progress->setWindowTitle(QStringLiteral("Import Library"));
+    job.progress->setWindowTitle(tr("Import Library"));
     job.progress->setWindowModality(Qt::WindowModal);
     job.progress->setMinimumDuration(500);  // a small library is done before it would show
     job.progress->setAutoClose(false);
@@ -267,7 +289,7 @@ void LibraryImporter::finish() {
     });
     for (std::size_t i = 0; i < count; ++i) library_.takeEntry(job->names[i], job->games[i].program, std::move(job->read[i]));
     if (!job->failures.isEmpty())
-        showWarning(window_, QStringLiteral("Some of what the games bring could not be saved:\n") +
-                                 job->failures.mid(0, 20).join('\n'));
+        showWarning(window_,
+                    tr("Some of what the games bring could not be saved:\n%1").arg(job->failures.mid(0, 20).join('\n')));
     emit imported(count, offered);
 }

@@ -2,6 +2,7 @@
 // view-style group, the enabling rules, the menus that show them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QtGlobal>
 
@@ -17,6 +18,8 @@ class QMenuBar;
 class QWidget;
 
 class MainActions {
+    Q_DECLARE_TR_FUNCTIONS(MainActions)
+
 public:
     // Makes every action as a child of `owner`; the shortcuts of the commands that work anywhere
     // in the window are added to it.

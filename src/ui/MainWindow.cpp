@@ -43,6 +43,7 @@
 #include "ui/ProgramRunner.h"
 #include "ui/SavedGames.h"
 #include "ui/SettingsDialog.h"
+#include "ui/SetupOffer.h"
 #include "ui/ToolBarArea.h"
 #include "ui/UiText.h"
 
@@ -183,7 +184,7 @@ void MainWindow::createWidgets() {
     // same, glyph by glyph, as the status bar takes the label (half a millisecond at start-up).
     unsavedLabel_ = new QLabel(statusBarWidget_);
     unsavedLabel_->setObjectName(QStringLiteral("unsavedLabel"));
-    unsavedLabel_->setToolTip(QStringLiteral("The catalog file does not hold every change made in this window yet."));
+    unsavedLabel_->setToolTip(tr("The catalog file does not hold every change made in this window yet."));
     statusBarWidget_->addPermanentWidget(unsavedLabel_);
     filter_->addStatusLabels(*statusBarWidget_);
     unsavedLabel_->hide();
@@ -196,22 +197,19 @@ void MainWindow::createWidgets() {
 void MainWindow::connectParts() {
     // The document's news, in the window's words.
     connect(document_, &CatalogDocument::reloaded, this,
-            [this] { statusBarWidget_->showMessage(QStringLiteral("Catalog reloaded: changed on disk."), 10000); });
+            [this] { statusBarWidget_->showMessage(tr("Catalog reloaded: changed on disk."), 10000); });
     connect(document_, &CatalogDocument::fileNotReadWhole, this, [this] {
-        statusBarWidget_->showMessage(QStringLiteral("The catalog file was changed on disk but does not read whole; "
-                                                     "it is left as it is until it does."));
+        statusBarWidget_->showMessage(tr("The catalog file was changed on disk but does not read whole; "
+                                         "it is left as it is until it does."));
     });
     connect(document_, &CatalogDocument::saveFailedFirst, this, [this](const QString& reason) {
-        showError(this, QStringLiteral("The catalog could not be saved: %1. Your changes are kept in this window and "
-                                       "will be saved when it becomes possible.")
+        showError(this, tr("The catalog could not be saved: %1. Your changes are kept in this window and "
+                           "will be saved when it becomes possible.")
                             .arg(reason));
     });
     connect(document_, &CatalogDocument::unsavedMarkChanged, this, &MainWindow::updateUnsavedMark);
-    connect(document_, &CatalogDocument::targetGone, this, [this](const QString& what) {
-        showInformation(this, QStringLiteral("%1 was removed from the catalog by another program meanwhile. Nothing "
-                                             "was changed.")
-                                  .arg(what));
-    });
+    connect(document_, &CatalogDocument::targetGone, this,
+            [this](const QString&, const QString& message) { showInformation(this, message); });
 
     // The game library and the runs.
     connect(document_, &CatalogDocument::entryRenamed, library_, &LibraryStore::entryMoved);
@@ -252,7 +250,7 @@ void MainWindow::connectParts() {
 
     connect(entryCommands_, &EntryCommands::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
     connect(import_, &ProgramImport::searchCancelled, this,
-            [this] { statusBarWidget_->showMessage(QStringLiteral("Import cancelled."), 5000); });
+            [this] { statusBarWidget_->showMessage(tr("Import cancelled."), 5000); });
     connect(import_, &ProgramImport::searchFailed, this, [this](const QString& message) { showError(this, message); });
     connect(import_, &ProgramImport::programsFound, entryCommands_,
             [this](const std::vector<ProgramCandidate>& found) { entryCommands_->offerImported(found); });
@@ -272,8 +270,10 @@ QMenu* MainWindow::createPopupMenu() { return nullptr; }
 void MainWindow::startUp() {
     loadWindowPreferences();
 
-    if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_))
+    if (LoadDosboxSettings(locations_.settingsFile, dosboxSettings_)) {
         showInformation(this, uiText(Texts::DOSBoxFolderMissing));
+        setupOffer_ = new SetupOffer(*this, locations_.settingsFile, dosboxSettings_, *runner_);
+    }
     PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);  // asked in the background, not at the first run
     runner_->prefetchScummvmVersion();
 
@@ -322,12 +322,13 @@ void MainWindow::afterFirstPaint() {
     if (startupRefused_) return;
     library_->load();
     recorder_->takeOverPending();
+    if (setupOffer_ != nullptr) setupOffer_->start();
 }
 
 void MainWindow::updateUnsavedMark() {
     // A read-only catalog keeps its changes in silence, as ever.
     const bool shown = document_->showsUnsavedMark();
-    if (shown && unsavedLabel_->text().isEmpty()) unsavedLabel_->setText(QStringLiteral("Changes not saved"));
+    if (shown && unsavedLabel_->text().isEmpty()) unsavedLabel_->setText(tr("Changes not saved"));
     unsavedLabel_->setVisible(shown);
 }
 
@@ -367,12 +368,7 @@ void MainWindow::editSettings() {
     SettingsDialog dialog(this);
     dialog.setDefaultGamesFolder(DefaultGamesFolder(PathFromQt(QDir::homePath())));
     dialog.setValues(dosboxSettings_);
-    if (dialog.exec() != QDialog::Accepted) return;
-    const DosboxSettings values = dialog.values();
-    SaveDosboxSettings(locations_.settingsFile, values);  // clears read-only first; a failed write is not reported
-    dosboxSettings_ = values;  // applied for this run even when the write failed
-    PrefetchDosboxVariant(dosboxSettings_.dosboxFolder);
-    runner_->prefetchScummvmVersion();
+    if (dialog.exec() == QDialog::Accepted) applySettings(locations_.settingsFile, dialog.values(), dosboxSettings_, *runner_);
 }
 
 void MainWindow::onGroupTabChanged(int index) {

@@ -38,6 +38,7 @@ class GroupCommands;
 class LibraryStore;
 class PlayRecorder;
 class SavedGames;
+class SetupOffer;
 class LibraryImporter;
 class MissingPrograms;
 class MainActions;
@@ -86,6 +87,9 @@ public:
     // True while the entry dialog serves Edit Entry (set before it opens, cleared after Add).
     bool isEditing() const;
     ProgramRunner& programRunner() const { return *runner_; }
+    // The first start's offer of the programs found, after the start-up message that no DOSBox
+    // folder is set; null when that message was not shown.
+    SetupOffer* setupOffer() const { return setupOffer_; }
     // The selected entry's cover and screenshots beside the list (View > Pictures).
     // Made when first asked for (first shown), hidden until then.
     PicturesPane& picturesPane();
@@ -189,6 +193,7 @@ private:
     PlayRecorder* recorder_ = nullptr;
     SavedGames* savedGames_ = nullptr;
     MissingPrograms* missing_ = nullptr;
+    SetupOffer* setupOffer_ = nullptr;
     LibraryImporter* libraryImport_ = nullptr;
     QLabel* runningLabel_ = nullptr;
     std::unique_ptr<MainActions> actions_;

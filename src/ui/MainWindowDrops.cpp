@@ -40,7 +40,7 @@ void MainWindow::addDroppedFiles(const std::vector<std::string>& paths) {
         if (IsArchiveName(path) && FileExists(path)) archives.push_back(path);
     if (!archives.empty()) {
         if (archives.size() < paths.size())
-            statusBarWidget_->showMessage(QStringLiteral("Only the archives are installed; drop the other files on their own."), 5000);
+            statusBarWidget_->showMessage(tr("Only the archives are installed; drop the other files on their own."), 5000);
         installArchives(archives);
         return;
     }
@@ -48,7 +48,7 @@ void MainWindow::addDroppedFiles(const std::vector<std::string>& paths) {
         const std::string& path = paths.front();
         if (!IsDosProgramName(path.substr(path.find_last_of("/\\") + 1))) {
             statusBarWidget_->showMessage(
-                QStringLiteral("Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added."), 5000);
+                tr("Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added."), 5000);
             return;
         }
         const ProgramCandidate found = DescribeProgram(path);
@@ -61,7 +61,7 @@ void MainWindow::addDroppedFiles(const std::vector<std::string>& paths) {
 void MainWindow::importFolder() {
     if (isScanning() || archives_->isBusy()) return;
     const std::optional<QString> folder =
-        dialogs().chooseFolder(this, QStringLiteral("Choose the folder to import DOS programs from:"), QString());
+        dialogs().chooseFolder(this, tr("Choose the folder to import DOS programs from:"), QString());
     if (!folder || folder->isEmpty()) return;
     startImport({PathFromQt(*folder)});
 }
@@ -69,7 +69,9 @@ void MainWindow::importFolder() {
 void MainWindow::installFromArchive() {
     if (isScanning() || archives_->isBusy()) return;
     const std::vector<QString> files = dialogs().openFiles(
-        this, QString(), QStringLiteral("Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)"));
+        this, QString(),
+        //: A file dialog's filters: only the words are translated, the patterns in brackets and ";;" stay.
+        tr("Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)"));
     std::vector<std::string> archives;
     for (const QString& file : files)
         if (!file.isEmpty()) archives.push_back(PathFromQt(file));

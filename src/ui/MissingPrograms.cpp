@@ -35,7 +35,7 @@ void MissingPrograms::load() {
 bool MissingPrograms::saveMap(QWidget* owner) {
     std::error_code ec;
     if (ReplaceFileContent(mapFilePath(), map_.ToBytes(), ec)) return true;
-    showError(owner, QStringLiteral("The places of this machine's folders could not be written to \"%1\": %2.")
+    showError(owner, tr("The places of this machine's folders could not be written to \"%1\": %2.")
                          .arg(Local(mapFilePath()), Local(ec.message())));
     return false;
 }
@@ -49,7 +49,7 @@ void MissingPrograms::find(QWidget* owner) {
         missing.push_back({i, std::string(e.name), std::string(e.pathToExecutable)});
     }
     if (missing.empty()) {
-        showInformation(owner, QStringLiteral("Every program of the catalog is where its entry says."));
+        showInformation(owner, tr("Every program of the catalog is where its entry says."));
         return;
     }
     // Through the map this machine has already: a new change adds to it.
@@ -90,11 +90,11 @@ void MissingPrograms::find(QWidget* owner) {
 MissingProgramsDialog::MissingProgramsDialog(std::vector<Missing> missing, std::function<bool(const std::string&)> exists,
                                              QWidget* parent)
     : QDialog(parent), missing_(std::move(missing)), exists_(std::move(exists)) {
-    setWindowTitle(QStringLiteral("Find Missing Programs"));
+    setWindowTitle(tr("Find Missing Programs"));
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral("These entries' programs are not where the catalog says. Point one of them to its place on "
-                       "this machine: the others in the same folders are found by the same change."),
+        tr("These entries' programs are not where the catalog says. Point one of them to its place on "
+           "this machine: the others in the same folders are found by the same change."),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -103,7 +103,8 @@ MissingProgramsDialog::MissingProgramsDialog(std::vector<Missing> missing, std::
     programList->setObjectName(QStringLiteral("missingProgramList"));
     programList->setRootIsDecorated(false);
     programList->setUniformRowHeights(true);
-    programList->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Program"), QStringLiteral("Found Here")});
+    //: Column titles: the entry's name, its program as the catalog says, the program found on this machine.
+    programList->setHeaderLabels({tr("Name"), tr("Program"), tr("Found Here")});
     for (const Missing& m : missing_) new QTreeWidgetItem(programList, {Local(m.name), Local(m.program), QString()});
     programList->header()->resizeSection(0, 160);
     programList->header()->resizeSection(1, 260);
@@ -117,18 +118,18 @@ MissingProgramsDialog::MissingProgramsDialog(std::vector<Missing> missing, std::
     layout->addWidget(changeLabel);
 
     auto* buttons = new QDialogButtonBox(this);
-    pointButton = buttons->addButton(QStringLiteral("&Point to Its Place..."), QDialogButtonBox::ActionRole);
-    rewriteButton = buttons->addButton(QStringLiteral("&Rewrite Paths"), QDialogButtonBox::AcceptRole);
-    mapButton = buttons->addButton(QStringLiteral("&Keep for This Machine"), QDialogButtonBox::AcceptRole);
+    pointButton = buttons->addButton(tr("&Point to Its Place..."), QDialogButtonBox::ActionRole);
+    rewriteButton = buttons->addButton(tr("&Rewrite Paths"), QDialogButtonBox::AcceptRole);
+    mapButton = buttons->addButton(tr("&Keep for This Machine"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Close);
     // Keeping the change for this machine changes nothing in the catalog: the default.
     mapButton->setDefault(true);
     rewriteButton->setEnabled(false);
     mapButton->setEnabled(false);
-    rewriteButton->setToolTip(QStringLiteral("Write the programs' places here into the catalog"));
+    rewriteButton->setToolTip(tr("Write the programs' places here into the catalog"));
     mapButton->setToolTip(
-        QStringLiteral("Keep the change in this machine's own file, so that a catalog shared with another machine "
-                       "works on both"));
+        tr("Keep the change in this machine's own file, so that a catalog shared with another machine "
+           "works on both"));
     layout->addWidget(buttons);
     connect(pointButton, &QPushButton::clicked, this, &MissingProgramsDialog::pointToPlace);
     connect(rewriteButton, &QPushButton::clicked, this, [this] {
@@ -148,11 +149,13 @@ void MissingProgramsDialog::pointToPlace() {
     if (item == nullptr) return;
     const Missing& m = missing_[std::size_t(programList->indexOfTopLevelItem(item))];
     const std::optional<QString> chosen = dialogs().openFile(
-        this, QString(), QStringLiteral("DOS Programs (*.exe *.com *.bat *.EXE *.COM *.BAT);;All Files (*)"), QString());
+        this, QString(),
+        //: A file dialog's filters: only the words are translated, the patterns in brackets and ";;" stay.
+        tr("DOS Programs (*.exe *.com *.bat *.EXE *.COM *.BAT);;All Files (*)"), QString());
     if (!chosen) return;
     const std::optional<PathChange> change = ChangeFromPointedProgram(m.program, PathFromQt(*chosen));
     if (!change) {
-        showInformation(this, QStringLiteral("\"%1\" is not another place of \"%2\": the file names differ.")
+        showInformation(this, tr("\"%1\" is not another place of \"%2\": the file names differ.")
                                   .arg(*chosen, Local(m.program)));
         return;
     }
@@ -166,10 +169,10 @@ void MissingProgramsDialog::pointToPlace() {
         programList->topLevelItem(int(found.position))->setText(2, Local(found.path));
         found.position = missing_[found.position].position;  // from here on, the catalog's position
     }
-    changeLabel->setText(QStringLiteral("\"%1\" is \"%2\" here: %3 of %4 missing programs are found.")
-                             .arg(Local(change->from), Local(change->to))
-                             .arg(found_.size())
-                             .arg(missing_.size()));
+    //: %1 is a folder as the catalog names it, %2 the same folder on this machine.
+    changeLabel->setText(tr("\"%1\" is \"%2\" here: %3 of %n missing programs are found.", nullptr,
+                            static_cast<int>(missing_.size()))
+                             .arg(Local(change->from), Local(change->to), QString::number(found_.size())));
     rewriteButton->setEnabled(!found_.empty());
     mapButton->setEnabled(!found_.empty());
 }

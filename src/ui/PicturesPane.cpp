@@ -36,10 +36,6 @@
 namespace {
 
 constexpr const char* CoverNames[] = {"cover.png", "cover.jpg"};
-constexpr const char* NotAPicture = "\"%s\" is not a picture Quorvane can show.";
-constexpr const char* EmptyText =
-    "No pictures for this entry.\n\nDrop a picture here or choose Set Cover... to give it a cover. "
-    "Screenshots taken in DOSBox (Ctrl+F5) show here.";
 constexpr int ReloadDelayMs = 300;  // a screenshot being written changes its folder several times
 constexpr int PathRole = Qt::UserRole;
 
@@ -189,7 +185,10 @@ PicturesPane::PicturesPane(QWidget* parent)
     connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { openPicture(list_->row(item)); });
     layout->addWidget(list_, 1);
 
-    emptyLabel_ = new QLabel(QString::fromLatin1(EmptyText), this);
+    //: "Set Cover..." is the button under this text.
+    emptyLabel_ = new QLabel(tr("No pictures for this entry.\n\nDrop a picture here or choose Set Cover... to give it a "
+                                "cover. Screenshots taken in DOSBox (Ctrl+F5) show here."),
+                             this);
     emptyLabel_->setObjectName(QStringLiteral("picturesEmptyLabel"));
     emptyLabel_->setWordWrap(true);
     emptyLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -206,11 +205,11 @@ PicturesPane::PicturesPane(QWidget* parent)
     libraryLabel_->hide();
     layout->addWidget(libraryLabel_);
 
-    setCoverButton_ = new QPushButton(QStringLiteral("Set Cover..."), this);
+    setCoverButton_ = new QPushButton(tr("Set Cover..."), this);
     setCoverButton_->setObjectName(QStringLiteral("setCoverButton"));
     setCoverButton_->setAutoDefault(false);
     setCoverButton_->setEnabled(false);
-    setCoverButton_->setToolTip(QStringLiteral("Choose a picture as the cover of the selected entry"));
+    setCoverButton_->setToolTip(tr("Choose a picture as the cover of the selected entry"));
     connect(setCoverButton_, &QPushButton::clicked, this, &PicturesPane::chooseCover);
     layout->addWidget(setCoverButton_);
 
@@ -281,7 +280,8 @@ void PicturesPane::takeListing(std::uint64_t generation, const std::vector<Pictu
     const QByteArray keep = list_->property("keepPath").toByteArray();
     int keepRow = -1;
     for (const PictureFile& picture : pictures) {
-        const QString name = picture.cover ? QStringLiteral("Cover") : Local(fileNameOf(picture.path));
+        //: The caption of the entry's cover picture among its screenshots.
+        const QString name = picture.cover ? tr("Cover") : Local(fileNameOf(picture.path));
         auto* item = new QListWidgetItem(name, list_);
         item->setToolTip(Local(picture.path));
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -355,7 +355,7 @@ void PicturesPane::openPicture(int index) {
     QImage image;
     image.loadFromData(QByteArray::fromRawData(data.data(), static_cast<qsizetype>(data.size())));
     if (image.isNull()) {
-        showError(this, Local(FormatText(NotAPicture, {path})));
+        showError(this, tr("\"%1\" is not a picture Quorvane can show.").arg(Local(path)));
         return;
     }
     const QString file = Local(fileNameOf(path));
@@ -391,7 +391,8 @@ void PicturesPane::chooseCover() {
     const bool hasCaptures = capturesPath && std::filesystem::is_directory(*capturesPath, error);
     const std::optional<QString> chosen = dialogs().openFile(
         this, hasCaptures ? Local(captures) : QString(),
-        QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.PNG *.JPG *.JPEG *.BMP *.GIF);;All Files (*)"),
+        //: A file dialog's filters: only the words are translated, the patterns in brackets and ";;" stay.
+        tr("Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.PNG *.JPG *.JPEG *.BMP *.GIF);;All Files (*)"),
         QString());
     if (chosen) setCover(PathFromQt(*chosen));
 }
@@ -411,7 +412,7 @@ bool PicturesPane::setCover(const std::string& imagePath) {
     const QByteArray format = reader.format();
     QImage image = reader.read();
     if (image.isNull()) {
-        showError(this, Local(FormatText(NotAPicture, {imagePath})));
+        showError(this, tr("\"%1\" is not a picture Quorvane can show.").arg(Local(imagePath)));
         return false;
     }
     std::string content;

@@ -1,5 +1,6 @@
 #include "ui/PicturesSide.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QSplitter>
 #include <QStringList>
@@ -20,11 +21,12 @@ QString libraryLine(const LibraryEntry& entry) {
         if (const QString text = libraryColumnText(entry, column); !text.isEmpty()) details.append(text);
     QString line = details.join(QStringLiteral(" \u00b7 "));
     if (entry.plays.timesPlayed > 0) {
-        const QString played = entry.plays.timesPlayed == 1
-                                   ? QStringLiteral("Played once")
-                                   : QStringLiteral("Played %1 times").arg(entry.plays.timesPlayed);
+        const int times = static_cast<int>(entry.plays.timesPlayed);
+        //: Under the pictures: how often the entry was played; %1 is the date and time of the last play.
+        const QString played = times == 1 ? QCoreApplication::translate("PicturesPane", "Played once, last %1")
+                                          : QCoreApplication::translate("PicturesPane", "Played %n times, last %1", nullptr, times);
         if (!line.isEmpty()) line += QLatin1Char('\n');
-        line += played + QStringLiteral(", last ") + libraryColumnText(entry, LastPlayedColumn);
+        line += played.arg(libraryColumnText(entry, LastPlayedColumn));
     }
     return line;
 }

@@ -114,7 +114,9 @@ QString PlayRecorder::runningText() const {
     std::vector<const Run*> named;
     for (const Run& run : runs_)
         if (run.folder.empty()) named.push_back(&run);
-    if (named.empty()) return runs_.empty() ? QString() : QStringLiteral("A game is running.");
-    if (named.size() == 1) return QStringLiteral("%1 is running.").arg(Local(named.front()->name));
-    return QStringLiteral("%1 games are running.").arg(named.size());
+    //: The status bar while a game runs that was started before this window (its name unknown).
+    if (named.empty()) return runs_.empty() ? QString() : tr("A game is running.");
+    //: The status bar while a game runs: %1 is its name.
+    if (named.size() == 1) return tr("%1 is running.").arg(Local(named.front()->name));
+    return tr("%n games are running.", nullptr, static_cast<int>(named.size()));
 }

@@ -114,18 +114,19 @@ void ProgramImport::start(std::vector<std::string> targets, const Catalog& catal
 void ProgramImport::start(std::vector<std::string> targets, std::set<std::string> known) {
     if (isScanning() || targets.empty()) return;
     job_ = new ProgramScanJob(std::move(targets), std::move(known), this, scan());
-    progress_ = new QProgressDialog(QStringLiteral("Looking for DOS programs..."), QStringLiteral("Cancel"), 0, 0, window_);
+    progress_ = new QProgressDialog(tr("Looking for DOS programs..."), tr("Cancel"), 0, 0, window_);
     progress_->setObjectName(QStringLiteral("scanProgress"));
-    progress_->setWindowTitle(QStringLiteral("Import Folder"));
+    progress_->setWindowTitle(tr("Import Folder"));
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);
     progress_->setAutoReset(false);
 
     connect(job_, &ProgramScanJob::progressed, progress_, [this](qulonglong folders, qulonglong found) {
+        //: %1 is the number of folders searched so far, %n the number of programs found in them
         if (progress_)
             progress_->setLabelText(
-                QStringLiteral("Looking for DOS programs...\n%1 folders, %2 programs found").arg(folders).arg(found));
+                tr("Looking for DOS programs...\n%1 folders, %n programs found", nullptr, int(found)).arg(folders));
     });
     connect(progress_, &QProgressDialog::canceled, this, [this] {
         if (job_) job_->cancel();

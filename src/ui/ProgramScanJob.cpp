@@ -28,9 +28,10 @@ void ProgramScanJob::start() {
                                           Qt::QueuedConnection);
             });
         } catch (const std::exception& e) {
-            error = QStringLiteral("The search for DOS programs failed: %1").arg(Local(e.what()));
+            //: %1 is the system's reason
+            error = tr("The search for DOS programs failed: %1").arg(Local(e.what()));
         } catch (...) {
-            error = QStringLiteral("The search for DOS programs failed.");
+            error = tr("The search for DOS programs failed.");
         }
         // Handed over on the job's own thread: the result is touched there only.
         QMetaObject::invokeMethod(

@@ -82,11 +82,11 @@ void SavedGames::finished(const Outcome& outcome, const Note& note) {
     sayPassedOver(outcome.name, outcome.key, note.before);
     sayPassedOver(outcome.name, outcome.key, outcome.after);
     if (outcome.snapshot.outcome == SnapshotResult::Failed)
-        emit statusMessage(QStringLiteral("The saved games of %1 could not be kept: %2")
+        emit statusMessage(tr("The saved games of %1 could not be kept: %2")
                                .arg(entry, Local(outcome.snapshot.errorText)),
                            0);
     else if (!outcome.prune.errorText.empty())
-        emit statusMessage(QStringLiteral("Old saved games of %1 could not be removed: %2")
+        emit statusMessage(tr("Old saved games of %1 could not be removed: %2")
                                .arg(entry, Local(outcome.prune.errorText)),
                            0);
     emit snapshotDone(entry);
@@ -96,14 +96,16 @@ void SavedGames::sayPassedOver(const std::string& name, const std::string& key, 
     const QString entry = Local(name);
     for (const NotedFolder& folder : note.folders) {
         if (folder.tooLarge && said_.insert(key + '\n' + folder.folder).second)
-            emit statusMessage(QStringLiteral("Saved games of %1: %2 has more than %3 files and was not kept.")
-                                   .arg(entry, Local(folder.folder))
-                                   .arg(settings_.saveFolderFiles),
+            //: %1 is the entry's name, %2 a folder.
+            emit statusMessage(tr("Saved games of %1: %2 has more than %n files and was not kept.", nullptr,
+                                  static_cast<int>(settings_.saveFolderFiles))
+                                   .arg(entry, Local(folder.folder)),
                                0);
         for (const std::string& file : folder.skipped)
             if (said_.insert(key + '\n' + folder.folder + '/' + file).second)
-                emit statusMessage(QStringLiteral("Saved games of %1: %2 was not kept (too large, or a name a "
-                                                  "snapshot cannot hold).")
+                //: %1 is the entry's name, %2 a file.
+                emit statusMessage(tr("Saved games of %1: %2 was not kept (too large, or a name a "
+                                      "snapshot cannot hold).")
                                        .arg(entry, Local(file)),
                                    0);
     }
@@ -143,12 +145,12 @@ void SavedGames::showDialog(QWidget* owner, const std::string& name, const std::
         const std::string snapshot = dialog.selectedName();
         if (snapshot.empty()) return;
         if (recorder_.runningKeys().count(key) != 0 || busyKeys_.count(key) != 0) {
-            showInformation(&dialog, QStringLiteral("%1 is running. Saved games can be restored once it has ended.")
+            showInformation(&dialog, tr("%1 is running. Saved games can be restored once it has ended.")
                                          .arg(Local(name)));
             return;
         }
-        if (!askConfirmation(&dialog, QStringLiteral("Put the saved games of %1 back as they were then? The files "
-                                                     "they replace are kept as a snapshot of their own.")
+        if (!askConfirmation(&dialog, tr("Put the saved games of %1 back as they were then? The files "
+                                         "they replace are kept as a snapshot of their own.")
                                           .arg(Local(name))))
             return;
         const std::optional<std::vector<std::string>> folders = runner_.mountedFolders(&dialog, name, program);
@@ -159,15 +161,16 @@ void SavedGames::showDialog(QWidget* owner, const std::string& name, const std::
         dialog.setBusy(false);
         refresh();
         if (!result.ok) {
-            showError(&dialog, QStringLiteral("The saved games could not be restored: %1").arg(Local(result.errorText)));
+            showError(&dialog, tr("The saved games could not be restored: %1").arg(Local(result.errorText)));
             return;
         }
-        QString text = QStringLiteral("%1 files were restored.").arg(result.restored);
-        if (result.restored == 1) text = QStringLiteral("1 file was restored.");
-        if (!result.undoName.empty()) text += QStringLiteral(" The files they replaced were kept as a snapshot.");
+        const int restored = static_cast<int>(result.restored);
+        QString text = restored == 1 ? tr("%n file was restored.", nullptr, restored)
+                                     : tr("%n files were restored.", nullptr, restored);
+        if (!result.undoName.empty()) text += QLatin1Char(' ') + tr("The files they replaced were kept as a snapshot.");
         if (!result.passedOver.empty())
-            text += QStringLiteral(" %1 files of folders this entry no longer mounts were left out.")
-                        .arg(result.passedOver.size());
+            text += QLatin1Char(' ') + tr("%n files of folders this entry no longer mounts were left out.", nullptr,
+                                          static_cast<int>(result.passedOver.size()));
         showInformation(&dialog, text);
     });
     refresh();

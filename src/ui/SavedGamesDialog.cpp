@@ -12,7 +12,7 @@
 
 SavedGamesDialog::SavedGamesDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("savedGamesDialog"));
-    setWindowTitle(QStringLiteral("Saved Games"));
+    setWindowTitle(tr("Saved Games"));
     const FormScale px(this);
 
     snapshotList = new QTreeWidget(this);
@@ -20,17 +20,18 @@ SavedGamesDialog::SavedGamesDialog(QWidget* owner) : QDialog(owner) {
     snapshotList->setRootIsDecorated(false);
     snapshotList->setUniformRowHeights(true);
     snapshotList->setAllColumnsShowFocus(true);
-    snapshotList->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Files"), QStringLiteral("Size")});
+    //: Column titles of the snapshots: when each was taken, how many files it holds and their size.
+    snapshotList->setHeaderLabels({tr("Time"), tr("Files"), tr("Size")});
     snapshotList->header()->setStretchLastSection(false);
     snapshotList->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     snapshotList->setMinimumSize(px(360), px(180));
     storeSizeLabel = new QLabel(this);
     storeSizeLabel->setObjectName(QStringLiteral("storeSizeLabel"));
-    restoreButton = new QPushButton(QStringLiteral("&Restore"), this);
+    restoreButton = new QPushButton(tr("&Restore"), this);
     restoreButton->setObjectName(QStringLiteral("restoreButton"));
-    openFolderButton = new QPushButton(QStringLiteral("&Open Folder"), this);
+    openFolderButton = new QPushButton(tr("&Open Folder"), this);
     openFolderButton->setObjectName(QStringLiteral("openFolderButton"));
-    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton = new QPushButton(tr("Close"), this);
     closeButton->setObjectName(QStringLiteral("closeButton"));
     closeButton->setDefault(true);
     for (QPushButton* button : {restoreButton, openFolderButton, closeButton}) button->setMinimumSize(px(90), px(25));
@@ -62,16 +63,20 @@ SavedGamesDialog::SavedGamesDialog(QWidget* owner) : QDialog(owner) {
 }
 
 QString SavedGamesDialog::sizeText(std::uint64_t bytes) {
-    if (bytes < 1024) return QStringLiteral("%1 bytes").arg(bytes);
+    if (bytes < 1024) return tr("%n bytes", nullptr, static_cast<int>(bytes));
     const double kb = static_cast<double>(bytes) / 1024.0;
-    if (kb < 1024.0) return QStringLiteral("%1 KB").arg(kb, 0, 'f', 1);
+    //: Kilobytes.
+    if (kb < 1024.0) return tr("%1 KB").arg(kb, 0, 'f', 1);
     const double mb = kb / 1024.0;
-    if (mb < 1024.0) return QStringLiteral("%1 MB").arg(mb, 0, 'f', 1);
-    return QStringLiteral("%1 GB").arg(mb / 1024.0, 0, 'f', 1);
+    //: Megabytes.
+    if (mb < 1024.0) return tr("%1 MB").arg(mb, 0, 'f', 1);
+    //: Gigabytes.
+    return tr("%1 GB").arg(mb / 1024.0, 0, 'f', 1);
 }
 
 void SavedGamesDialog::setSnapshots(const QString& entryText, const std::vector<SnapshotInfo>& snapshots) {
-    setWindowTitle(QStringLiteral("Saved Games - %1").arg(entryText));
+    //: The window's title: %1 is the entry's name.
+    setWindowTitle(tr("Saved Games - %1").arg(entryText));
     snapshotList->clear();
     names_.clear();
     const QLocale locale;
@@ -92,7 +97,8 @@ void SavedGamesDialog::setSnapshots(const QString& entryText, const std::vector<
 }
 
 void SavedGamesDialog::setStoreBytes(std::uint64_t bytes) {
-    storeSizeLabel->setText(QStringLiteral("All saved games: %1").arg(sizeText(bytes)));
+    //: The size of every entry's saved games together ("All saved games: 1.5 MB").
+    storeSizeLabel->setText(tr("All saved games: %1").arg(sizeText(bytes)));
 }
 
 std::string SavedGamesDialog::selectedName() const {

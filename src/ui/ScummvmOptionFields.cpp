@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,8 +44,11 @@ void setComboValue(QComboBox* combo, const std::string& value) {
     }
 }
 
-QLabel* addRow(QWidget* parent, QFormLayout* form, const char* caption, QWidget* field) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+// A text of the fields, marked with the dialog's context, in the user's language.
+QString shownText(const char* text) { return QCoreApplication::translate("EntryOptionsDialog", text); }
+
+QLabel* addRow(QWidget* parent, QFormLayout* form, const QString& caption, QWidget* field) {
+    auto* label = new QLabel(caption, parent);
     label->setBuddy(field);
     form->addRow(label, field);
     return label;
@@ -55,31 +59,53 @@ QLabel* addRow(QWidget* parent, QFormLayout* form, const char* caption, QWidget*
 ScummvmOptionFields::ScummvmOptionFields(QWidget* parent, QFormLayout* form) {
     gameIdEdit = new QLineEdit(parent);
     gameIdEdit->setObjectName(QStringLiteral("scummvmGameIdEdit"));
-    gameIdEdit->setPlaceholderText(QStringLiteral("as ScummVM's --detect names it, for example sky"));
-    addRow(parent, form, "&Game id:", gameIdEdit);
+    //: shown in the empty field; "--detect" and "sky" stay as they are
+    gameIdEdit->setPlaceholderText(
+        QCoreApplication::translate("EntryOptionsDialog", "as ScummVM's --detect names it, for example sky"));
+    //: ScummVM's short name of a game
+    addRow(parent, form, QCoreApplication::translate("EntryOptionsDialog", "&Game id:"), gameIdEdit);
 
     languageCombo = makeCombo(parent, "scummvmLanguageCombo");
     const struct {
         const char* caption;
         const char* code;
-    } languages[] = {{"en: English", "en"},   {"gb: English (Great Britain)", "gb"}, {"us: English (US)", "us"},
-                     {"de: German", "de"},    {"fr: French", "fr"},                 {"it: Italian", "it"},
-                     {"es: Spanish", "es"},   {"nl: Dutch", "nl"},                  {"pt: Portuguese", "pt"},
-                     {"br: Portuguese (Brazil)", "br"}, {"se: Swedish", "se"},      {"da: Danish", "da"},
-                     {"fi: Finnish", "fi"},   {"nb: Norwegian", "nb"},              {"pl: Polish", "pl"},
-                     {"cs: Czech", "cs"},     {"hu: Hungarian", "hu"},              {"ru: Russian", "ru"},
-                     {"el: Greek", "el"},     {"he: Hebrew", "he"},                 {"ja: Japanese", "ja"},
-                     {"ko: Korean", "ko"},    {"zh: Chinese", "zh"}};
+    } languages[] = {
+        //: a game's language in ScummVM: its code before the colon stays as it is
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "en: English"), "en"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "gb: English (Great Britain)"), "gb"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "us: English (US)"), "us"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "de: German"), "de"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "fr: French"), "fr"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "it: Italian"), "it"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "es: Spanish"), "es"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "nl: Dutch"), "nl"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "pt: Portuguese"), "pt"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "br: Portuguese (Brazil)"), "br"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "se: Swedish"), "se"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "da: Danish"), "da"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "fi: Finnish"), "fi"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "nb: Norwegian"), "nb"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "pl: Polish"), "pl"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "cs: Czech"), "cs"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "hu: Hungarian"), "hu"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "ru: Russian"), "ru"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "el: Greek"), "el"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "he: Hebrew"), "he"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "ja: Japanese"), "ja"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "ko: Korean"), "ko"},
+        {QT_TRANSLATE_NOOP("EntryOptionsDialog", "zh: Chinese"), "zh"}};
     for (const auto& language : languages)
-        languageCombo->addItem(QString::fromLatin1(language.caption), QString::fromLatin1(language.code));
-    languageCombo->setToolTip(QStringLiteral("the game's language, for a game that comes in several"));
-    addRow(parent, form, "L&anguage:", languageCombo);
+        languageCombo->addItem(shownText(language.caption), QString::fromLatin1(language.code));
+    languageCombo->setToolTip(
+        QCoreApplication::translate("EntryOptionsDialog", "the game's language, for a game that comes in several"));
+    //: the game's language (not the window's)
+    addRow(parent, form, QCoreApplication::translate("EntryOptionsDialog", "L&anguage:"), languageCombo);
 
     graphicsModeCombo = makeCombo(parent, "scummvmGraphicsModeCombo");
     graphicsModeCombo->addItems({QStringLiteral("opengl"), QStringLiteral("surfacesdl")});
-    addRow(parent, form, "Gra&phics mode:", graphicsModeCombo);
+    addRow(parent, form, QCoreApplication::translate("EntryOptionsDialog", "Gra&phics mode:"), graphicsModeCombo);
 
-    subtitlesCheck = new QCheckBox(QStringLiteral("Show s&ubtitles"), parent);
+    subtitlesCheck = new QCheckBox(QCoreApplication::translate("EntryOptionsDialog", "Show s&ubtitles"), parent);
     subtitlesCheck->setObjectName(QStringLiteral("scummvmSubtitlesCheck"));
     form->addRow(QString(), subtitlesCheck);
 }
@@ -120,14 +146,17 @@ QString ScummvmOptionFields::problem() const {
     const std::string id = storedText(gameIdEdit);
     if (!IsScummvmWord(id)) {
         gameIdEdit->setFocus();
-        return id.empty() ? QStringLiteral("Please type the game id, as ScummVM's --detect names the game.")
-                          : QStringLiteral("ScummVM cannot take this game id: ") + Local(id);
+        //: "--detect" stays as it is
+        return id.empty() ? QCoreApplication::translate("EntryOptionsDialog",
+                                                        "Please type the game id, as ScummVM's --detect names the game.")
+                          : QCoreApplication::translate("EntryOptionsDialog", "ScummVM cannot take this game id: %1")
+                                .arg(Local(id));
     }
     for (QComboBox* combo : {languageCombo, graphicsModeCombo}) {
         const std::string value = comboValue(combo);
         if (!value.empty() && !IsScummvmWord(value)) {
             combo->setFocus();
-            return QStringLiteral("ScummVM cannot take this setting: ") + Local(value);
+            return QCoreApplication::translate("EntryOptionsDialog", "ScummVM cannot take this setting: %1").arg(Local(value));
         }
     }
     return {};

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -11,12 +12,13 @@
 #include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTimer>
-
+#include <QTranslator>
 
 #include "core/DosboxLauncher.h"
 #include "core/Scummvm.h"
@@ -24,32 +26,45 @@
 #include "core/TextUtil.h"
 #include "ui/DialogService.h"
 #include "ui/FormScale.h"
+#include "ui/ProgramSearch.h"
 #include "ui/UiText.h"
 #include "shell/DosboxVersionQuery.h"
 
 namespace {
 
-QCheckBox* makeCheckBox(QWidget* parent, const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption), parent);
+QCheckBox* makeCheckBox(QWidget* parent, const char* name, const QString& caption) {
+    auto* box = new QCheckBox(caption, parent);
     box->setObjectName(QString::fromLatin1(name));
     return box;
+}
+
+// The language of the program's translation the window shows (the file "quorvane_<code>.qm" its
+// translator was loaded from); empty for English.
+QString translationShown() {
+    const QString prefix = QStringLiteral("quorvane_");
+    if (QCoreApplication* app = QCoreApplication::instance())
+        for (const QTranslator* translator : app->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+            const QString file = QFileInfo(translator->filePath()).completeBaseName();
+            if (file.startsWith(prefix)) return file.mid(prefix.size());
+        }
+    return {};
 }
 
 }  // namespace
 
 SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("settingsDialog"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, true);
     const FormScale px(this);
 
     buttonPanel = new QWidget(this);
     buttonPanel->setObjectName(QStringLiteral("buttonPanel"));
-    okButton = new QPushButton(QStringLiteral("OK"), buttonPanel);
+    okButton = new QPushButton(tr("OK"), buttonPanel);
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
     okButton->setMinimumSize(px(83), px(25));
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), buttonPanel);
+    cancelButton = new QPushButton(tr("Cancel"), buttonPanel);
     cancelButton->setObjectName(QStringLiteral("cancelButton"));
     cancelButton->setMinimumSize(px(81), px(25));
     auto* bottom = new QHBoxLayout(buttonPanel);
@@ -65,27 +80,29 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     pages->setObjectName(QStringLiteral("pages"));
     generalPage = new QWidget;
     generalPage->setObjectName(QStringLiteral("generalPage"));
-    pages->addTab(generalPage, QStringLiteral("General"));
+    //: the page of the settings that apply everywhere
+    pages->addTab(generalPage, tr("General"));
     auto* top = new QVBoxLayout(pagePanel);
     top->setContentsMargins(px(5), px(5), px(5), px(5));
     top->addWidget(pages);
 
     // The language group of the original form has no behaviour and is never shown: not built.
 
-    dosboxFolderGroup = new QGroupBox(QStringLiteral("DOSBox Folder"), generalPage);
+    dosboxFolderGroup = new QGroupBox(tr("DOSBox Folder"), generalPage);
     dosboxFolderGroup->setObjectName(QStringLiteral("dosboxFolderGroup"));
     folderEdit = new QLineEdit(dosboxFolderGroup);
     folderEdit->setObjectName(QStringLiteral("folderEdit"));
     folderEdit->setMinimumWidth(px(159));
-    folderLabel = new QLabel(QStringLiteral("Folder &Path:"), dosboxFolderGroup);
+    folderLabel = new QLabel(tr("Folder &Path:"), dosboxFolderGroup);
     folderLabel->setObjectName(QStringLiteral("folderLabel"));
     folderLabel->setBuddy(folderEdit);
-    browseButton = new QPushButton(QStringLiteral("Browse..."), dosboxFolderGroup);
+    browseButton = new QPushButton(tr("Browse..."), dosboxFolderGroup);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     browseButton->setMinimumSize(px(65), px(23));
-    findButton = new QPushButton(QStringLiteral("Find"), dosboxFolderGroup);
+    //: a button: look for DOSBox installations on this computer
+    findButton = new QPushButton(tr("Find"), dosboxFolderGroup);
     findButton->setObjectName(QStringLiteral("findButton"));
-    findButton->setToolTip(QStringLiteral("List the DOSBox installations found on this computer"));
+    findButton->setToolTip(tr("List the DOSBox installations found on this computer"));
     findButton->setMinimumSize(px(65), px(23));
     dosboxFoundLabel = new QLabel(uiText(Texts::NoDosboxInFolder), dosboxFolderGroup);
     dosboxFoundLabel->setObjectName(QStringLiteral("dosboxFoundLabel"));
@@ -96,20 +113,21 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     foundTextTimer->setSingleShot(true);
     foundTextTimer->setInterval(250);
 
-    configOptionsGroup = new QGroupBox(QStringLiteral("Config Options"), generalPage);
+    configOptionsGroup = new QGroupBox(tr("Config Options"), generalPage);
     configOptionsGroup->setObjectName(QStringLiteral("configOptionsGroup"));
     driveLetterCombo = new QComboBox(configOptionsGroup);
     driveLetterCombo->setObjectName(QStringLiteral("driveLetterCombo"));
     driveLetterCombo->setEditable(false);
     driveLetterCombo->setMinimumWidth(px(47));
-    driveLetterLabel = new QLabel(QStringLiteral("Mounting &Drive Letter:"), configOptionsGroup);
+    driveLetterLabel = new QLabel(tr("Mounting &Drive Letter:"), configOptionsGroup);
     driveLetterLabel->setObjectName(QStringLiteral("driveLetterLabel"));
     driveLetterLabel->setBuddy(driveLetterCombo);
-    fullScreenCheck = makeCheckBox(configOptionsGroup, "fullScreenCheck", "Run programs directly in &fullscreen mode");
+    fullScreenCheck = makeCheckBox(configOptionsGroup, "fullScreenCheck", tr("Run programs directly in &fullscreen mode"));
     keepAspectCheck = makeCheckBox(configOptionsGroup, "keepAspectCheck",
-                                          "&Keep aspect ratio when in fullscreen (useful for wide screens)");
-    hideConsoleCheck = makeCheckBox(configOptionsGroup, "hideConsoleCheck", "&Hide console");
-    autoCloseCheck = makeCheckBox(configOptionsGroup, "autoCloseCheck", "Automatically &close DOSBox at ending of execution");
+                                          tr("&Keep aspect ratio when in fullscreen (useful for wide screens)"));
+    //: DOSBox's console window, the text window beside its own
+    hideConsoleCheck = makeCheckBox(configOptionsGroup, "hideConsoleCheck", tr("&Hide console"));
+    autoCloseCheck = makeCheckBox(configOptionsGroup, "autoCloseCheck", tr("Automatically &close DOSBox at ending of execution"));
 
     // Labels in one column, fields in the next, in both group boxes alike.
     const int labelColumn = qMax(folderLabel->sizeHint().width(), driveLetterLabel->sizeHint().width()) + px(12);
@@ -138,7 +156,7 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     optionsGrid->addWidget(autoCloseCheck, 5, 0, 1, 3);
     optionsGrid->setColumnStretch(2, 1);
 
-    savedGamesGroup = new QGroupBox(QStringLiteral("Saved games"), generalPage);
+    savedGamesGroup = new QGroupBox(tr("Saved games"), generalPage);
     savedGamesGroup->setObjectName(QStringLiteral("savedGamesGroup"));
     auto* savesGrid = new QGridLayout(savedGamesGroup);
     savesGrid->setContentsMargins(px(11), px(8), px(11), px(11));
@@ -148,19 +166,22 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
         QSpinBox** spin;
         const char* name;
         const char* label;
-        const char* suffix;
+        const char* suffix;  // none: the number alone
     } limits[] = {
-        {&saveFileSizeSpin, "saveFileSizeSpin", "L&argest file kept:", " MB"},
-        {&saveFolderFilesSpin, "saveFolderFilesSpin", "Most files in a f&older:", ""},
-        {&savedSnapshotsSpin, "savedSnapshotsSpin", "Snapshots p&er entry:", ""},
+        //: the largest saved-game file a snapshot keeps, in megabytes
+        {&saveFileSizeSpin, "saveFileSizeSpin", QT_TR_NOOP("L&argest file kept:"),
+         //: after a number of megabytes, with its blank before it
+         QT_TR_NOOP(" MB")},
+        {&saveFolderFilesSpin, "saveFolderFilesSpin", QT_TR_NOOP("Most files in a f&older:"), nullptr},
+        {&savedSnapshotsSpin, "savedSnapshotsSpin", QT_TR_NOOP("Snapshots p&er entry:"), nullptr},
     };
     int limitRow = 0;
     for (const auto& limit : limits) {
         auto* spin = new QSpinBox(savedGamesGroup);
         spin->setObjectName(QLatin1String(limit.name));
         spin->setRange(1, static_cast<int>(kMaxSaveLimit));
-        spin->setSuffix(QLatin1String(limit.suffix));
-        auto* label = new QLabel(QLatin1String(limit.label), savedGamesGroup);
+        spin->setSuffix(limit.suffix != nullptr ? tr(limit.suffix) : QString());
+        auto* label = new QLabel(tr(limit.label), savedGamesGroup);
         label->setBuddy(spin);
         savesGrid->addWidget(label, limitRow, 0);
         savesGrid->addWidget(spin, limitRow, 1, Qt::AlignLeft);
@@ -169,14 +190,14 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     }
     savesGrid->setColumnStretch(2, 1);
 
-    gamesFolderGroup = new QGroupBox(QStringLiteral("Games from archives"), generalPage);
+    gamesFolderGroup = new QGroupBox(tr("Games from archives"), generalPage);
     gamesFolderGroup->setObjectName(QStringLiteral("gamesFolderGroup"));
     gamesFolderEdit = new QLineEdit(gamesFolderGroup);
     gamesFolderEdit->setObjectName(QStringLiteral("gamesFolderEdit"));
-    gamesFolderLabel = new QLabel(QStringLiteral("&Games folder:"), gamesFolderGroup);
+    gamesFolderLabel = new QLabel(tr("&Games folder:"), gamesFolderGroup);
     gamesFolderLabel->setObjectName(QStringLiteral("gamesFolderLabel"));
     gamesFolderLabel->setBuddy(gamesFolderEdit);
-    gamesBrowseButton = new QPushButton(QStringLiteral("Bro&wse..."), gamesFolderGroup);
+    gamesBrowseButton = new QPushButton(tr("Bro&wse..."), gamesFolderGroup);
     gamesBrowseButton->setObjectName(QStringLiteral("gamesBrowseButton"));
     gamesBrowseButton->setMinimumSize(px(65), px(23));
     auto* gamesGrid = new QGridLayout(gamesFolderGroup);
@@ -195,6 +216,7 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     page->addWidget(savedGamesGroup);
     page->addWidget(gamesFolderGroup);
     page->addWidget(buildScummvmField());
+    page->addWidget(buildLanguageField());
     page->addSpacing(px(24));
     page->addStretch(1);
 
@@ -221,6 +243,7 @@ SettingsDialog::SettingsDialog(QWidget* owner) : QDialog(owner) {
     setTabOrder(gamesFolderEdit, gamesBrowseButton);
     setTabOrder(gamesBrowseButton, scummvmEdit);
     setTabOrder(scummvmEdit, scummvmBrowseButton);
+    setTabOrder(scummvmBrowseButton, languageCombo);
     folderEdit->setFocus();
 
     connect(browseButton, &QPushButton::clicked, this, &SettingsDialog::browseFolder);
@@ -253,6 +276,14 @@ void SettingsDialog::setValues(const DosboxSettings& values) {
     showWhatFolderHolds();
     showStoredText(scummvmEdit, values.scummvmProgram);
     showWhichScummvm();
+    // A setting the list does not hold reads as the system's language, as at start, and stays
+    // as it is until another is chosen.
+    language_ = values.language;
+    const int listed = values.language.empty() ? 0 : languageCombo->findData(Local(values.language));
+    languageShownIndex_ = listed >= 0 ? listed : 0;
+    const QSignalBlocker blocker(languageCombo);
+    languageCombo->setCurrentIndex(languageShownIndex_);
+    showLanguageNote();
 }
 
 DosboxSettings SettingsDialog::values() const {
@@ -271,14 +302,20 @@ DosboxSettings SettingsDialog::values() const {
     values.gamesFolder = storedText(gamesFolderEdit, false);
     if (values.gamesFolder == defaultGamesFolder_) values.gamesFolder.clear();
     values.scummvmProgram = storedText(scummvmEdit, false);
+    values.language = languageSetting();
     return values;
+}
+
+std::string SettingsDialog::languageSetting() const {
+    if (languageCombo->currentIndex() == languageShownIndex_) return language_;
+    return Bytes(languageCombo->currentData().toString());
 }
 
 void SettingsDialog::browseGamesFolder() {
     const QString typed = gamesFolderEdit->text();
     const QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QString();
     const std::optional<QString> folder =
-        dialogs().chooseFolder(this, QStringLiteral("Choose the folder to unpack games into:"), start);
+        dialogs().chooseFolder(this, tr("Choose the folder to unpack games into:"), start);
     if (folder) showStoredText(gamesFolderEdit, PathFromQt(QDir::toNativeSeparators(*folder)));
 }
 
@@ -297,16 +334,7 @@ DosboxVersionQuery& SettingsDialog::versionQuery() const {
 
 std::vector<std::string> SettingsDialog::searchFolders() const {
     if (hasSearchFolders_) return searchFolders_;
-    DosboxSearchPlaces places;
-    places.pathVariable = qgetenv("PATH").toStdString();
-    places.homeFolder = HomeFolderPath();
-#ifdef Q_OS_WIN
-    places.windows = true;
-    for (const char* name : {"ProgramFiles", "ProgramFiles(x86)", "ProgramW6432"})
-        if (!qEnvironmentVariableIsEmpty(name)) places.programFolders.push_back(Bytes(qEnvironmentVariable(name)));
-    places.programFolders.push_back("C:\\");  // DOSBox-X installs to C:\DOSBox-X by default
-#endif
-    return DosboxSearchFolders(places);
+    return DosboxSearchFoldersHere();
 }
 
 void SettingsDialog::showWhatFolderHolds() {
@@ -344,10 +372,11 @@ QGroupBox* SettingsDialog::buildScummvmField() {
     scummvmGroup->setObjectName(QStringLiteral("scummvmGroup"));
     scummvmEdit = new QLineEdit(scummvmGroup);
     scummvmEdit->setObjectName(QStringLiteral("scummvmEdit"));
-    scummvmEdit->setPlaceholderText(QStringLiteral("found by itself"));
-    auto* label = new QLabel(QStringLiteral("ScummVM progra&m:"), scummvmGroup);
+    //: shown in the empty field: the program finds ScummVM itself
+    scummvmEdit->setPlaceholderText(tr("found by itself"));
+    auto* label = new QLabel(tr("ScummVM progra&m:"), scummvmGroup);
     label->setBuddy(scummvmEdit);
-    scummvmBrowseButton = new QPushButton(QStringLiteral("Browse..."), scummvmGroup);
+    scummvmBrowseButton = new QPushButton(tr("Browse..."), scummvmGroup);
     scummvmBrowseButton->setObjectName(QStringLiteral("scummvmBrowseButton"));
     scummvmFoundLabel = new QLabel(scummvmGroup);
     scummvmFoundLabel->setObjectName(QStringLiteral("scummvmFoundLabel"));
@@ -363,7 +392,7 @@ QGroupBox* SettingsDialog::buildScummvmField() {
 }
 
 void SettingsDialog::browseScummvm() {
-    const std::optional<QString> file = dialogs().openFile(this, scummvmEdit->text(), QStringLiteral("All Files (*)"), QString());
+    const std::optional<QString> file = dialogs().openFile(this, scummvmEdit->text(), tr("All Files (*)"), QString());
     if (file) showStoredText(scummvmEdit, PathFromQt(QDir::toNativeSeparators(*file)));
     showWhichScummvm();
 }
@@ -376,13 +405,62 @@ void SettingsDialog::showScummvmFound(int polls) {
     search.pathVariable = qgetenv("PATH").toStdString();
     search.homeFolder = HomeFolderPath();
     const std::optional<ScummvmProgram> program = FindScummvm(search);
-    QString text = program ? QStringLiteral("ScummVM found: ") + Local(program->path) : QStringLiteral("No ScummVM found");
+    QString text = program ? tr("ScummVM found: %1").arg(Local(program->path)) : tr("No ScummVM found");
     std::string version;
     if (program && KnownScummvmVersion(*program, version)) {
-        if (!version.empty()) text += QStringLiteral(" (ScummVM ") + Local(version) + QLatin1Char(')');
+        if (!version.empty()) text = tr("ScummVM found: %1 (ScummVM %2)").arg(Local(program->path), Local(version));
     } else if (program && ScummvmVersionAskable(*program) && polls > 0) {
         PrefetchScummvmVersion(*program);
         QTimer::singleShot(250, this, [this, polls] { showScummvmFound(polls - 1); });
     }
     scummvmFoundLabel->setText(text);
+}
+
+QWidget* SettingsDialog::buildLanguageField() {
+    const FormScale px(this);
+    auto* field = new QWidget(generalPage);
+    field->setObjectName(QStringLiteral("languageField"));
+    languageCombo = new QComboBox(field);
+    languageCombo->setObjectName(QStringLiteral("languageCombo"));
+    //: the window's language: the one the system is set to
+    languageCombo->addItem(tr("System default"), QString());
+    for (const LanguageChoice& language : availableLanguages())
+        languageCombo->addItem(language.name, language.code.isEmpty() ? QStringLiteral("en") : language.code);
+    languageLabel = new QLabel(tr("&Language:"), field);
+    languageLabel->setObjectName(QStringLiteral("languageLabel"));
+    languageLabel->setBuddy(languageCombo);
+    languageNote = new QLabel(tr("The language changes at the next start of Quorvane."), field);
+    languageNote->setObjectName(QStringLiteral("languageNote"));
+    QSizePolicy keepsItsRoom = languageNote->sizePolicy();
+    keepsItsRoom.setRetainSizeWhenHidden(true);  // the fixed dialog keeps its size when it shows
+    languageNote->setSizePolicy(keepsItsRoom);
+    languageNote->hide();
+    auto* grid = new QGridLayout(field);
+    grid->setContentsMargins(px(11), px(4), px(11), 0);
+    grid->setHorizontalSpacing(px(4));
+    grid->addWidget(languageLabel, 0, 0);
+    grid->addWidget(languageCombo, 0, 1, Qt::AlignLeft);
+    grid->addWidget(languageNote, 1, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+    connect(languageCombo, &QComboBox::currentIndexChanged, this, &SettingsDialog::showLanguageNote);
+    return field;
+}
+
+void SettingsDialog::setShownLanguage(const QString& code) {
+    shownLanguage_ = code;
+    hasShownLanguage_ = true;
+    showLanguageNote();
+}
+
+void SettingsDialog::setSystemLanguages(const QStringList& languages) {
+    systemLanguages_ = languages;
+    hasSystemLanguages_ = true;
+    showLanguageNote();
+}
+
+void SettingsDialog::showLanguageNote() {
+    if (languageNote == nullptr) return;
+    const QString shown = hasShownLanguage_ ? shownLanguage_ : translationShown();
+    const QStringList system = hasSystemLanguages_ ? systemLanguages_ : systemLanguages();
+    languageNote->setVisible(chooseLanguage(Local(languageSetting()), system) != shown);
 }

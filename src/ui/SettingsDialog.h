@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -77,6 +78,19 @@ public:
     QPushButton* scummvmBrowseButton = nullptr;
     QLabel* scummvmFoundLabel = nullptr;
 
+    // The window's language: after the ScummVM program in the Tab order. "System default" (stored
+    // as empty), then the languages by their own names (stored as their codes, English as "en");
+    // the note under it says when the choice would show another language than the one the window
+    // shows, which happens at the next start.
+    QLabel* languageLabel = nullptr;
+    QComboBox* languageCombo = nullptr;
+    QLabel* languageNote = nullptr;
+    // The language the window shows ("de"; empty for English) and the system's languages (as
+    // systemLanguages() gives them); the program's translation and the system's serve until
+    // these are set.
+    void setShownLanguage(const QString& code);
+    void setSystemLanguages(const QStringList& languages);
+
     // Where the dialog asks programs for their version and where Find looks; the real ones serve
     // until these are set.
     void setVersionQuery(DosboxVersionQuery* query) { versionQuery_ = query; }
@@ -90,10 +104,15 @@ public slots:
     void browseScummvm();
     // The ScummVM found, with its version once known (asked in the background meanwhile).
     void showWhichScummvm();
+    // Shows the note under the language choice when it names another language than the window's.
+    void showLanguageNote();
 
 private:
     // showWhichScummvm, looking again up to `polls` more times while the version is being asked.
     void showScummvmFound(int polls);
+    QWidget* buildLanguageField();
+    // The Language setting the choice stands for.
+    std::string languageSetting() const;
     DosboxVersionQuery& versionQuery() const;
     QGroupBox* buildScummvmField();
     std::vector<std::string> searchFolders() const;
@@ -103,4 +122,10 @@ private:
     bool hasSearchFolders_ = false;
     std::string defaultGamesFolder_;
     char driveLetter_ = 'C';  // kept when the list has no selection
+    std::string language_;       // the setting as given: kept while the choice is left as shown
+    int languageShownIndex_ = 0;
+    QString shownLanguage_;
+    bool hasShownLanguage_ = false;
+    QStringList systemLanguages_;
+    bool hasSystemLanguages_ = false;
 };

@@ -84,7 +84,7 @@ ToolBarArea::ToolBarArea(const MainActions& actions, QWidget* parent) : QFrame(p
 
     filterEdit_ = new QLineEdit(this);
     filterEdit_->setObjectName(QStringLiteral("filterEdit"));
-    filterEdit_->setPlaceholderText(QStringLiteral("Filter (Ctrl+F)"));
+    filterEdit_->setPlaceholderText(tr("Filter (Ctrl+F)"));
     filterEdit_->setClearButtonEnabled(true);
     filterEdit_->setToolTip(actions.filterAction->toolTip());
     filterEdit_->setStatusTip(actions.filterAction->statusTip());

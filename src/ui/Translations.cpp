@@ -29,6 +29,15 @@ const char* lookupForCore(const char* context, const char* source) {
     return found->second.c_str();
 }
 
+// The program's translation, once loaded; the counted texts ask it for their form directly, as
+// QCoreApplication::translate would fill the count in.
+QTranslator* programTranslation = nullptr;
+
+std::string countedLookupForCore(const char* context, const char* source, int n) {
+    const QString form = programTranslation ? programTranslation->translate(context, source, nullptr, n) : QString();
+    return form.isEmpty() ? std::string(source) : form.toUtf8().toStdString();
+}
+
 // "de-DE", "de_DE.UTF-8" and "de_DE@euro" as "de_DE".
 QString normalised(QString language) {
     language = language.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
@@ -119,6 +128,8 @@ bool installTranslations(const QString& code) {
     else
         delete qt;
     QCoreApplication::installTranslator(program);
+    programTranslation = program;
     Texts::SetTextLookup(&lookupForCore);
+    Texts::SetCountedTextLookup(&countedLookupForCore);
     return true;
 }

@@ -10,11 +10,13 @@
 #include <QListView>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 #include <functional>
 #include <stdexcept>
@@ -81,6 +83,17 @@ protected:
                 progressStillUp = progressStillUp || progress->isVisible();
         }
         return false;
+    }
+};
+
+// The filter's count in Czech, whose three plural forms read longer than the English.
+class CzechCount final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int n) const override {
+        if (qstrcmp(context, "EntryFilter") != 0 || qstrcmp(source, "%1 of %n entries") != 0) return {};
+        if (n == 1) return QStringLiteral("%1 z %n položky celkem");
+        return n >= 2 && n <= 4 ? QStringLiteral("%1 ze %n položek celkem") : QStringLiteral("%1 z %n položek celkem");
     }
 };
 
@@ -162,6 +175,21 @@ private slots:
         window->onHeaderClicked(0);
         QStringList reversed(listed.rbegin(), listed.rend());
         QCOMPARE(listCaptionList(*window), reversed);
+    }
+
+    // In another language the count is that language's sentence in the form the catalog's total
+    // asks for (not the matches'), and the label, sized for it, shows it whole.
+    void filterCountInAnotherLanguage() {
+        CzechCount czech;
+        QCoreApplication::installTranslator(&czech);
+        const auto removed = qScopeGuard([&czech] { QCoreApplication::removeTranslator(&czech); });
+        TestFolder folder;
+        auto window = openWindow(folder);
+        QVERIFY(window);
+        if (!typeFilter(*window, QStringLiteral("MARS"))) return;
+        const auto* count = child<QLabel>(*window, "filterCountLabel");
+        QCOMPARE(count->text(), QStringLiteral("1 ze 4 položek celkem"));
+        QVERIFY(count->width() >= count->fontMetrics().horizontalAdvance(count->text()) + 2 * count->margin());
     }
 
     void filterKeys() {

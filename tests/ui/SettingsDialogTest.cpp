@@ -11,12 +11,15 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
+#include "core/Translate.h"
 #include "helpers/FakeDialogs.h"
 #include "helpers/MainWindowKit.h"
 #include "ui/MainWindow.h"
 #include "shell/DosboxVersionQuery.h"
 #include "ui/SettingsDialog.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -183,32 +186,41 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), dialog.driveLetterCombo);
     }
 
-    // The saved-game limits reach Quorvane.ini only once the user changed them: OK on the dialog
-    // as it opened leaves the file's bytes as they were (a file the program wrote holds the six
-    // keys already). "%1" in the file stands for the DOSBox folder; "typed" holds each field's
-    // values typed in turn (Alt and its letter, Ctrl+A, the digits), none for a field left alone.
+    // The saved-game limits and the language reach Quorvane.ini only once the user changed them:
+    // OK on the dialog as it opened leaves the file's bytes as they were (a file the program wrote
+    // holds the six keys already). "%1" in the file stands for the DOSBox folder; "typed" holds
+    // each field's values typed in turn (Alt and its letter, Ctrl+A, the digits), none for a field
+    // left alone; "language" the start of a language's name typed after Alt+L, none: left alone.
     void limitsWrittenOnlyOnceChanged_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("typed");  // largest file, most files, snapshots
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("written");  // empty: the bytes before
         const QByteArray six = "[Preferences]\r\nLeft=10\r\nDOSBoxFolder=%1\r\nDriveLetter=C\r\nFullScreen=1\r\n"
                                "KeepFullscreenAspect=1\r\nHideConsole=0\r\nAutoClose=1\r\n";
         const QByteArray other = "\r\n[Other]\r\nA=1\r\n";
-        QTest::newRow("nothing changed") << six + other << QStringList{"", "", ""} << QByteArray();
-        QTest::newRow("a default in the file stays") << six + "SavedSnapshots=30\r\n" + other
-                                                     << QStringList{"", "", ""} << QByteArray();
-        QTest::newRow("changed and back") << six + other << QStringList{"12 64", "", "7 30"} << QByteArray();
-        QTest::newRow("one changed") << six + other << QStringList{"", "", "12"}
+        const QStringList none = {"", "", ""};
+        QTest::newRow("nothing changed") << six + other << none << "" << QByteArray();
+        QTest::newRow("a default in the file stays") << six + "SavedSnapshots=30\r\n" + other << none << ""
+                                                     << QByteArray();
+        QTest::newRow("changed and back") << six + other << QStringList{"12 64", "", "7 30"} << "" << QByteArray();
+        QTest::newRow("one changed") << six + other << QStringList{"", "", "12"} << ""
                                      << six + "SavedSnapshots=12\r\n" + other;
-        QTest::newRow("all changed") << six + other << QStringList{"16", "500", "5"}
+        QTest::newRow("all changed") << six + other << QStringList{"16", "500", "5"} << ""
                                      << six + "SaveFileMegabytes=16\r\nSaveFolderFiles=500\r\nSavedSnapshots=5\r\n" + other;
         QTest::newRow("back to the default, in the file") << six + "SaveFileMegabytes=16\r\n" + other
-                                                          << QStringList{"64", "", ""}
+                                                          << QStringList{"64", "", ""} << ""
                                                           << six + "SaveFileMegabytes=64\r\n" + other;
+        QTest::newRow("a language chosen") << six + other << none << "Deu" << six + "Language=de\r\n" + other;
+        QTest::newRow("the language in the file stays") << six + "Language=pl\r\n" + other << none << "" << QByteArray();
+        QTest::newRow("one it does not know stays") << six + "Language=xx\r\n" + other << none << "" << QByteArray();
+        QTest::newRow("the system's again") << six + "Language=pl\r\n" + other << none << "Sys"
+                                            << six + "Language=\r\n" + other;
     }
     void limitsWrittenOnlyOnceChanged() {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, typed);
+        QFETCH(QString, language);
         QFETCH(QByteArray, written);
         TestFolder folder;
         const QByteArray dosbox = folder.makeFolder(QStringLiteral("DOSBox")).toLocal8Bit();
@@ -229,6 +241,12 @@ private slots:
                     TYPE_TEXT(&dialog, text);
                     QCOMPARE(spins[field]->value(), text.toInt());
                 }
+            }
+            if (!language.isEmpty()) {
+                TYPE_KEY(&dialog, Qt::Key_L, Qt::AltModifier);
+                QCOMPARE(QApplication::focusWidget(), dialog.languageCombo);
+                TYPE_TEXT(&dialog, language);
+                QVERIFY(dialog.languageCombo->currentText().startsWith(language));
             }
             TYPE_KEY(&dialog, Qt::Key_Return);
         });
@@ -263,6 +281,77 @@ private slots:
         dialog.scummvmEdit->setText(program + QStringLiteral(".gone"));
         dialog.showWhichScummvm();
         QCOMPARE(dialog.scummvmFoundLabel->text(), QStringLiteral("No ScummVM found"));
+    }
+
+    // The language: after the ScummVM program in the Tab order, "System default" first, then each
+    // language by its own name; the choice read back as the Language setting, and the note under
+    // it shown while the choice would show another language than the window does.
+    void languageChoice_data() {
+        QTest::addColumn<QString>("shown");          // the window's language
+        QTest::addColumn<QStringList>("system");     // the system's languages
+        QTest::addColumn<QString>("setting");        // what Settings gave
+        QTest::addColumn<QString>("chosen");         // the item then chosen by its name; none: left
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("note");
+        const QStringList english = {"en-US"};
+        const QStringList german = {"de-DE", "en-US"};
+        QTest::newRow("the system's, as shown") << "" << english << "" << "" << "" << false;
+        QTest::newRow("another language") << "" << english << "" << "Deutsch" << "de" << true;
+        QTest::newRow("English by name") << "" << english << "" << "English" << "en" << false;
+        QTest::newRow("the system's is German") << "" << german << "" << "" << "" << true;
+        QTest::newRow("German named, as shown") << "de" << german << "" << "Deutsch" << "de" << false;
+        QTest::newRow("back to the system's") << "de" << english << "de" << "System default" << "" << true;
+        QTest::newRow("a setting it does not know") << "" << english << "xx" << "" << "xx" << false;
+    }
+    void languageChoice() {
+        QFETCH(QString, shown);
+        QFETCH(QStringList, system);
+        QFETCH(QString, setting);
+        QFETCH(QString, chosen);
+        QFETCH(QString, stored);
+        QFETCH(bool, note);
+        SettingsDialog dialog;
+        dialog.setShownLanguage(shown);
+        dialog.setSystemLanguages(system);
+        DosboxSettings values;
+        values.language = setting.toStdString();
+        dialog.setValues(values);
+        QCOMPARE(dialog.languageCombo->count(), 10);
+        QCOMPARE(dialog.languageCombo->itemText(0), QStringLiteral("System default"));
+        QCOMPARE(dialog.languageCombo->itemText(1), QStringLiteral("English"));
+        QCOMPARE(dialog.languageCombo->itemText(9), QStringLiteral("Русский"));
+        QCOMPARE(dialog.languageLabel->text(), QStringLiteral("&Language:"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.scummvmBrowseButton->setFocus();
+        TYPE_KEY(&dialog, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog.languageCombo));
+        if (!chosen.isEmpty()) dialog.languageCombo->setCurrentIndex(dialog.languageCombo->findText(chosen));
+        QCOMPARE(QString::fromStdString(dialog.values().language), stored);
+        QCOMPARE(!dialog.languageNote->isHidden(), note);
+        QCOMPARE(dialog.languageNote->text(), QStringLiteral("The language changes at the next start of Quorvane."));
+    }
+
+    // Without a language given, the window's is that of the program's translation loaded at start.
+    void noteFollowsTheTranslationLoaded() {
+        struct Unload {
+            ~Unload() {
+                for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+                    QCoreApplication::removeTranslator(translator);
+                    delete translator;
+                }
+                Texts::SetTextLookup(nullptr);
+            }
+        } unload;
+        if (!installTranslations(QStringLiteral("de"))) QSKIP("no translations built beside the test");
+        SettingsDialog dialog;
+        dialog.setSystemLanguages({QStringLiteral("en-US")});
+        DosboxSettings values;
+        values.language = "de";
+        dialog.setValues(values);
+        QVERIFY(dialog.languageNote->isHidden());
+        dialog.languageCombo->setCurrentIndex(dialog.languageCombo->findData(QStringLiteral("en")));
+        QVERIFY(!dialog.languageNote->isHidden());
     }
 
     // The label names the ScummVM found and, once it answered in the background, its version; a

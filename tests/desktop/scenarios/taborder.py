@@ -1,7 +1,7 @@
 """Tab order: the main window and the dialogs."""
 
 from desktop import check
-from kit import GROUPS, exit_and_read_ini, expect_run, scenario, table
+from kit import GROUPS, exit_and_read_ini, expect_run, press, scenario, table
 
 
 @table("taborder", "main window Tab order", [
@@ -73,6 +73,20 @@ def settings_tab_order(kit):
                 "AutoClose": "0"}
     got = {k: ini.get(k) for k in expected}
     check(got == expected, f"Settings saved {got}, expected {expected}")
+
+
+@table("taborder", "Settings: the language chosen by keys reaches Quorvane.ini", [
+    # label, keys from the folder field to the language list
+    ("Alt+L", ["alt+l"]),
+    # Browse, drive letter, the four boxes, OK, Cancel, Find, the three limits, the games folder and
+    # its Browse, the ScummVM program and its Browse, then the language.
+    ("Tab after the ScummVM field", ["Tab"] * 17),
+])
+def settings_language(kit, keys):
+    kit.start()
+    press(kit, ["alt+e", "s", "WAIT:Settings", *keys, "TYPE:Deutsch", "Return", "GONE:Settings"])
+    ini = exit_and_read_ini(kit)
+    check(ini.get("Language") == "de", f"Quorvane.ini holds Language={ini.get('Language')!r}, expected de")
 
 
 @scenario("taborder", "About box: OK is the only stop")
