@@ -103,7 +103,9 @@ SetupOfferDialog::SetupOfferDialog(QWidget* owner, const FoundPrograms& found) :
     layout->addWidget(scummvmGroup);
     layout->addSpacing(px(4));
     layout->addLayout(buttons);
-    setMinimumWidth(px(480));
+    // The least width on the form's content, not on the dialog: a longer language's group title
+    // then widens the dialog instead of being cut.
+    introLabel->setMinimumWidth(px(480) - layout->contentsMargins().left() - layout->contentsMargins().right());
 
     setTabOrder(dosboxList, scummvmGroup);
     setTabOrder(scummvmGroup, scummvmList);

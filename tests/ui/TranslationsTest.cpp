@@ -64,6 +64,7 @@
 #include "ui/MissingPrograms.h"
 #include "ui/SavedGamesDialog.h"
 #include "ui/SettingsDialog.h"
+#include "ui/SetupOffer.h"
 #include "ui/Translations.h"
 
 namespace {
@@ -87,6 +88,10 @@ const char* coreLookup(const char* context, const char* source) {
         found = made.emplace(key, QCoreApplication::translate(context, source).toUtf8().toStdString()).first;
     return found->second.c_str();
 }
+std::string countedCoreLookup(const char* context, const char* source, int n) {
+    const QString form = QCoreApplication::translate(context, source, nullptr, n);
+    return form.toUtf8().toStdString();
+}
 
 // A language's translations (ours and Qt's own) installed while it lives, as installTranslations
 // installs them at start; English: none.
@@ -102,8 +107,10 @@ public:
         QCoreApplication::installTranslator(&program_);
         loadedCode = code;
         Texts::SetTextLookup(&coreLookup);
+        Texts::SetCountedTextLookup(&countedCoreLookup);
     }
     ~Language() {
+        Texts::SetCountedTextLookup(nullptr);
         Texts::SetTextLookup(nullptr);
         QCoreApplication::removeTranslator(&program_);
         QCoreApplication::removeTranslator(&qt_);
@@ -763,6 +770,17 @@ void TranslationsTest::walkEverything(Walk& walk) {
             ImportDialog dialog(candidates, {"Arcadia", "Kitbag"}, QStringLiteral("Arcadia"), &window);
             dialog.show();
             look.window(QStringLiteral("Import Programs"), &dialog);
+        }
+        // The first start's offer of the programs found, a DOSBox and a ScummVM.
+        {
+            FoundPrograms found;
+            found.dosbox.push_back({"/usr/bin/dosbox", DosboxVariant::Classic, false, "0.74-3"});
+            found.dosbox.push_back({"/opt/staging/dosbox", DosboxVariant::Staging, false, "0.83.0"});
+            found.scummvm.push_back({{"/usr/games/scummvm", {}, false}, "2.7.0"});
+            for (const char* text : {"/usr/bin", "/opt/staging", "/usr/games/scummvm"}) keepData(text);
+            SetupOfferDialog dialog(&window, found);
+            dialog.show();
+            look.window(QStringLiteral("Set Up DOSBox"), &dialog);
         }
         {
             LibraryImportDialog dialog({}, folder.bytes(QStringLiteral("no-home")), &window);

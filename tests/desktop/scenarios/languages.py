@@ -117,22 +117,21 @@ def locale(variables):
     return env
 
 
-def until_main_window(kit):
-    """After the first start's message: any other window the start shows before or over the main
-    window (an offer of DOSBox programs) is closed with Escape; then the main window is awaited."""
+def until_main_window(kit, grace=3.0):
+    """After the first start's message: the main window, and the offer of the DOSBox programs
+    found (Set Up DOSBox, in the language) that may follow it over the window, closed with Escape
+    when it comes within `grace` seconds."""
     prog = kit.program
-
-    def probe():
-        check(prog.process.poll() is None, f"the program ended (exit code {prog.process.returncode})")
-        names = {w: kit.display.window_name(w) for w in kit.display.windows(pid=prog.process.pid)}
-        others = [w for w, n in names.items() if n != MAIN_TITLE]
+    prog.window = prog.wait_window(MAIN_TITLE, timeout=30)
+    deadline = time.monotonic() + grace
+    while time.monotonic() < deadline:
+        others = [w for w in kit.display.windows(pid=prog.process.pid) if kit.display.window_name(w) != MAIN_TITLE]
         if others:
             prog.activate(others[0])
             kit.display.key("Escape")
-            time.sleep(0.3)
-            return None
-        return next((w for w, n in names.items() if n == MAIN_TITLE), None)
-    prog.window = wait_for("the main window after the first start's message", probe, 30, 0.2)
+            wait_for("the offer to close", lambda: others[0] not in kit.display.windows(pid=prog.process.pid), 10)
+            break
+        time.sleep(0.2)
     prog.activate(prog.window)
 
 
