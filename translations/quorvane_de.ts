@@ -398,7 +398,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>DOSBox 0.74 takes one floppy image only: it gets the first.</source>
-        <translation>DOSBox 0.74 nimmt nur ein Disketten-Image: Es erhält das erste.</translation>
+        <translation>DOSBox 0.74 unterstützt nur ein Disketten-Image: Es erhält das erste.</translation>
     </message>
     <message>
         <source>the program&apos;s own folder</source>
@@ -497,7 +497,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>as ScummVM&apos;s --detect names it, for example sky</source>
         <extracomment>shown in the empty field; &quot;--detect&quot; and &quot;sky&quot; stay as they are</extracomment>
-        <translation>wie ScummVMs --detect sie nennt, zum Beispiel sky</translation>
+        <translation>wie ScummVM sie mit --detect nennt, zum Beispiel sky</translation>
     </message>
     <message>
         <source>&amp;Game id:</source>
@@ -617,7 +617,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>Please type the game id, as ScummVM&apos;s --detect names the game.</source>
         <extracomment>&quot;--detect&quot; stays as it is</extracomment>
-        <translation>Bitte geben Sie die Spiel-ID so ein, wie ScummVMs --detect das Spiel nennt.</translation>
+        <translation>Bitte geben Sie die Spiel-ID so ein, wie ScummVM sie mit --detect für das Spiel nennt.</translation>
     </message>
     <message>
         <source>ScummVM cannot take this game id: %1</source>
@@ -1132,7 +1132,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>Choose the library&apos;s folder, then Read.</source>
-        <translation>Wählen Sie den Ordner der Bibliothek, dann „Einlesen“.</translation>
+        <translation>Wählen Sie den Ordner der Bibliothek und klicken Sie dann auf „Einlesen“.</translation>
     </message>
     <message>
         <source>&amp;Import</source>
@@ -1448,7 +1448,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>Run DOSBox in the default state</source>
-        <translation>DOSBox ohne Programm mit seiner üblichen Konfiguration starten</translation>
+        <translation>DOSBox ohne Programm mit der üblichen Konfiguration starten</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
@@ -1797,7 +1797,7 @@ Ziehen Sie ein Bild hierher oder wählen Sie „Titelbild festlegen...“, um ih
     <message>
         <source>Timed out: the program did not end within %1 seconds and was stopped</source>
         <extracomment>%1 is a number of seconds (&quot;1.5&quot;).</extracomment>
-        <translation>Zeitüberschreitung: Das Programm wurde nicht innerhalb von %1 Sekunden beendet und wurde abgebrochen</translation>
+        <translation>Zeitüberschreitung: Das Programm endete nicht innerhalb von %1 Sekunden und wurde abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -2292,7 +2292,7 @@ Fehler %x: %s</translation>
         <source>The Flatpak DOSBox can read files only inside your home folder, but the run configuration is written to:<byte value="xd"/>
 %s<byte value="xd"/>
 Keep the catalog file &quot;apps.txt&quot; inside your home folder, or choose a DOSBox installed without Flatpak.</source>
-        <translation>Das Flatpak von DOSBox kann nur Dateien in Ihrem persönlichen Ordner lesen, die Startkonfiguration wird aber hierhin geschrieben:<byte value="xd"/>
+        <translation>Die Flatpak-Version von DOSBox kann nur Dateien in Ihrem persönlichen Ordner lesen, die Startkonfiguration wird aber hierhin geschrieben:<byte value="xd"/>
 %s<byte value="xd"/>
 Legen Sie die Katalogdatei „apps.txt“ in Ihren persönlichen Ordner oder wählen Sie eine ohne Flatpak installierte DOSBox-Version.</translation>
     </message>
@@ -2660,7 +2660,7 @@ Legen Sie die Katalogdatei „apps.txt“ in Ihren persönlichen Ordner oder wä
     </message>
     <message>
         <source>a binary property list is not read</source>
-        <translation>eine binäre Property-List wird nicht gelesen</translation>
+        <translation>eine binäre Property-Liste wird nicht gelesen</translation>
     </message>
     <message>
         <source>the gamebox names no program and is left out</source>
@@ -2697,7 +2697,7 @@ Legen Sie die Katalogdatei „apps.txt“ in Ihren persönlichen Ordner oder wä
     <message>
         <source>a GamePack is read once unpacked: unpack %s into a folder of its own and choose that folder</source>
         <extracomment>%s is the GamePack&apos;s file name</extracomment>
-        <translation>ein GamePack wird erst entpackt gelesen: Entpacken Sie %s in einen eigenen Ordner und wählen Sie diesen Ordner</translation>
+        <translation>ein GamePack wird erst nach dem Entpacken gelesen: Entpacken Sie %s in einen eigenen Ordner und wählen Sie diesen Ordner</translation>
     </message>
     <message>
         <source>the profile holds a NUL byte: it is no text file</source>
