@@ -421,7 +421,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>An empty field means: as in DOSBox&apos;s own configuration.</source>
-        <translation>Un champ vide signifie : comme dans la configuration de DOSBox elle-même.</translation>
+        <translation>Un champ vide reprend la valeur de la configuration de DOSBox.</translation>
     </message>
     <message>
         <source>Open Options File</source>
@@ -479,7 +479,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>An empty field means: ScummVM&apos;s own choice.</source>
-        <translation>Un champ vide signifie : au choix de ScummVM.</translation>
+        <translation>Un champ vide laisse le choix à ScummVM.</translation>
     </message>
     <message>
         <source>ScummVM Options</source>
@@ -497,7 +497,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>as ScummVM&apos;s --detect names it, for example sky</source>
         <extracomment>shown in the empty field; &quot;--detect&quot; and &quot;sky&quot; stay as they are</extracomment>
-        <translation>tel que le nomme --detect de ScummVM, par exemple sky</translation>
+        <translation>tel que --detect de ScummVM le nomme, par exemple sky</translation>
     </message>
     <message>
         <source>&amp;Game id:</source>
@@ -617,7 +617,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>Please type the game id, as ScummVM&apos;s --detect names the game.</source>
         <extracomment>&quot;--detect&quot; stays as it is</extracomment>
-        <translation>Veuillez saisir l&apos;ID du jeu, tel que le nomme --detect de ScummVM.</translation>
+        <translation>Veuillez saisir l&apos;ID du jeu tel que --detect de ScummVM le nomme.</translation>
     </message>
     <message>
         <source>ScummVM cannot take this game id: %1</source>
@@ -1618,7 +1618,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>The catalog file was changed on disk but does not read whole; it is left as it is until it does.</source>
-        <translation>Le fichier du catalogue a été modifié sur le disque mais ne peut pas être lu en entier ; il est laissé tel quel en attendant.</translation>
+        <translation>Le fichier du catalogue a été modifié sur le disque mais n&apos;est pas lisible en entier ; il est laissé tel quel jusqu&apos;à ce qu&apos;il le soit.</translation>
     </message>
     <message>
         <source>The catalog could not be saved: %1. Your changes are kept in this window and will be saved when it becomes possible.</source>
@@ -2588,7 +2588,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>The games folder takes no new folder: %s.</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>Impossible de créer un dossier dans le dossier des jeux : %s.</translation>
+        <translation>Le dossier des jeux n&apos;accepte pas de nouveau dossier : %s.</translation>
     </message>
     <message>
         <source>The game&apos;s folder cannot be put in place: %s.</source>
