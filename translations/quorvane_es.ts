@@ -2113,11 +2113,11 @@ Suelte una imagen aquí o elija Establecer portada... para darle una portada. Aq
     </message>
     <message>
         <source>This DOSBox was found on this computer. Use it to run your DOS programs?</source>
-        <translation>Se ha encontrado este DOSBox en este equipo. ¿Desea usarlo para ejecutar sus programas DOS?</translation>
+        <translation>Se ha encontrado este DOSBox en el equipo. ¿Desea usarlo para ejecutar sus programas DOS?</translation>
     </message>
     <message>
         <source>These DOSBox programs were found on this computer. Choose the one to run your DOS programs with.</source>
-        <translation>Se han encontrado estos programas DOSBox en este equipo. Elija con cuál desea ejecutar sus programas DOS.</translation>
+        <translation>Se han encontrado estos programas DOSBox en el equipo. Elija con cuál desea ejecutar sus programas DOS.</translation>
     </message>
     <message>
         <source>You can change this later in Edit &gt; Settings.</source>
