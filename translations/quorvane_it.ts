@@ -421,7 +421,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>An empty field means: as in DOSBox&apos;s own configuration.</source>
-        <translation>Un campo vuoto significa: come nella configurazione di DOSBox.</translation>
+        <translation>Un campo vuoto mantiene il valore della configurazione di DOSBox.</translation>
     </message>
     <message>
         <source>Open Options File</source>
@@ -479,7 +479,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>An empty field means: ScummVM&apos;s own choice.</source>
-        <translation>Un campo vuoto significa: scelta di ScummVM.</translation>
+        <translation>Un campo vuoto lascia la scelta a ScummVM.</translation>
     </message>
     <message>
         <source>ScummVM Options</source>
@@ -853,7 +853,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>named like its folder</source>
-        <translation>ha il nome della sua cartella</translation>
+        <translation>con il nome della sua cartella</translation>
     </message>
     <message>
         <source>its main data file, for ScummVM</source>
@@ -2035,7 +2035,7 @@ Cartelle esaminate: %1, programmi trovati: %n</numerusform>
     <message>
         <source>L&amp;argest file kept:</source>
         <extracomment>the largest saved-game file a snapshot keeps, in megabytes</extracomment>
-        <translation>File più gr&amp;ande conservato:</translation>
+        <translation>Dimensione m&amp;assima di un file:</translation>
     </message>
     <message>
         <source> MB</source>
@@ -2044,11 +2044,11 @@ Cartelle esaminate: %1, programmi trovati: %n</numerusform>
     </message>
     <message>
         <source>Most files in a f&amp;older:</source>
-        <translation>Massimo di file per ca&amp;rtella:</translation>
+        <translation>Numero massimo di file per ca&amp;rtella:</translation>
     </message>
     <message>
         <source>Snapshots p&amp;er entry:</source>
-        <translation>Istantanee per &amp;voce:</translation>
+        <translation>Istantanee conservate per &amp;voce:</translation>
     </message>
     <message>
         <source>Games from archives</source>
@@ -2276,7 +2276,7 @@ Errore %x: %s</translation>
     </message>
     <message>
         <source>Error on getting the configuration file path: DOSBox returned a nonzero code %u.</source>
-        <translation>Errore durante la lettura del percorso del file di configurazione: DOSBox ha restituito un codice di uscita diverso da zero (%u).</translation>
+        <translation>Errore nel recupero del percorso del file di configurazione: DOSBox ha restituito un codice di uscita diverso da zero (%u).</translation>
     </message>
     <message>
         <source>Cannot read the DOSBox&apos;s output at:<byte value="xd"/>
@@ -2453,7 +2453,7 @@ Tenere il file del catalogo &quot;apps.txt&quot; all&apos;interno della cartella
     <message>
         <source>Cannot name the snapshot %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossibile dare il nome all&apos;istantanea %s: %s</translation>
+        <translation>Impossibile rinominare l&apos;istantanea %s: %s</translation>
     </message>
     <message>
         <source>Cannot remove %s: %s</source>
