@@ -81,7 +81,7 @@ Descompactar mesmo assim?</translation>
     </message>
     <message>
         <source>The DOSBox options of this entry stay in &quot;%1&quot;: the folder &quot;%2&quot; for its new name and program is there already. Both are kept.</source>
-        <translation>As opções do DOSBox deste item continuam em &quot;%1&quot;: a pasta &quot;%2&quot;, do seu novo nome e programa, já existe. As duas foram mantidas.</translation>
+        <translation>As opções do DOSBox deste item continuam em &quot;%1&quot;: a pasta &quot;%2&quot;, correspondente ao novo nome e programa, já existe. As duas foram mantidas.</translation>
     </message>
     <message>
         <source>The DOSBox options of this entry could not be moved from &quot;%1&quot; to &quot;%2&quot;: %3.</source>
@@ -421,7 +421,7 @@ Repetir tenta salvá-las novamente, Salvar salva o catálogo em outro arquivo e 
     </message>
     <message>
         <source>An empty field means: as in DOSBox&apos;s own configuration.</source>
-        <translation>Campo vazio significa: como na configuração do próprio DOSBox.</translation>
+        <translation>Um campo vazio significa: como na configuração do próprio DOSBox.</translation>
     </message>
     <message>
         <source>Open Options File</source>
@@ -479,7 +479,7 @@ Repetir tenta salvá-las novamente, Salvar salva o catálogo em outro arquivo e 
     </message>
     <message>
         <source>An empty field means: ScummVM&apos;s own choice.</source>
-        <translation>Campo vazio significa: a escolha do próprio ScummVM.</translation>
+        <translation>Um campo vazio significa: a escolha do próprio ScummVM.</translation>
     </message>
     <message>
         <source>ScummVM Options</source>
@@ -853,7 +853,7 @@ Repetir tenta salvá-las novamente, Salvar salva o catálogo em outro arquivo e 
     </message>
     <message>
         <source>named like its folder</source>
-        <translation>com o nome da sua pasta</translation>
+        <translation>com o mesmo nome da pasta</translation>
     </message>
     <message>
         <source>its main data file, for ScummVM</source>
@@ -1128,7 +1128,7 @@ Repetir tenta salvá-las novamente, Salvar salva o catálogo em outro arquivo e 
     </message>
     <message>
         <source>&amp;Not brought over:</source>
-        <translation>&amp;Não importado:</translation>
+        <translation>O que &amp;não foi importado:</translation>
     </message>
     <message>
         <source>Choose the library&apos;s folder, then Read.</source>
@@ -1594,7 +1594,7 @@ Repetir tenta salvá-las novamente, Salvar salva o catálogo em outro arquivo e 
     <message>
         <source>&amp;View</source>
         <extracomment>The menu bar&apos;s menu of the view styles, bars and panes.</extracomment>
-        <translation>E&amp;xibir</translation>
+        <translation>Ex&amp;ibir</translation>
     </message>
     <message>
         <source>&amp;Run</source>
@@ -2342,7 +2342,7 @@ Mantenha o arquivo do catálogo &quot;apps.txt&quot; dentro da sua pasta pessoal
     </message>
     <message>
         <source>A gamebox&apos;s custom icon is not brought over as its cover: it lives in the Mac&apos;s own file data.</source>
-        <translation>O ícone personalizado de um gamebox não é importado como capa: ele fica nos dados de arquivo próprios do Mac.</translation>
+        <translation>O ícone personalizado de um gamebox não é importado como capa: ele fica guardado nos metadados de arquivo do próprio Mac.</translation>
     </message>
     <message>
         <source>Boxer&apos;s shared DOSBox settings for all games and its list of a game&apos;s other programs are not brought over.</source>
@@ -2588,7 +2588,7 @@ Mantenha o arquivo do catálogo &quot;apps.txt&quot; dentro da sua pasta pessoal
     <message>
         <source>The games folder takes no new folder: %s.</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>A pasta de jogos não aceita uma nova pasta: %s.</translation>
+        <translation>Não é possível criar uma nova pasta na pasta de jogos: %s.</translation>
     </message>
     <message>
         <source>The game&apos;s folder cannot be put in place: %s.</source>
