@@ -28,6 +28,9 @@ expected=(
 for size in 16 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
+for language in cs de es fr it pl pt_BR ru; do
+    expected+=("usr/share/quorvane/translations/quorvane_$language.qm")
+done
 want=$(printf '%s\n' "${expected[@]}" | sort)
 got=$(cd "$stage" && find . -type f | sed 's|^\./||' | sort)
 [ "$got" = "$want" ] || fail "installed files differ from the layout:
@@ -82,6 +85,7 @@ for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libqt6svg6
     field Depends | grep -qE "(^|, )$lib( |,|$)" || fail "Depends lacks $lib: $(field Depends)"
 done
 field Recommends | grep -qw dosbox || fail "Recommends lacks dosbox: $(field Recommends)"
+field Recommends | grep -qw qt6-translations-l10n || fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 field Suggests | grep -qw scummvm || fail "Suggests lacks scummvm: $(field Suggests)"
 
 # ---- the installed program finds its guide -----------------------------------------------
