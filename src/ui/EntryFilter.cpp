@@ -1,6 +1,4 @@
 #include "ui/EntryFilter.h"
-
-#include <algorithm>
 #include <iterator>
 
 #include <QAbstractItemView>
@@ -236,7 +234,12 @@ void EntryFilter::updateStatus() {
         if (countWidest_ != widest || countFont_ != countLabel_->font()) {
             countWidest_ = widest;
             countFont_ = countLabel_->font();
-            const QSize size(countLabel_->fontMetrics().horizontalAdvance(widest) + 2 * countLabel_->margin(),
+            // As wide as the label itself lays the text out (the letters' overhang counted), and
+            // never narrower than the text's advance.
+            const QFontMetrics metrics = countLabel_->fontMetrics();
+            const int textWidth = std::max(metrics.horizontalAdvance(widest),
+                                           metrics.boundingRect(QRect(), Qt::TextSingleLine, widest).width());
+            const QSize size(textWidth + 2 * countLabel_->margin() + 2 * countLabel_->frameWidth(),
                              countLabel_->sizeHint().height());
             if (countLabel_->size() != size || countLabel_->minimumSize() != size) countLabel_->setFixedSize(size);
         }
