@@ -1,5 +1,4 @@
 #include "ui/CatalogView.h"
-#include "ui/Translations.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -19,6 +18,7 @@
 #include "ui/GroupTabBar.h"
 #include "ui/LibraryStore.h"
 #include "ui/MainActions.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 CatalogView::CatalogView(CatalogDocument& document, MainActions& actions, QWidget* parent)

@@ -1,5 +1,4 @@
 #include "ui/CloseQuestion.h"
-#include "ui/Translations.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -9,6 +8,7 @@
 #include "core/Texts.h"
 #include "ui/CatalogDocument.h"
 #include "ui/DialogService.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 bool settleUnsavedChanges(QWidget* window, CatalogDocument& document) {

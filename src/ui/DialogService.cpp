@@ -1,5 +1,4 @@
 #include "ui/DialogService.h"
-#include "ui/Translations.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -11,6 +10,7 @@
 
 #include "core/Texts.h"
 #include "shell/LocalText.h"
+#include "ui/Translations.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "ui/EntryCommands.h"
-#include "ui/Translations.h"
 
 #include <QStringList>
 
@@ -29,6 +28,7 @@
 #include "ui/ImportDialog.h"
 #include "ui/LibraryStore.h"
 #include "ui/ProgramRunner.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "ui/EntryDialog.h"
-#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -23,6 +22,7 @@
 #include "ui/DialogService.h"
 #include "ui/EntryList.h"
 #include "ui/FormScale.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 // NOICON lives in the resources of a static library: make sure they are linked and registered.

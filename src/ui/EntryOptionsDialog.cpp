@@ -1,5 +1,4 @@
 #include "ui/EntryOptionsDialog.h"
-#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -28,6 +27,7 @@
 #include "ui/DosboxSettingFields.h"
 #include "ui/FormScale.h"
 #include "ui/ScummvmOptionFields.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "ui/GameInfoDialog.h"
-#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -21,6 +20,7 @@
 #include "ui/DialogService.h"
 #include "ui/FormScale.h"
 #include "ui/LibraryStore.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 namespace {

@@ -1,5 +1,4 @@
 #include "ui/GroupCommands.h"
-#include "ui/Translations.h"
 
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 #include "ui/EntryList.h"
 #include "ui/EntryListView.h"
 #include "ui/GroupTabBar.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 GroupCommands::GroupCommands(QWidget* window, CatalogDocument& document, CatalogView& view, EntryFilter& filter)

@@ -1,5 +1,4 @@
 #include "ui/PicturesPane.h"
-#include "ui/Translations.h"
 
 #include <QBuffer>
 #include <QDragEnterEvent>
@@ -32,6 +31,7 @@
 #include "shell/LocalText.h"
 #include "ui/DialogService.h"
 #include "ui/ProgramImport.h"
+#include "ui/Translations.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "ui/ProgramRunner.h"
-#include "ui/Translations.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +17,8 @@
 #include "shell/Processes.h"
 #include "ui/AboutDialog.h"
 #include "ui/DialogService.h"
+#include "ui/ProgramSearch.h"
+#include "ui/Translations.h"
 
 namespace {
 
@@ -85,11 +86,7 @@ void ProgramRunner::runEntry(const std::string& name, const std::string& executa
 }
 
 std::optional<ScummvmProgram> ProgramRunner::scummvm() const {
-    ScummvmSearch search;
-    search.chosenProgram = settings_.scummvmProgram;
-    search.pathVariable = qgetenv("PATH").toStdString();
-    search.homeFolder = HomeFolderPath();
-    return FindScummvm(search);
+    return FindScummvm(ScummvmSearchHere(settings_.scummvmProgram));
 }
 
 void ProgramRunner::prefetchScummvmVersion() const {

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/DosboxLauncher.h"
 #include "shell/DosboxVersionQuery.h"
@@ -45,8 +46,9 @@ std::vector<std::string> DosboxSearchFoldersHere() {
     return DosboxSearchFolders(places);
 }
 
-ScummvmSearch ScummvmSearchHere() {
+ScummvmSearch ScummvmSearchHere(std::string chosenProgram) {
     ScummvmSearch search;
+    search.chosenProgram = std::move(chosenProgram);
     search.pathVariable = qgetenv("PATH").toStdString();
     search.homeFolder = HomeFolderPath();
     return search;

@@ -15,8 +15,9 @@
 // Files folders and of C:\ too.
 std::vector<std::string> DosboxSearchFoldersHere();
 
-// How ScummVM is looked for here when the settings name no program of their own.
-ScummvmSearch ScummvmSearchHere();
+// How ScummVM is looked for here: the program the settings name (`chosenProgram`), else on this
+// machine's PATH, the usual places and as a Flatpak.
+ScummvmSearch ScummvmSearchHere(std::string chosenProgram = {});
 
 // The folder Find fills in for a program: its path up to the last separator.
 std::string DosboxFolderOf(const DosboxProgram& program);

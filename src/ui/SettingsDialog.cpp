@@ -1,5 +1,4 @@
 #include "ui/SettingsDialog.h"
-#include "ui/Translations.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -27,6 +26,7 @@
 #include "ui/DialogService.h"
 #include "ui/FormScale.h"
 #include "ui/ProgramSearch.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 #include "shell/DosboxVersionQuery.h"
 
@@ -400,11 +400,7 @@ void SettingsDialog::browseScummvm() {
 void SettingsDialog::showWhichScummvm() { showScummvmFound(80); }
 
 void SettingsDialog::showScummvmFound(int polls) {
-    ScummvmSearch search;
-    search.chosenProgram = storedText(scummvmEdit, false);
-    search.pathVariable = qgetenv("PATH").toStdString();
-    search.homeFolder = HomeFolderPath();
-    const std::optional<ScummvmProgram> program = FindScummvm(search);
+    const std::optional<ScummvmProgram> program = FindScummvm(ScummvmSearchHere(storedText(scummvmEdit, false)));
     QString text = program ? tr("ScummVM found: %1").arg(Local(program->path)) : tr("No ScummVM found");
     std::string version;
     if (program && KnownScummvmVersion(*program, version)) {
