@@ -8,6 +8,7 @@
 
 #include "core/FileIO.h"
 #include "core/GogGame.h"
+#include "core/LibraryXml.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 
@@ -100,24 +101,10 @@ LibraryRead ReadBoxerGamebox(const std::string& gamebox, std::string_view plist,
         notBrought(kPlistName, Texts::Tr(Texts::BoxerBinaryPlist));
     } else if (!plist.empty()) {
         pugi::xml_document document;
-        const pugi::xml_parse_result parsed =
-            document.load_buffer(plist.data(), plist.size(), pugi::parse_default, pugi::encoding_auto);
         const LibraryLineIndex lines(plist);
         LibraryProblem damaged;
-        damaged.kind = LibraryProblem::Kind::DamagedFile;
-        damaged.file = plistFile;
-        if (!parsed) {
-            damaged.line = lines.LineOf(parsed.offset);
-            damaged.text = FormatText(Texts::Tr(Texts::LibraryNoXml), {parsed.description()});
-            return {{}, {damaged}};
-        }
-        const pugi::xml_node root = document.document_element();
-        if (std::string_view(root.name()) != "plist") {
-            damaged.line = lines.LineOf(root.offset_debug());
-            damaged.element = root.name();
-            damaged.text = FormatText(Texts::Tr(Texts::LibraryRootElementIsNo), {"plist"});
-            return {{}, {damaged}};
-        }
+        const pugi::xml_node root = ReadLibraryXml(document, plist, pugi::encoding_auto, "plist", plistFile, lines, damaged);
+        if (!root) return {{}, {damaged}};
         programPath = Trim(PlistString(root.child("dict"), "BXDefaultProgramPath"));
     }
     std::optional<std::string> program;

@@ -8,6 +8,7 @@
 
 #include "core/FileIO.h"
 #include "core/GogGame.h"
+#include "core/LibraryXml.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
 
@@ -151,22 +152,9 @@ LibraryRead ParseDbglExport(std::string_view bytes, const std::string& file, con
     LibraryRead read;
     const LibraryLineIndex lines(bytes);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_auto);
     LibraryProblem damaged;
-    damaged.kind = LibraryProblem::Kind::DamagedFile;
-    damaged.file = file;
-    if (!parsed) {
-        damaged.line = lines.LineOf(parsed.offset);
-        damaged.text = FormatText(Texts::Tr(Texts::LibraryNoXml), {parsed.description()});
-        read.problems.push_back(std::move(damaged));
-        return read;
-    }
-    const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "document") {
-        damaged.line = lines.LineOf(root.offset_debug());
-        damaged.element = root.name();
-        damaged.text = FormatText(Texts::Tr(Texts::LibraryRootElementIsNo), {"document"});
+    const pugi::xml_node root = ReadLibraryXml(document, bytes, pugi::encoding_auto, "document", file, lines, damaged);
+    if (!root) {
         read.problems.push_back(std::move(damaged));
         return read;
     }

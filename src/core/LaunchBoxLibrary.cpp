@@ -11,6 +11,7 @@
 #include "core/FileIO.h"
 #include "core/FileLocations.h"
 #include "core/GogGame.h"
+#include "core/LibraryXml.h"
 #include "core/SideBySide.h"
 #include "core/Texts.h"
 #include "core/TextUtil.h"
@@ -314,22 +315,9 @@ LibraryRead ParseLaunchBoxPlatform(std::string_view bytes, const std::string& fi
     LibraryRead read;
     const LibraryLineIndex lines(bytes);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default, pugi::encoding_utf8);
     LibraryProblem damaged;
-    damaged.kind = LibraryProblem::Kind::DamagedFile;
-    damaged.file = file;
-    if (!parsed) {
-        damaged.line = lines.LineOf(parsed.offset);
-        damaged.text = FormatText(Texts::Tr(Texts::LibraryNoXml), {parsed.description()});
-        read.problems.push_back(std::move(damaged));
-        return read;
-    }
-    const pugi::xml_node root = document.document_element();
-    if (std::string_view(root.name()) != "LaunchBox") {
-        damaged.line = lines.LineOf(root.offset_debug());
-        damaged.element = root.name();
-        damaged.text = FormatText(Texts::Tr(Texts::LibraryRootElementIsNo), {"LaunchBox"});
+    const pugi::xml_node root = ReadLibraryXml(document, bytes, pugi::encoding_utf8, "LaunchBox", file, lines, damaged);
+    if (!root) {
         read.problems.push_back(std::move(damaged));
         return read;
     }
