@@ -760,6 +760,30 @@ Opakovat je zkusí uložit znovu, Uložit uloží katalog do jiného souboru a Z
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Import byl zrušen.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Instalují se pouze archivy; ostatní soubory přetáhněte samostatně.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Přidat lze pouze programy pro DOS (.exe, .com, .bat) a archivy (.zip, .7z, .rar, .lha).</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Zvolte složku, ze které se mají importovat programy pro DOS:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Archivy (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Všechny soubory (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -1644,29 +1668,8 @@ Opakovat je zkusí uložit znovu, Uložit uloží katalog do jiného souboru a Z
         <translation>Katalog nebylo možné uložit: %1. Vaše změny zůstávají v tomto okně a uloží se, jakmile to bude možné.</translation>
     </message>
     <message>
-        <source>Import cancelled.</source>
-        <translation>Import byl zrušen.</translation>
-    </message>
-    <message>
         <source>Changes not saved</source>
         <translation>Změny nejsou uloženy</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Instalují se pouze archivy; ostatní soubory přetáhněte samostatně.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Přidat lze pouze programy pro DOS (.exe, .com, .bat) a archivy (.zip, .7z, .rar, .lha).</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Zvolte složku, ze které se mají importovat programy pro DOS:</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Archivy (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Všechny soubory (*)</translation>
     </message>
 </context>
 <context>

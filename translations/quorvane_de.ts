@@ -755,6 +755,30 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Import abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Nur die Archive werden installiert; ziehen Sie die anderen Dateien einzeln auf das Fenster.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Nur DOS-Programme (.exe, .com, .bat) und Archive (.zip, .7z, .rar, .lha) können hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Wählen Sie den Ordner, aus dem DOS-Programme importiert werden sollen:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Archive (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -1625,29 +1649,8 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
         <translation>Der Katalog konnte nicht gespeichert werden: %1. Ihre Änderungen bleiben in diesem Fenster erhalten und werden gespeichert, sobald es möglich ist.</translation>
     </message>
     <message>
-        <source>Import cancelled.</source>
-        <translation>Import abgebrochen.</translation>
-    </message>
-    <message>
         <source>Changes not saved</source>
         <translation>Änderungen nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Nur die Archive werden installiert; ziehen Sie die anderen Dateien einzeln auf das Fenster.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Nur DOS-Programme (.exe, .com, .bat) und Archive (.zip, .7z, .rar, .lha) können hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Wählen Sie den Ordner, aus dem DOS-Programme importiert werden sollen:</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Archive (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

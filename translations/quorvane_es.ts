@@ -755,6 +755,30 @@ Reintentar vuelve a intentar guardarlos, Guardar guarda el catálogo en otro arc
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Importación cancelada.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Solo se instalan los archivos comprimidos; suelte los demás archivos por separado.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Solo se pueden añadir programas DOS (.exe, .com, .bat) y archivos comprimidos (.zip, .7z, .rar, .lha).</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Elija la carpeta de la que importar programas DOS:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Archivos comprimidos (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -1625,29 +1649,8 @@ Reintentar vuelve a intentar guardarlos, Guardar guarda el catálogo en otro arc
         <translation>No se ha podido guardar el catálogo: %1. Sus cambios se conservan en esta ventana y se guardarán en cuanto sea posible.</translation>
     </message>
     <message>
-        <source>Import cancelled.</source>
-        <translation>Importación cancelada.</translation>
-    </message>
-    <message>
         <source>Changes not saved</source>
         <translation>Cambios sin guardar</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Solo se instalan los archivos comprimidos; suelte los demás archivos por separado.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Solo se pueden añadir programas DOS (.exe, .com, .bat) y archivos comprimidos (.zip, .7z, .rar, .lha).</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Elija la carpeta de la que importar programas DOS:</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Archivos comprimidos (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>

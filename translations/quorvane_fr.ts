@@ -15,7 +15,7 @@
     </message>
     <message>
         <source>Special thanks to the people who have contributed to Quorvane:</source>
-        <translation>Remerciements particuliers à toutes les personnes qui ont contribué à Quorvane :</translation>
+        <translation>Remerciements particuliers à toutes les personnes qui ont contribué à Quorvane&#xa0;:</translation>
     </message>
     <message>
         <source>Made in Tarvenia</source>
@@ -47,17 +47,17 @@
 Unpack it anyway?</source>
         <extracomment>%1 is the archive&apos;s name, %2 the gigabytes it unpacks to, %3 how many times its own size that is</extracomment>
         <translation>%1 se décompresse en %2 Go, soit %3 fois sa propre taille. Les archives qui grossissent autant sont souvent conçues pour remplir le disque.
-La décompresser quand même ?</translation>
+La décompresser quand même&#xa0;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is the archive&apos;s name, %2 why it was not installed</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>These archives were not installed:
 %1</source>
-        <translation>Ces archives n&apos;ont pas été installées :
+        <translation>Ces archives n&apos;ont pas été installées&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -69,23 +69,23 @@ La décompresser quand même ?</translation>
     <name>CatalogDocument</name>
     <message>
         <source>The entry &quot;%1&quot; was removed from the catalog by another program meanwhile. Nothing was changed.</source>
-        <translation>L&apos;entrée « %1 » a été supprimée du catalogue entre-temps par un autre programme. Rien n&apos;a été modifié.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» a été supprimée du catalogue entre-temps par un autre programme. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The group &quot;%1&quot; was removed from the catalog by another program meanwhile. Nothing was changed.</source>
-        <translation>Le groupe « %1 » a été supprimé du catalogue entre-temps par un autre programme. Rien n&apos;a été modifié.</translation>
+        <translation>Le groupe «&#xa0;%1&#xa0;» a été supprimé du catalogue entre-temps par un autre programme. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The group &quot;%1&quot; or &quot;%2&quot; was removed from the catalog by another program meanwhile. Nothing was changed.</source>
-        <translation>Le groupe « %1 » ou « %2 » a été supprimé du catalogue entre-temps par un autre programme. Rien n&apos;a été modifié.</translation>
+        <translation>Le groupe «&#xa0;%1&#xa0;» ou «&#xa0;%2&#xa0;» a été supprimé du catalogue entre-temps par un autre programme. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The DOSBox options of this entry stay in &quot;%1&quot;: the folder &quot;%2&quot; for its new name and program is there already. Both are kept.</source>
-        <translation>Les options DOSBox de cette entrée restent dans « %1 » : le dossier « %2 » correspondant à son nouveau nom et à son programme existe déjà. Les deux sont conservés.</translation>
+        <translation>Les options DOSBox de cette entrée restent dans «&#xa0;%1&#xa0;»&#xa0;: le dossier «&#xa0;%2&#xa0;» correspondant à son nouveau nom et à son programme existe déjà. Les deux sont conservés.</translation>
     </message>
     <message>
         <source>The DOSBox options of this entry could not be moved from &quot;%1&quot; to &quot;%2&quot;: %3.</source>
-        <translation>Les options DOSBox de cette entrée n&apos;ont pas pu être déplacées de « %1 » vers « %2 » : %3.</translation>
+        <translation>Les options DOSBox de cette entrée n&apos;ont pas pu être déplacées de «&#xa0;%1&#xa0;» vers «&#xa0;%2&#xa0;»&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -93,7 +93,7 @@ La décompresser quand même ?</translation>
     <message>
         <source>Group: %1</source>
         <extracomment>A tool tip of a match of the filter: the group it is in.</extracomment>
-        <translation>Groupe : %1</translation>
+        <translation>Groupe&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
         <extracomment>Retry, Save and Discard are the message&apos;s buttons (Qt&apos;s own texts).</extracomment>
         <translation>Les modifications faites dans cette fenêtre ne sont pas encore dans le fichier du catalogue.
 
-« Réessayer » tente de les enregistrer à nouveau, « Enregistrer » enregistre le catalogue dans un autre fichier, « Ne pas tenir compte » ferme la fenêtre et abandonne les modifications.</translation>
+«&#xa0;Réessayer&#xa0;» tente de les enregistrer à nouveau, «&#xa0;Enregistrer&#xa0;» enregistre le catalogue dans un autre fichier, «&#xa0;Ne pas tenir compte&#xa0;» ferme la fenêtre et abandonne les modifications.</translation>
     </message>
     <message>
         <source>Catalog Files (*.txt);;All Files (*)</source>
@@ -114,18 +114,18 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>The catalog could not be saved to &quot;%1&quot;: %2.</source>
-        <translation>Le catalogue n&apos;a pas pu être enregistré dans « %1 » : %2.</translation>
+        <translation>Le catalogue n&apos;a pas pu être enregistré dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>EntryCommands</name>
     <message>
         <source>&quot;%1&quot; is marked as a favourite.</source>
-        <translation>« %1 » a été ajouté aux favoris.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été ajouté aux favoris.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no longer marked as a favourite.</source>
-        <translation>« %1 » a été retiré des favoris.</translation>
+        <translation>«&#xa0;%1&#xa0;» a été retiré des favoris.</translation>
     </message>
     <message>
         <source>No DOS programs that are not in the catalog yet were found there.</source>
@@ -134,20 +134,20 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>The DOSBox options of these entries could not be saved:</source>
         <extracomment>Followed by the entries&apos; folders, one a line, each with the reason.</extracomment>
-        <translation>Les options DOSBox de ces entrées n&apos;ont pas pu être enregistrées :</translation>
+        <translation>Les options DOSBox de ces entrées n&apos;ont pas pu être enregistrées&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%n program added to the group &quot;%1&quot;.</source>
         <translation>
-            <numerusform>%n programme ajouté au groupe « %1 ».</numerusform>
-            <numerusform>%n programmes ajoutés au groupe « %1 ».</numerusform>
+            <numerusform>%n programme ajouté au groupe «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n programmes ajoutés au groupe «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n programs added to the group &quot;%1&quot;.</source>
         <translation>
-            <numerusform>%n programme ajouté au groupe « %1 ».</numerusform>
-            <numerusform>%n programmes ajoutés au groupe « %1 ».</numerusform>
+            <numerusform>%n programme ajouté au groupe «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n programmes ajoutés au groupe «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
 </context>
@@ -159,15 +159,15 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation>&amp;Nom :</translation>
+        <translation>&amp;Nom&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation>&amp;Groupe :</translation>
+        <translation>&amp;Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>Path to &amp;Executable:</source>
-        <translation>Chemin de l&apos;&amp;exécutable :</translation>
+        <translation>Chemin de l&apos;&amp;exécutable&#xa0;:</translation>
     </message>
     <message>
         <source>Browse for an executable file</source>
@@ -176,11 +176,11 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>&amp;Parameters:</source>
         <extracomment>the command line parameters the program is started with</extracomment>
-        <translation>&amp;Paramètres :</translation>
+        <translation>&amp;Paramètres&#xa0;:</translation>
     </message>
     <message>
         <source>Path to &amp;Icon:</source>
-        <translation>Chemin de l&apos;&amp;icône :</translation>
+        <translation>Chemin de l&apos;&amp;icône&#xa0;:</translation>
     </message>
     <message>
         <source>Browse for an icon file</source>
@@ -188,7 +188,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>User &amp;Manual:</source>
-        <translation>&amp;Manuel d&apos;utilisation :</translation>
+        <translation>&amp;Manuel d&apos;utilisation&#xa0;:</translation>
     </message>
     <message>
         <source>Browse for a user manual</source>
@@ -196,7 +196,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;Description:</source>
-        <translation>&amp;Description :</translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -252,7 +252,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>Group: %1</source>
         <extracomment>The status bar while filtering: the group of the selected match.</extracomment>
-        <translation>Groupe : %1</translation>
+        <translation>Groupe&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n entries</source>
@@ -294,23 +294,23 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>8088 (4.77 MHz): fixed 300</source>
         <extracomment>a speed preset: a PC of old and its speed; &quot;fixed 300&quot; is DOSBox&apos;s own setting and stays</extracomment>
-        <translation>8088 (4,77 MHz) : fixed 300</translation>
+        <translation>8088 (4,77 MHz)&#xa0;: fixed 300</translation>
     </message>
     <message>
         <source>286 (12 MHz): fixed 1500</source>
-        <translation>286 (12 MHz) : fixed 1500</translation>
+        <translation>286 (12 MHz)&#xa0;: fixed 1500</translation>
     </message>
     <message>
         <source>386DX-33: fixed 6000</source>
-        <translation>386DX-33 : fixed 6000</translation>
+        <translation>386DX-33&#xa0;: fixed 6000</translation>
     </message>
     <message>
         <source>486DX2-66: fixed 25000</source>
-        <translation>486DX2-66 : fixed 25000</translation>
+        <translation>486DX2-66&#xa0;: fixed 25000</translation>
     </message>
     <message>
         <source>Pentium 90: fixed 50000</source>
-        <translation>Pentium 90 : fixed 50000</translation>
+        <translation>Pentium 90&#xa0;: fixed 50000</translation>
     </message>
     <message>
         <source>auto, max, a preset, or a number of cycles (fixed N)</source>
@@ -320,25 +320,25 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>C&amp;ycles:</source>
         <extracomment>DOSBox&apos;s emulated CPU speed, in cycles</extracomment>
-        <translation>C&amp;ycles :</translation>
+        <translation>C&amp;ycles&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Machine:</source>
         <extracomment>the kind of PC and graphics card DOSBox emulates</extracomment>
-        <translation>&amp;Machine :</translation>
+        <translation>&amp;Machine&#xa0;:</translation>
     </message>
     <message>
         <source>M&amp;emory size (MB):</source>
-        <translation>Mémoir&amp;e (Mo) :</translation>
+        <translation>Mémoir&amp;e (Mo)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Sound card:</source>
-        <translation>Carte &amp;son :</translation>
+        <translation>Carte &amp;son&#xa0;:</translation>
     </message>
     <message>
         <source>CPU co&amp;re:</source>
         <extracomment>how DOSBox emulates the CPU</extracomment>
-        <translation>Cœu&amp;r CPU :</translation>
+        <translation>Cœu&amp;r CPU&#xa0;:</translation>
     </message>
     <message>
         <source>DOSBox Options</source>
@@ -347,7 +347,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>E&amp;ngine:</source>
         <extracomment>the program that runs the entry: DOSBox or ScummVM</extracomment>
-        <translation>M&amp;oteur :</translation>
+        <translation>M&amp;oteur&#xa0;:</translation>
     </message>
     <message>
         <source>the DOSBox of Settings</source>
@@ -368,7 +368,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;DOSBox:</source>
-        <translation>&amp;DOSBox :</translation>
+        <translation>&amp;DOSBox&#xa0;:</translation>
     </message>
     <message>
         <source>Add...</source>
@@ -390,15 +390,15 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;CD images:</source>
-        <translation>Images &amp;CD :</translation>
+        <translation>Images &amp;CD&#xa0;:</translation>
     </message>
     <message>
         <source>F&amp;loppy images:</source>
-        <translation>Images dis&amp;quette :</translation>
+        <translation>Images dis&amp;quette&#xa0;:</translation>
     </message>
     <message>
         <source>DOSBox 0.74 takes one floppy image only: it gets the first.</source>
-        <translation>DOSBox 0.74 n&apos;accepte qu&apos;une seule image disquette : il reçoit la première.</translation>
+        <translation>DOSBox 0.74 n&apos;accepte qu&apos;une seule image disquette&#xa0;: il reçoit la première.</translation>
     </message>
     <message>
         <source>the program&apos;s own folder</source>
@@ -407,7 +407,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>Program &amp;folder:</source>
-        <translation>Dossier du &amp;programme :</translation>
+        <translation>Dossier du &amp;programme&#xa0;:</translation>
     </message>
     <message>
         <source>for example SET BLASTER=A220 I7 D1</source>
@@ -417,7 +417,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>S&amp;tart lines:</source>
         <extracomment>the DOS commands run before the program</extracomment>
-        <translation>Comma&amp;ndes de démarrage :</translation>
+        <translation>Comma&amp;ndes de démarrage&#xa0;:</translation>
     </message>
     <message>
         <source>An empty field means: as in DOSBox&apos;s own configuration.</source>
@@ -459,15 +459,15 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>This entry has no options file yet: press OK to save its options first.</source>
-        <translation>Cette entrée n&apos;a pas encore de fichier d&apos;options : appuyez sur OK pour enregistrer d&apos;abord ses options.</translation>
+        <translation>Cette entrée n&apos;a pas encore de fichier d&apos;options&#xa0;: appuyez sur OK pour enregistrer d&apos;abord ses options.</translation>
     </message>
     <message>
         <source>This entry has no screenshots yet: the folder is made at its first run with options.</source>
-        <translation>Cette entrée n&apos;a pas encore de captures d&apos;écran : le dossier est créé à son premier lancement avec des options.</translation>
+        <translation>Cette entrée n&apos;a pas encore de captures d&apos;écran&#xa0;: le dossier est créé à son premier lancement avec des options.</translation>
     </message>
     <message>
         <source>The DOSBox of Settings: %1</source>
-        <translation>Le DOSBox des Préférences : %1</translation>
+        <translation>Le DOSBox des Préférences&#xa0;: %1</translation>
     </message>
     <message>
         <source>The DOSBox of Settings</source>
@@ -502,100 +502,100 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>&amp;Game id:</source>
         <extracomment>ScummVM&apos;s short name of a game</extracomment>
-        <translation>&amp;ID du jeu :</translation>
+        <translation>&amp;ID du jeu&#xa0;:</translation>
     </message>
     <message>
         <source>en: English</source>
         <extracomment>a game&apos;s language in ScummVM: its code before the colon stays as it is</extracomment>
-        <translation>en : anglais</translation>
+        <translation>en&#xa0;: anglais</translation>
     </message>
     <message>
         <source>gb: English (Great Britain)</source>
-        <translation>gb : anglais (Grande-Bretagne)</translation>
+        <translation>gb&#xa0;: anglais (Grande-Bretagne)</translation>
     </message>
     <message>
         <source>us: English (US)</source>
-        <translation>us : anglais (États-Unis)</translation>
+        <translation>us&#xa0;: anglais (États-Unis)</translation>
     </message>
     <message>
         <source>de: German</source>
-        <translation>de : allemand</translation>
+        <translation>de&#xa0;: allemand</translation>
     </message>
     <message>
         <source>fr: French</source>
-        <translation>fr : français</translation>
+        <translation>fr&#xa0;: français</translation>
     </message>
     <message>
         <source>it: Italian</source>
-        <translation>it : italien</translation>
+        <translation>it&#xa0;: italien</translation>
     </message>
     <message>
         <source>es: Spanish</source>
-        <translation>es : espagnol</translation>
+        <translation>es&#xa0;: espagnol</translation>
     </message>
     <message>
         <source>nl: Dutch</source>
-        <translation>nl : néerlandais</translation>
+        <translation>nl&#xa0;: néerlandais</translation>
     </message>
     <message>
         <source>pt: Portuguese</source>
-        <translation>pt : portugais</translation>
+        <translation>pt&#xa0;: portugais</translation>
     </message>
     <message>
         <source>br: Portuguese (Brazil)</source>
-        <translation>br : portugais (Brésil)</translation>
+        <translation>br&#xa0;: portugais (Brésil)</translation>
     </message>
     <message>
         <source>se: Swedish</source>
-        <translation>se : suédois</translation>
+        <translation>se&#xa0;: suédois</translation>
     </message>
     <message>
         <source>da: Danish</source>
-        <translation>da : danois</translation>
+        <translation>da&#xa0;: danois</translation>
     </message>
     <message>
         <source>fi: Finnish</source>
-        <translation>fi : finnois</translation>
+        <translation>fi&#xa0;: finnois</translation>
     </message>
     <message>
         <source>nb: Norwegian</source>
-        <translation>nb : norvégien</translation>
+        <translation>nb&#xa0;: norvégien</translation>
     </message>
     <message>
         <source>pl: Polish</source>
-        <translation>pl : polonais</translation>
+        <translation>pl&#xa0;: polonais</translation>
     </message>
     <message>
         <source>cs: Czech</source>
-        <translation>cs : tchèque</translation>
+        <translation>cs&#xa0;: tchèque</translation>
     </message>
     <message>
         <source>hu: Hungarian</source>
-        <translation>hu : hongrois</translation>
+        <translation>hu&#xa0;: hongrois</translation>
     </message>
     <message>
         <source>ru: Russian</source>
-        <translation>ru : russe</translation>
+        <translation>ru&#xa0;: russe</translation>
     </message>
     <message>
         <source>el: Greek</source>
-        <translation>el : grec</translation>
+        <translation>el&#xa0;: grec</translation>
     </message>
     <message>
         <source>he: Hebrew</source>
-        <translation>he : hébreu</translation>
+        <translation>he&#xa0;: hébreu</translation>
     </message>
     <message>
         <source>ja: Japanese</source>
-        <translation>ja : japonais</translation>
+        <translation>ja&#xa0;: japonais</translation>
     </message>
     <message>
         <source>ko: Korean</source>
-        <translation>ko : coréen</translation>
+        <translation>ko&#xa0;: coréen</translation>
     </message>
     <message>
         <source>zh: Chinese</source>
-        <translation>zh : chinois</translation>
+        <translation>zh&#xa0;: chinois</translation>
     </message>
     <message>
         <source>the game&apos;s language, for a game that comes in several</source>
@@ -604,11 +604,11 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>L&amp;anguage:</source>
         <extracomment>the game&apos;s language (not the window&apos;s)</extracomment>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>Gra&amp;phics mode:</source>
-        <translation>Mode &amp;graphique :</translation>
+        <translation>Mode &amp;graphique&#xa0;:</translation>
     </message>
     <message>
         <source>Show s&amp;ubtitles</source>
@@ -621,11 +621,11 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>ScummVM cannot take this game id: %1</source>
-        <translation>ScummVM n&apos;accepte pas cet ID de jeu : %1</translation>
+        <translation>ScummVM n&apos;accepte pas cet ID de jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>ScummVM cannot take this setting: %1</source>
-        <translation>ScummVM n&apos;accepte pas ce réglage : %1</translation>
+        <translation>ScummVM n&apos;accepte pas ce réglage&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -689,25 +689,25 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;Genre:</source>
-        <translation>&amp;Genre :</translation>
+        <translation>&amp;Genre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Year:</source>
-        <translation>&amp;Année :</translation>
+        <translation>&amp;Année&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Developer:</source>
         <extracomment>the company or person who made the game</extracomment>
-        <translation>&amp;Développeur :</translation>
+        <translation>&amp;Développeur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Publisher:</source>
-        <translation>Édite&amp;ur :</translation>
+        <translation>Édite&amp;ur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Series:</source>
         <extracomment>the series of games this one belongs to</extracomment>
-        <translation>&amp;Série :</translation>
+        <translation>&amp;Série&#xa0;:</translation>
     </message>
     <message>
         <source>None</source>
@@ -717,7 +717,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>&amp;Rating:</source>
         <extracomment>the user&apos;s rating of the game, 1 to 5 stars</extracomment>
-        <translation>&amp;Note :</translation>
+        <translation>&amp;Note&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Favourite</source>
@@ -726,11 +726,11 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation>&amp;Commentaires :</translation>
+        <translation>&amp;Commentaires&#xa0;:</translation>
     </message>
     <message>
         <source>Play &amp;history:</source>
-        <translation>&amp;Historique de jeu :</translation>
+        <translation>&amp;Historique de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -755,6 +755,30 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Importation annulée.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Seules les archives sont installées&#xa0;; déposez les autres fichiers séparément.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Seuls les programmes DOS (.exe, .com, .bat) et les archives (.zip, .7z, .rar, .lha) peuvent être ajoutés.</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Choisissez le dossier depuis lequel importer des programmes DOS&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -763,15 +787,15 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message numerus="yes">
         <source>%n program found. Tick the ones to add; double-click a name or a program to change it.</source>
         <translation>
-            <numerusform>%n programme trouvé. Cochez ceux à ajouter ; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
-            <numerusform>%n programmes trouvés. Cochez ceux à ajouter ; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
+            <numerusform>%n programme trouvé. Cochez ceux à ajouter&#xa0;; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
+            <numerusform>%n programmes trouvés. Cochez ceux à ajouter&#xa0;; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n programs found. Tick the ones to add; double-click a name or a program to change it.</source>
         <translation>
-            <numerusform>%n programme trouvé. Cochez ceux à ajouter ; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
-            <numerusform>%n programmes trouvés. Cochez ceux à ajouter ; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
+            <numerusform>%n programme trouvé. Cochez ceux à ajouter&#xa0;; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
+            <numerusform>%n programmes trouvés. Cochez ceux à ajouter&#xa0;; double-cliquez sur un nom ou un programme pour le modifier.</numerusform>
         </translation>
     </message>
     <message>
@@ -815,7 +839,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>Unpacked into the games folder; then the programs found in it are offered</source>
-        <translation>Décompressée dans le dossier des jeux ; les programmes qu&apos;elle contient sont ensuite proposés</translation>
+        <translation>Décompressée dans le dossier des jeux&#xa0;; les programmes qu&apos;elle contient sont ensuite proposés</translation>
     </message>
     <message>
         <source>Runs with the DOSBox settings and start lines of its GOG folder</source>
@@ -831,7 +855,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;Group:</source>
-        <translation>&amp;Groupe :</translation>
+        <translation>&amp;Groupe&#xa0;:</translation>
     </message>
     <message>
         <source>the program you chose</source>
@@ -879,12 +903,12 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>Runs in ScummVM as %1 (%2); double-click to run it in DOSBox</source>
         <extracomment>%1 is ScummVM&apos;s short name of the game, %2 ScummVM&apos;s description of it</extracomment>
-        <translation>Se lance dans ScummVM en tant que %1 (%2) ; double-cliquez pour le lancer dans DOSBox</translation>
+        <translation>Se lance dans ScummVM en tant que %1 (%2)&#xa0;; double-cliquez pour le lancer dans DOSBox</translation>
     </message>
     <message>
         <source>Runs in DOSBox; ScummVM knows it as %1 (double-click to choose)</source>
         <extracomment>%1 is ScummVM&apos;s short name of the game</extracomment>
-        <translation>Se lance dans DOSBox ; ScummVM le connaît sous le nom %1 (double-cliquez pour choisir)</translation>
+        <translation>Se lance dans DOSBox&#xa0;; ScummVM le connaît sous le nom %1 (double-cliquez pour choisir)</translation>
     </message>
 </context>
 <context>
@@ -954,7 +978,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>%1: %2: %3</source>
         <extracomment>%1 is the entry&apos;s name, %2 what of it could not be saved, %3 the system&apos;s reason</extracomment>
-        <translation>%1 : %2 : %3</translation>
+        <translation>%1&#xa0;: %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>DOSBox options</source>
@@ -998,16 +1022,16 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
         <source>%n game imported from %1. Stopped: %2 not imported.</source>
         <extracomment>the import was stopped: %1 is the other launcher&apos;s name, %2 how many games were not imported</extracomment>
         <translation>
-            <numerusform>%n jeu importé depuis %1. Import interrompu ; jeux non importés : %2.</numerusform>
-            <numerusform>%n jeux importés depuis %1. Import interrompu ; jeux non importés : %2.</numerusform>
+            <numerusform>%n jeu importé depuis %1. Import interrompu&#xa0;; jeux non importés&#xa0;: %2.</numerusform>
+            <numerusform>%n jeux importés depuis %1. Import interrompu&#xa0;; jeux non importés&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n games imported from %1. Stopped: %2 not imported.</source>
         <extracomment>the import was stopped: %1 is the other launcher&apos;s name, %2 how many games were not imported</extracomment>
         <translation>
-            <numerusform>%n jeu importé depuis %1. Import interrompu ; jeux non importés : %2.</numerusform>
-            <numerusform>%n jeux importés depuis %1. Import interrompu ; jeux non importés : %2.</numerusform>
+            <numerusform>%n jeu importé depuis %1. Import interrompu&#xa0;; jeux non importés&#xa0;: %2.</numerusform>
+            <numerusform>%n jeux importés depuis %1. Import interrompu&#xa0;; jeux non importés&#xa0;: %2.</numerusform>
         </translation>
     </message>
     <message>
@@ -1026,7 +1050,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>Some of what the games bring could not be saved:
 %1</source>
-        <translation>Une partie de ce qu&apos;apportent les jeux n&apos;a pas pu être enregistrée :
+        <translation>Une partie de ce qu&apos;apportent les jeux n&apos;a pas pu être enregistrée&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1078,7 +1102,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>Library &amp;folder:</source>
-        <translation>&amp;Dossier de la bibliothèque :</translation>
+        <translation>&amp;Dossier de la bibliothèque&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
@@ -1099,7 +1123,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;Games:</source>
-        <translation>&amp;Jeux :</translation>
+        <translation>&amp;Jeux&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1128,7 +1152,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&amp;Not brought over:</source>
-        <translation>&amp;Non repris :</translation>
+        <translation>&amp;Non repris&#xa0;:</translation>
     </message>
     <message>
         <source>Choose the library&apos;s folder, then Read.</source>
@@ -1141,12 +1165,12 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>Choose the folder of the %1 library:</source>
         <extracomment>%1 is the name of the other launcher, as in the dialog&apos;s list</extracomment>
-        <translation>Choisissez le dossier de la bibliothèque %1 :</translation>
+        <translation>Choisissez le dossier de la bibliothèque %1&#xa0;:</translation>
     </message>
     <message>
         <source>The library could not be read: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>La bibliothèque n&apos;a pas pu être lue : %1</translation>
+        <translation>La bibliothèque n&apos;a pas pu être lue&#xa0;: %1</translation>
     </message>
     <message>
         <source>The library could not be read.</source>
@@ -1211,12 +1235,12 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     <message>
         <source>%1, %2, %3; %4.</source>
         <extracomment>%1 the games found, %2 how many are ticked, %3 how many are in the catalog already, %4 the problems</extracomment>
-        <translation>%1, %2, %3 ; %4.</translation>
+        <translation>%1, %2, %3&#xa0;; %4.</translation>
     </message>
     <message>
         <source>%1, %2; %3.</source>
         <extracomment>%1 the games found, %2 how many are ticked, %3 the problems</extracomment>
-        <translation>%1, %2 ; %3.</translation>
+        <translation>%1, %2&#xa0;; %3.</translation>
     </message>
 </context>
 <context>
@@ -1614,47 +1638,26 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>Catalog reloaded: changed on disk.</source>
-        <translation>Catalogue rechargé : il a été modifié sur le disque.</translation>
+        <translation>Catalogue rechargé&#xa0;: il a été modifié sur le disque.</translation>
     </message>
     <message>
         <source>The catalog file was changed on disk but does not read whole; it is left as it is until it does.</source>
-        <translation>Le fichier du catalogue a été modifié sur le disque mais n&apos;est pas lisible en entier ; il est laissé tel quel jusqu&apos;à ce qu&apos;il le soit.</translation>
+        <translation>Le fichier du catalogue a été modifié sur le disque mais n&apos;est pas lisible en entier&#xa0;; il est laissé tel quel jusqu&apos;à ce qu&apos;il le soit.</translation>
     </message>
     <message>
         <source>The catalog could not be saved: %1. Your changes are kept in this window and will be saved when it becomes possible.</source>
-        <translation>Le catalogue n&apos;a pas pu être enregistré : %1. Vos modifications sont conservées dans cette fenêtre et seront enregistrées dès que possible.</translation>
-    </message>
-    <message>
-        <source>Import cancelled.</source>
-        <translation>Importation annulée.</translation>
+        <translation>Le catalogue n&apos;a pas pu être enregistré&#xa0;: %1. Vos modifications sont conservées dans cette fenêtre et seront enregistrées dès que possible.</translation>
     </message>
     <message>
         <source>Changes not saved</source>
         <translation>Modifications non enregistrées</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Seules les archives sont installées ; déposez les autres fichiers séparément.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Seuls les programmes DOS (.exe, .com, .bat) et les archives (.zip, .7z, .rar, .lha) peuvent être ajoutés.</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Choisissez le dossier depuis lequel importer des programmes DOS :</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
     <name>MissingPrograms</name>
     <message>
         <source>The places of this machine&apos;s folders could not be written to &quot;%1&quot;: %2.</source>
-        <translation>Les emplacements des dossiers de cet ordinateur n&apos;ont pas pu être écrits dans « %1 » : %2.</translation>
+        <translation>Les emplacements des dossiers de cet ordinateur n&apos;ont pas pu être écrits dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Every program of the catalog is where its entry says.</source>
@@ -1669,7 +1672,7 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>These entries&apos; programs are not where the catalog says. Point one of them to its place on this machine: the others in the same folders are found by the same change.</source>
-        <translation>Les programmes de ces entrées ne sont pas là où l&apos;indique le catalogue. Indiquez l&apos;emplacement de l&apos;un d&apos;eux sur cet ordinateur : les autres programmes des mêmes dossiers sont retrouvés par la même modification.</translation>
+        <translation>Les programmes de ces entrées ne sont pas là où l&apos;indique le catalogue. Indiquez l&apos;emplacement de l&apos;un d&apos;eux sur cet ordinateur&#xa0;: les autres programmes des mêmes dossiers sont retrouvés par la même modification.</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,14 +1714,14 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
     <message>
         <source>&quot;%1&quot; is not another place of &quot;%2&quot;: the file names differ.</source>
-        <translation>« %1 » n&apos;est pas un autre emplacement de « %2 » : les noms de fichier diffèrent.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un autre emplacement de «&#xa0;%2&#xa0;»&#xa0;: les noms de fichier diffèrent.</translation>
     </message>
     <message numerus="yes">
         <source>&quot;%1&quot; is &quot;%2&quot; here: %3 of %n missing programs are found.</source>
         <extracomment>%1 is a folder as the catalog names it, %2 the same folder on this machine.</extracomment>
         <translation>
-            <numerusform>« %1 » correspond ici à « %2 » : %3 sur %n programme manquant est retrouvé.</numerusform>
-            <numerusform>« %1 » correspond ici à « %2 » : %3 sur %n programmes manquants sont retrouvés.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» correspond ici à «&#xa0;%2&#xa0;»&#xa0;: %3 sur %n programme manquant est retrouvé.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» correspond ici à «&#xa0;%2&#xa0;»&#xa0;: %3 sur %n programmes manquants sont retrouvés.</numerusform>
         </translation>
     </message>
 </context>
@@ -1731,7 +1734,7 @@ Drop a picture here or choose Set Cover... to give it a cover. Screenshots taken
         <extracomment>&quot;Set Cover...&quot; is the button under this text.</extracomment>
         <translation>Aucune image pour cette entrée.
 
-Déposez une image ici ou choisissez « Définir la jaquette... » pour lui donner une jaquette. Les captures d&apos;écran prises dans DOSBox (Ctrl+F5) s&apos;affichent ici.</translation>
+Déposez une image ici ou choisissez «&#xa0;Définir la jaquette...&#xa0;» pour lui donner une jaquette. Les captures d&apos;écran prises dans DOSBox (Ctrl+F5) s&apos;affichent ici.</translation>
     </message>
     <message>
         <source>Set Cover...</source>
@@ -1748,7 +1751,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>&quot;%1&quot; is not a picture Quorvane can show.</source>
-        <translation>« %1 » n&apos;est pas une image que Quorvane peut afficher.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une image que Quorvane peut afficher.</translation>
     </message>
     <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif *.PNG *.JPG *.JPEG *.BMP *.GIF);;All Files (*)</source>
@@ -1797,7 +1800,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     <message>
         <source>Timed out: the program did not end within %1 seconds and was stopped</source>
         <extracomment>%1 is a number of seconds (&quot;1.5&quot;).</extracomment>
-        <translation>Délai dépassé : le programme ne s&apos;est pas terminé en %1 secondes et a été arrêté</translation>
+        <translation>Délai dépassé&#xa0;: le programme ne s&apos;est pas terminé en %1 secondes et a été arrêté</translation>
     </message>
 </context>
 <context>
@@ -1831,7 +1834,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     <message>
         <source>The search for DOS programs failed: %1</source>
         <extracomment>%1 is the system&apos;s reason</extracomment>
-        <translation>La recherche de programmes DOS a échoué : %1</translation>
+        <translation>La recherche de programmes DOS a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <source>The search for DOS programs failed.</source>
@@ -1842,24 +1845,24 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     <name>SavedGames</name>
     <message>
         <source>The saved games of %1 could not be kept: %2</source>
-        <translation>Les sauvegardes de %1 n&apos;ont pas pu être conservées : %2</translation>
+        <translation>Les sauvegardes de %1 n&apos;ont pas pu être conservées&#xa0;: %2</translation>
     </message>
     <message>
         <source>Old saved games of %1 could not be removed: %2</source>
-        <translation>Les anciennes sauvegardes de %1 n&apos;ont pas pu être supprimées : %2</translation>
+        <translation>Les anciennes sauvegardes de %1 n&apos;ont pas pu être supprimées&#xa0;: %2</translation>
     </message>
     <message numerus="yes">
         <source>Saved games of %1: %2 has more than %n files and was not kept.</source>
         <extracomment>%1 is the entry&apos;s name, %2 a folder.</extracomment>
         <translation>
-            <numerusform>Sauvegardes de %1 : le dossier %2 contient plus de %n fichier et n&apos;a pas été conservé.</numerusform>
-            <numerusform>Sauvegardes de %1 : le dossier %2 contient plus de %n fichiers et n&apos;a pas été conservé.</numerusform>
+            <numerusform>Sauvegardes de %1&#xa0;: le dossier %2 contient plus de %n fichier et n&apos;a pas été conservé.</numerusform>
+            <numerusform>Sauvegardes de %1&#xa0;: le dossier %2 contient plus de %n fichiers et n&apos;a pas été conservé.</numerusform>
         </translation>
     </message>
     <message>
         <source>Saved games of %1: %2 was not kept (too large, or a name a snapshot cannot hold).</source>
         <extracomment>%1 is the entry&apos;s name, %2 a file.</extracomment>
-        <translation>Sauvegardes de %1 : le fichier %2 n&apos;a pas été conservé (trop volumineux, ou nom qu&apos;un instantané ne peut pas contenir).</translation>
+        <translation>Sauvegardes de %1&#xa0;: le fichier %2 n&apos;a pas été conservé (trop volumineux, ou nom qu&apos;un instantané ne peut pas contenir).</translation>
     </message>
     <message>
         <source>%1 is running. Saved games can be restored once it has ended.</source>
@@ -1867,11 +1870,11 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Put the saved games of %1 back as they were then? The files they replace are kept as a snapshot of their own.</source>
-        <translation>Remettre les sauvegardes de %1 dans l&apos;état de cet instantané ? Les fichiers qu&apos;elles remplacent sont conservés dans un instantané distinct.</translation>
+        <translation>Remettre les sauvegardes de %1 dans l&apos;état de cet instantané&#xa0;? Les fichiers qu&apos;elles remplacent sont conservés dans un instantané distinct.</translation>
     </message>
     <message>
         <source>The saved games could not be restored: %1</source>
-        <translation>Les sauvegardes n&apos;ont pas pu être restaurées : %1</translation>
+        <translation>Les sauvegardes n&apos;ont pas pu être restaurées&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n file was restored.</source>
@@ -1960,7 +1963,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     <message>
         <source>All saved games: %1</source>
         <extracomment>The size of every entry&apos;s saved games together (&quot;All saved games: 1.5 MB&quot;).</extracomment>
-        <translation>Toutes les sauvegardes : %1</translation>
+        <translation>Toutes les sauvegardes&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1988,7 +1991,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Folder &amp;Path:</source>
-        <translation>&amp;Chemin du dossier :</translation>
+        <translation>&amp;Chemin du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -2009,7 +2012,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Mounting &amp;Drive Letter:</source>
-        <translation>Lettre du lecteur &amp;monté :</translation>
+        <translation>Lettre du lecteur &amp;monté&#xa0;:</translation>
     </message>
     <message>
         <source>Run programs directly in &amp;fullscreen mode</source>
@@ -2035,7 +2038,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     <message>
         <source>L&amp;argest file kept:</source>
         <extracomment>the largest saved-game file a snapshot keeps, in megabytes</extracomment>
-        <translation>Plus &amp;gros fichier conservé :</translation>
+        <translation>Plus &amp;gros fichier conservé&#xa0;:</translation>
     </message>
     <message>
         <source> MB</source>
@@ -2044,11 +2047,11 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Most files in a f&amp;older:</source>
-        <translation>Fichiers max. par &amp;dossier :</translation>
+        <translation>Fichiers max. par &amp;dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Snapshots p&amp;er entry:</source>
-        <translation>&amp;Instantanés par entrée :</translation>
+        <translation>&amp;Instantanés par entrée&#xa0;:</translation>
     </message>
     <message>
         <source>Games from archives</source>
@@ -2056,7 +2059,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>&amp;Games folder:</source>
-        <translation>Dossier des &amp;jeux :</translation>
+        <translation>Dossier des &amp;jeux&#xa0;:</translation>
     </message>
     <message>
         <source>Bro&amp;wse...</source>
@@ -2064,7 +2067,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Choose the folder to unpack games into:</source>
-        <translation>Choisissez le dossier où décompresser les jeux :</translation>
+        <translation>Choisissez le dossier où décompresser les jeux&#xa0;:</translation>
     </message>
     <message>
         <source>found by itself</source>
@@ -2073,7 +2076,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>ScummVM progra&amp;m:</source>
-        <translation>Programme Scumm&amp;VM :</translation>
+        <translation>Programme Scumm&amp;VM&#xa0;:</translation>
     </message>
     <message>
         <source>All Files (*)</source>
@@ -2081,7 +2084,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>ScummVM found: %1</source>
-        <translation>ScummVM trouvé : %1</translation>
+        <translation>ScummVM trouvé&#xa0;: %1</translation>
     </message>
     <message>
         <source>No ScummVM found</source>
@@ -2089,7 +2092,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>ScummVM found: %1 (ScummVM %2)</source>
-        <translation>ScummVM trouvé : %1 (ScummVM %2)</translation>
+        <translation>ScummVM trouvé&#xa0;: %1 (ScummVM %2)</translation>
     </message>
     <message>
         <source>System default</source>
@@ -2098,7 +2101,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>The language changes at the next start of Quorvane.</source>
@@ -2113,7 +2116,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>This DOSBox was found on this computer. Use it to run your DOS programs?</source>
-        <translation>Ce DOSBox a été trouvé sur cet ordinateur. L&apos;utiliser pour lancer vos programmes DOS ?</translation>
+        <translation>Ce DOSBox a été trouvé sur cet ordinateur. L&apos;utiliser pour lancer vos programmes DOS&#xa0;?</translation>
     </message>
     <message>
         <source>These DOSBox programs were found on this computer. Choose the one to run your DOS programs with.</source>
@@ -2133,7 +2136,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>&amp;DOSBox:</source>
-        <translation>&amp;DOSBox :</translation>
+        <translation>&amp;DOSBox&#xa0;:</translation>
     </message>
     <message>
         <source>Also use &amp;ScummVM for the adventure games it knows</source>
@@ -2188,7 +2191,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Error on reading the database: %s</source>
-        <translation>Erreur lors de la lecture de la base de données : %s</translation>
+        <translation>Erreur lors de la lecture de la base de données&#xa0;: %s</translation>
     </message>
     <message>
         <source>Database was successfully updated from the version %d to %d.</source>
@@ -2196,7 +2199,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Error on writing the updated database: %s</source>
-        <translation>Erreur lors de l&apos;écriture de la base de données mise à jour : %s</translation>
+        <translation>Erreur lors de l&apos;écriture de la base de données mise à jour&#xa0;: %s</translation>
     </message>
     <message>
         <source>Invalid numeric input</source>
@@ -2212,11 +2215,11 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>This operation cannot be undone. Are you sure you want to delete the current group with all of its items?</source>
-        <translation>Cette opération est irréversible. Voulez-vous vraiment supprimer le groupe actuel avec tous ses éléments ?</translation>
+        <translation>Cette opération est irréversible. Voulez-vous vraiment supprimer le groupe actuel avec tous ses éléments&#xa0;?</translation>
     </message>
     <message>
         <source>This operation cannot be undone. Are you sure you want to delete the currently selected entry?</source>
-        <translation>Cette opération est irréversible. Voulez-vous vraiment supprimer l&apos;entrée sélectionnée ?</translation>
+        <translation>Cette opération est irréversible. Voulez-vous vraiment supprimer l&apos;entrée sélectionnée&#xa0;?</translation>
     </message>
     <message>
         <source>Edit Group Name</source>
@@ -2224,7 +2227,7 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     </message>
     <message>
         <source>Enter a new name:</source>
-        <translation>Saisissez un nouveau nom :</translation>
+        <translation>Saisissez un nouveau nom&#xa0;:</translation>
     </message>
     <message>
         <source>Add New Entry</source>
@@ -2237,28 +2240,28 @@ Déposez une image ici ou choisissez « Définir la jaquette... » pour lui do
     <message>
         <source>File &apos;%s&apos; doesn&apos;t exist.<byte value="xd"/>
 Please enter a correct full path to an executable or use the button &quot;Browse&quot; to select it.</source>
-        <translation>Le fichier « %s » n&apos;existe pas.<byte value="xd"/>
-Veuillez saisir le chemin complet d&apos;un exécutable ou le choisir avec le bouton « Parcourir ».</translation>
+        <translation>Le fichier «&#xa0;%s&#xa0;» n&apos;existe pas.<byte value="xd"/>
+Veuillez saisir le chemin complet d&apos;un exécutable ou le choisir avec le bouton «&#xa0;Parcourir&#xa0;».</translation>
     </message>
     <message>
         <source>Entry with the name &apos;%s&apos; already exists. Do you want to overwrite it?</source>
-        <translation>Une entrée nommée « %s » existe déjà. Voulez-vous la remplacer ?</translation>
+        <translation>Une entrée nommée «&#xa0;%s&#xa0;» existe déjà. Voulez-vous la remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The DOSBox folder has not been specified or doesn&apos;t exist. Please set it on the panel accessible through the toolbar menu &quot;Edit&quot; -- &quot;Settings&quot;.</source>
-        <translation>Le dossier de DOSBox n&apos;a pas été indiqué ou n&apos;existe pas. Veuillez le définir dans le panneau accessible par le menu « Édition » -- « Préférences ».</translation>
+        <translation>Le dossier de DOSBox n&apos;a pas été indiqué ou n&apos;existe pas. Veuillez le définir dans le panneau accessible par le menu «&#xa0;Édition&#xa0;» -- «&#xa0;Préférences&#xa0;».</translation>
     </message>
     <message>
         <source>&amp;Select DOSBox directory:</source>
-        <translation>&amp;Choisissez le dossier de DOSBox :</translation>
+        <translation>&amp;Choisissez le dossier de DOSBox&#xa0;:</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%s&quot;. %s</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %s ». %s</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%s&#xa0;». %s</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%s&quot;. %s</source>
-        <translation>Impossible de créer le fichier « %s ». %s</translation>
+        <translation>Impossible de créer le fichier «&#xa0;%s&#xa0;». %s</translation>
     </message>
     <message>
         <source>Unable to write to %s</source>
@@ -2266,35 +2269,35 @@ Veuillez saisir le chemin complet d&apos;un exécutable ou le choisir avec le bo
     </message>
     <message>
         <source>Cannot find the DOSBox&apos;s main executable. Please set the folder path on the panel accessible through the toolbar menu &quot;Edit&quot; -- &quot;Settings&quot;.</source>
-        <translation>Impossible de trouver l&apos;exécutable principal de DOSBox. Veuillez indiquer le chemin du dossier dans le panneau accessible par le menu « Édition » -- « Préférences ».</translation>
+        <translation>Impossible de trouver l&apos;exécutable principal de DOSBox. Veuillez indiquer le chemin du dossier dans le panneau accessible par le menu «&#xa0;Édition&#xa0;» -- «&#xa0;Préférences&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot run DOSBox to get the configuration file path.<byte value="xd"/>
 Error %x: %s</source>
         <translation>Impossible de lancer DOSBox pour obtenir le chemin du fichier de configuration.<byte value="xd"/>
-Erreur %x : %s</translation>
+Erreur %x&#xa0;: %s</translation>
     </message>
     <message>
         <source>Error on getting the configuration file path: DOSBox returned a nonzero code %u.</source>
-        <translation>Erreur lors de l&apos;obtention du chemin du fichier de configuration : DOSBox a renvoyé le code non nul %u.</translation>
+        <translation>Erreur lors de l&apos;obtention du chemin du fichier de configuration&#xa0;: DOSBox a renvoyé le code non nul %u.</translation>
     </message>
     <message>
         <source>Cannot read the DOSBox&apos;s output at:<byte value="xd"/>
 %s</source>
-        <translation>Impossible de lire la sortie de DOSBox à l&apos;emplacement :<byte value="xd"/>
+        <translation>Impossible de lire la sortie de DOSBox à l&apos;emplacement&#xa0;:<byte value="xd"/>
 %s</translation>
     </message>
     <message>
         <source>Cannot find the DOSBox&apos;s configuration file. Try to use the Reset Options command in the DOSBox&apos;s Start menu folder.</source>
-        <translation>Impossible de trouver le fichier de configuration de DOSBox. Essayez la commande « Reset Options » du dossier de DOSBox dans le menu Démarrer.</translation>
+        <translation>Impossible de trouver le fichier de configuration de DOSBox. Essayez la commande «&#xa0;Reset Options&#xa0;» du dossier de DOSBox dans le menu Démarrer.</translation>
     </message>
     <message>
         <source>The Flatpak DOSBox can read files only inside your home folder, but the run configuration is written to:<byte value="xd"/>
 %s<byte value="xd"/>
 Keep the catalog file &quot;apps.txt&quot; inside your home folder, or choose a DOSBox installed without Flatpak.</source>
-        <translation>Le DOSBox Flatpak ne peut lire que les fichiers situés dans votre dossier personnel, or la configuration d&apos;exécution est écrite dans :<byte value="xd"/>
+        <translation>Le DOSBox Flatpak ne peut lire que les fichiers situés dans votre dossier personnel, or la configuration d&apos;exécution est écrite dans&#xa0;:<byte value="xd"/>
 %s<byte value="xd"/>
-Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou choisissez un DOSBox installé sans Flatpak.</translation>
+Placez le fichier de catalogue «&#xa0;apps.txt&#xa0;» dans votre dossier personnel, ou choisissez un DOSBox installé sans Flatpak.</translation>
     </message>
     <message>
         <source>(Flatpak)</source>
@@ -2319,12 +2322,12 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>Cannot find the file:<byte value="xd"/>
 %s</source>
-        <translation>Fichier introuvable :<byte value="xd"/>
+        <translation>Fichier introuvable&#xa0;:<byte value="xd"/>
 %s</translation>
     </message>
     <message>
         <source>Cannot find ScummVM. Please install it or choose its program on the panel accessible through the toolbar menu &quot;Edit&quot; -- &quot;Settings&quot;.</source>
-        <translation>Impossible de trouver ScummVM. Veuillez l&apos;installer ou choisir son programme dans le panneau accessible par le menu « Édition » -- « Préférences ».</translation>
+        <translation>Impossible de trouver ScummVM. Veuillez l&apos;installer ou choisir son programme dans le panneau accessible par le menu «&#xa0;Édition&#xa0;» -- «&#xa0;Préférences&#xa0;».</translation>
     </message>
     <message>
         <source>The entry&apos;s options name no ScummVM game. Please choose the game in the entry&apos;s options.</source>
@@ -2333,16 +2336,16 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>Cannot find the game&apos;s folder:<byte value="xd"/>
 %s</source>
-        <translation>Dossier du jeu introuvable :<byte value="xd"/>
+        <translation>Dossier du jeu introuvable&#xa0;:<byte value="xd"/>
 %s</translation>
     </message>
     <message>
         <source>Genre, developer, publisher, year, favourite and play figures are not brought over: gameboxes keep none.</source>
-        <translation>Le genre, le développeur, l&apos;éditeur, l&apos;année, le favori et les statistiques de jeu ne sont pas repris : les gameboxes n&apos;en conservent aucun.</translation>
+        <translation>Le genre, le développeur, l&apos;éditeur, l&apos;année, le favori et les statistiques de jeu ne sont pas repris&#xa0;: les gameboxes n&apos;en conservent aucun.</translation>
     </message>
     <message>
         <source>A gamebox&apos;s custom icon is not brought over as its cover: it lives in the Mac&apos;s own file data.</source>
-        <translation>L&apos;icône personnalisée d&apos;une gamebox n&apos;est pas reprise comme jaquette : elle est stockée dans les données de fichier propres au Mac.</translation>
+        <translation>L&apos;icône personnalisée d&apos;une gamebox n&apos;est pas reprise comme jaquette&#xa0;: elle est stockée dans les données de fichier propres au Mac.</translation>
     </message>
     <message>
         <source>Boxer&apos;s shared DOSBox settings for all games and its list of a game&apos;s other programs are not brought over.</source>
@@ -2350,11 +2353,11 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>Profiles kept only in DBGL&apos;s own database are not read: export them from DBGL first (a GamePack, unpacked into a folder).</source>
-        <translation>Les profils conservés uniquement dans la base de données propre à DBGL ne sont pas lus : exportez-les d&apos;abord depuis DBGL (un GamePack, décompressé dans un dossier).</translation>
+        <translation>Les profils conservés uniquement dans la base de données propre à DBGL ne sont pas lus&#xa0;: exportez-les d&apos;abord depuis DBGL (un GamePack, décompressé dans un dossier).</translation>
     </message>
     <message>
         <source>Play counts and play time are not brought over: DBGL&apos;s export holds none.</source>
-        <translation>Le nombre de parties et le temps de jeu ne sont pas repris : l&apos;export de DBGL n&apos;en contient pas.</translation>
+        <translation>Le nombre de parties et le temps de jeu ne sont pas repris&#xa0;: l&apos;export de DBGL n&apos;en contient pas.</translation>
     </message>
     <message>
         <source>Status, custom fields and links are not brought over.</source>
@@ -2362,11 +2365,11 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>The DOSBox build a profile names is not brought over: games run with the DOSBox of Settings.</source>
-        <translation>La version de DOSBox désignée par un profil n&apos;est pas reprise : les jeux se lancent avec le DOSBox des Préférences.</translation>
+        <translation>La version de DOSBox désignée par un profil n&apos;est pas reprise&#xa0;: les jeux se lancent avec le DOSBox des Préférences.</translation>
     </message>
     <message>
         <source>Play statistics are not brought over: D-Fend Reloaded keeps none in its profiles.</source>
-        <translation>Les statistiques de jeu ne sont pas reprises : D-Fend Reloaded n&apos;en conserve aucune dans ses profils.</translation>
+        <translation>Les statistiques de jeu ne sont pas reprises&#xa0;: D-Fend Reloaded n&apos;en conserve aucune dans ses profils.</translation>
     </message>
     <message>
         <source>ScummVM and Windows profiles are not brought over.</source>
@@ -2390,7 +2393,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>The DOSBox build the collection picks per game is not brought over: games run with the DOSBox of Settings.</source>
-        <translation>La version de DOSBox que la collection choisit pour chaque jeu n&apos;est pas reprise : les jeux se lancent avec le DOSBox des Préférences.</translation>
+        <translation>La version de DOSBox que la collection choisit pour chaque jeu n&apos;est pas reprise&#xa0;: les jeux se lancent avec le DOSBox des Préférences.</translation>
     </message>
     <message>
         <source>Custom fields, alternate names, ratings, regions and the date a game was added are not brought over.</source>
@@ -2402,7 +2405,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>Genre, developer and publisher are not brought over: Lutris keeps none per game.</source>
-        <translation>Le genre, le développeur et l&apos;éditeur ne sont pas repris : Lutris n&apos;en conserve aucun par jeu.</translation>
+        <translation>Le genre, le développeur et l&apos;éditeur ne sont pas repris&#xa0;: Lutris n&apos;en conserve aucun par jeu.</translation>
     </message>
     <message>
         <source>A game&apos;s other launch configurations, its system options and the DOSBox build it names are not brought over.</source>
@@ -2410,11 +2413,11 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>Play counts are not brought over: Lutris keeps only the play time.</source>
-        <translation>Le nombre de parties n&apos;est pas repris : Lutris ne conserve que le temps de jeu.</translation>
+        <translation>Le nombre de parties n&apos;est pas repris&#xa0;: Lutris ne conserve que le temps de jeu.</translation>
     </message>
     <message>
         <source>Files outside the chosen folder are not read: choose the folder that holds both Lutris&apos;s folders and the games.</source>
-        <translation>Les fichiers hors du dossier choisi ne sont pas lus : choisissez le dossier qui contient à la fois les dossiers de Lutris et les jeux.</translation>
+        <translation>Les fichiers hors du dossier choisi ne sont pas lus&#xa0;: choisissez le dossier qui contient à la fois les dossiers de Lutris et les jeux.</translation>
     </message>
     <message>
         <source>%s found</source>
@@ -2428,37 +2431,37 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>Cannot read %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossible de lire %s : %s</translation>
+        <translation>Impossible de lire %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>Cannot write %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossible d&apos;écrire %s : %s</translation>
+        <translation>Impossible d&apos;écrire %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>Cannot write in %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossible d&apos;écrire dans %s : %s</translation>
+        <translation>Impossible d&apos;écrire dans %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>Cannot make the folder %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossible de créer le dossier %s : %s</translation>
+        <translation>Impossible de créer le dossier %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>Cannot make a folder in %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossible de créer un dossier dans %s : %s</translation>
+        <translation>Impossible de créer un dossier dans %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>Cannot name the snapshot %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossible de nommer l&apos;instantané %s : %s</translation>
+        <translation>Impossible de nommer l&apos;instantané %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>Cannot remove %s: %s</source>
         <extracomment>the first %s is a path, the second the system&apos;s reason</extracomment>
-        <translation>Impossible de supprimer %s : %s</translation>
+        <translation>Impossible de supprimer %s&#xa0;: %s</translation>
     </message>
     <message>
         <source>The snapshot %s lacks %s</source>
@@ -2473,7 +2476,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>The files to be replaced could not be kept first, so nothing was restored. %s</source>
         <extracomment>%s is the reason, a sentence of its own</extracomment>
-        <translation>Les fichiers à remplacer n&apos;ont pas pu être conservés au préalable : rien n&apos;a été restauré. %s</translation>
+        <translation>Les fichiers à remplacer n&apos;ont pas pu être conservés au préalable&#xa0;: rien n&apos;a été restauré. %s</translation>
     </message>
     <message>
         <source>The unpacking was cancelled.</source>
@@ -2486,12 +2489,12 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>The archive is damaged or is no archive: %s</source>
         <extracomment>%s is the reason the archive library gives (in English), else &quot;unreadable&quot;</extracomment>
-        <translation>L&apos;archive est endommagée ou n&apos;est pas une archive : %s</translation>
+        <translation>L&apos;archive est endommagée ou n&apos;est pas une archive&#xa0;: %s</translation>
     </message>
     <message>
         <source>The archive is damaged: %s</source>
         <extracomment>%s is the reason the archive library gives (in English), else &quot;unreadable&quot;</extracomment>
-        <translation>L&apos;archive est endommagée : %s</translation>
+        <translation>L&apos;archive est endommagée&#xa0;: %s</translation>
     </message>
     <message>
         <source>unreadable</source>
@@ -2505,7 +2508,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>The archive is damaged: it changed while read.</source>
-        <translation>L&apos;archive est endommagée : elle a changé pendant la lecture.</translation>
+        <translation>L&apos;archive est endommagée&#xa0;: elle a changé pendant la lecture.</translation>
     </message>
     <message>
         <source>The archive is protected by a password (%s).</source>
@@ -2515,27 +2518,27 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>The archive is damaged (%s): %s</source>
         <extracomment>the first %s is the entry&apos;s path in the archive, the second the archive library&apos;s (English) reason</extracomment>
-        <translation>L&apos;archive est endommagée (%s) : %s</translation>
+        <translation>L&apos;archive est endommagée (%s)&#xa0;: %s</translation>
     </message>
     <message>
         <source>The archive is not installed: its entry &quot;%s&quot; would be written outside the game&apos;s folder.</source>
         <extracomment>%s is the entry&apos;s path in the archive</extracomment>
-        <translation>L&apos;archive n&apos;est pas installée : son élément « %s » serait écrit hors du dossier du jeu.</translation>
+        <translation>L&apos;archive n&apos;est pas installée&#xa0;: son élément «&#xa0;%s&#xa0;» serait écrit hors du dossier du jeu.</translation>
     </message>
     <message>
         <source>The archive is not installed: its entry &quot;%s&quot; is a hard link to a file outside it.</source>
         <extracomment>%s is the entry&apos;s path in the archive</extracomment>
-        <translation>L&apos;archive n&apos;est pas installée : son élément « %s » est un lien physique vers un fichier extérieur à l&apos;archive.</translation>
+        <translation>L&apos;archive n&apos;est pas installée&#xa0;: son élément «&#xa0;%s&#xa0;» est un lien physique vers un fichier extérieur à l&apos;archive.</translation>
     </message>
     <message>
         <source>The archive is not installed: its link &quot;%s&quot; points outside the game&apos;s folder.</source>
         <extracomment>%s is the link&apos;s path in the archive</extracomment>
-        <translation>L&apos;archive n&apos;est pas installée : son lien « %s » pointe hors du dossier du jeu.</translation>
+        <translation>L&apos;archive n&apos;est pas installée&#xa0;: son lien «&#xa0;%s&#xa0;» pointe hors du dossier du jeu.</translation>
     </message>
     <message>
         <source>The archive is not installed: its entry &quot;%s&quot; is a device or another special file.</source>
         <extracomment>%s is the entry&apos;s path in the archive</extracomment>
-        <translation>L&apos;archive n&apos;est pas installée : son élément « %s » est un périphérique ou un autre fichier spécial.</translation>
+        <translation>L&apos;archive n&apos;est pas installée&#xa0;: son élément «&#xa0;%s&#xa0;» est un périphérique ou un autre fichier spécial.</translation>
     </message>
     <message numerus="yes">
         <source>The archive unpacks to %n bytes.</source>
@@ -2551,12 +2554,12 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>The game could not be written (%s): %s.</source>
         <extracomment>the first %s is the file&apos;s path in the game&apos;s folder, the second the system&apos;s reason</extracomment>
-        <translation>Le jeu n&apos;a pas pu être écrit (%s) : %s.</translation>
+        <translation>Le jeu n&apos;a pas pu être écrit (%s)&#xa0;: %s.</translation>
     </message>
     <message>
         <source>Archives cannot be read here: libarchive could not be loaded (%s).</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>Impossible de lire les archives ici : libarchive n&apos;a pas pu être chargée (%s).</translation>
+        <translation>Impossible de lire les archives ici&#xa0;: libarchive n&apos;a pas pu être chargée (%s).</translation>
     </message>
     <message>
         <source>libarchive was not found</source>
@@ -2573,37 +2576,37 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>The archive cannot be read: %s.</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>Impossible de lire l&apos;archive : %s.</translation>
+        <translation>Impossible de lire l&apos;archive&#xa0;: %s.</translation>
     </message>
     <message>
         <source>The archive cannot be read again: %s</source>
         <extracomment>%s is the archive library&apos;s (English) reason, else &quot;unreadable&quot;</extracomment>
-        <translation>Impossible de relire l&apos;archive : %s</translation>
+        <translation>Impossible de relire l&apos;archive&#xa0;: %s</translation>
     </message>
     <message>
         <source>The games folder cannot be made: %s.</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>Impossible de créer le dossier des jeux : %s.</translation>
+        <translation>Impossible de créer le dossier des jeux&#xa0;: %s.</translation>
     </message>
     <message>
         <source>The games folder takes no new folder: %s.</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>Le dossier des jeux n&apos;accepte pas de nouveau dossier : %s.</translation>
+        <translation>Le dossier des jeux n&apos;accepte pas de nouveau dossier&#xa0;: %s.</translation>
     </message>
     <message>
         <source>The game&apos;s folder cannot be put in place: %s.</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>Impossible de mettre en place le dossier du jeu : %s.</translation>
+        <translation>Impossible de mettre en place le dossier du jeu&#xa0;: %s.</translation>
     </message>
     <message>
         <source>The unpacking failed: %s</source>
         <extracomment>%s is the reason, in English</extracomment>
-        <translation>La décompression a échoué : %s</translation>
+        <translation>La décompression a échoué&#xa0;: %s</translation>
     </message>
     <message>
         <source>the file is no XML: %s</source>
         <extracomment>%s is the XML reader&apos;s own (English) description of the fault</extracomment>
-        <translation>le fichier n&apos;est pas du XML : %s</translation>
+        <translation>le fichier n&apos;est pas du XML&#xa0;: %s</translation>
     </message>
     <message>
         <source>the file&apos;s root element is no &lt;%s&gt;</source>
@@ -2613,7 +2616,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>the file cannot be read: %s</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>le fichier est illisible : %s</translation>
+        <translation>le fichier est illisible&#xa0;: %s</translation>
     </message>
     <message>
         <source>there is no such file in the library</source>
@@ -2627,12 +2630,12 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>its program lies outside the library: %s</source>
         <extracomment>%s is the program&apos;s path as the library writes it</extracomment>
-        <translation>son programme se trouve hors de la bibliothèque : %s</translation>
+        <translation>son programme se trouve hors de la bibliothèque&#xa0;: %s</translation>
     </message>
     <message>
         <source>its program lies outside the gamebox: %s</source>
         <extracomment>a gamebox is a game&apos;s folder in Boxer; %s is the program&apos;s path as the gamebox writes it</extracomment>
-        <translation>son programme se trouve hors de la gamebox : %s</translation>
+        <translation>son programme se trouve hors de la gamebox&#xa0;: %s</translation>
     </message>
     <message>
         <source>a drive whose path holds a double quote cannot be written as a start line</source>
@@ -2642,21 +2645,21 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>its DOSBox configuration %s cannot be read: %s</source>
         <extracomment>the first %s is the configuration file&apos;s path, the second the reason</extracomment>
-        <translation>sa configuration DOSBox %s est illisible : %s</translation>
+        <translation>sa configuration DOSBox %s est illisible&#xa0;: %s</translation>
     </message>
     <message>
         <source>its DOSBox configuration starts no program and is left out</source>
-        <translation>sa configuration DOSBox ne lance aucun programme : jeu ignoré</translation>
+        <translation>sa configuration DOSBox ne lance aucun programme&#xa0;: jeu ignoré</translation>
     </message>
     <message>
         <source>a mount of a place outside the library is left out: %s</source>
         <extracomment>%s is the mount line as the library writes it</extracomment>
-        <translation>un montage d&apos;un emplacement hors de la bibliothèque est ignoré : %s</translation>
+        <translation>un montage d&apos;un emplacement hors de la bibliothèque est ignoré&#xa0;: %s</translation>
     </message>
     <message>
         <source>the program&apos;s name cannot stand in a DOS command line: %s</source>
         <extracomment>%s is the program&apos;s path</extracomment>
-        <translation>le nom du programme ne peut pas figurer dans une ligne de commande DOS : %s</translation>
+        <translation>le nom du programme ne peut pas figurer dans une ligne de commande DOS&#xa0;: %s</translation>
     </message>
     <message>
         <source>a binary property list is not read</source>
@@ -2664,7 +2667,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>the gamebox names no program and is left out</source>
-        <translation>la gamebox ne désigne aucun programme : ignorée</translation>
+        <translation>la gamebox ne désigne aucun programme&#xa0;: ignorée</translation>
     </message>
     <message>
         <source>a CD folder without %s is not brought over</source>
@@ -2679,7 +2682,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>its DOSBox settings cannot be read: %s</source>
         <extracomment>%s is the reason</extracomment>
-        <translation>ses paramètres DOSBox sont illisibles : %s</translation>
+        <translation>ses paramètres DOSBox sont illisibles&#xa0;: %s</translation>
     </message>
     <message>
         <source>there is no gamebox (%s) in the folder</source>
@@ -2692,16 +2695,16 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>the profile holds no DOSBox configuration and is left out</source>
-        <translation>le profil ne contient aucune configuration DOSBox : profil ignoré</translation>
+        <translation>le profil ne contient aucune configuration DOSBox&#xa0;: profil ignoré</translation>
     </message>
     <message>
         <source>a GamePack is read once unpacked: unpack %s into a folder of its own and choose that folder</source>
         <extracomment>%s is the GamePack&apos;s file name</extracomment>
-        <translation>un GamePack se lit une fois décompressé : décompressez %s dans un dossier à part et choisissez ce dossier</translation>
+        <translation>un GamePack se lit une fois décompressé&#xa0;: décompressez %s dans un dossier à part et choisissez ce dossier</translation>
     </message>
     <message>
         <source>the profile holds a NUL byte: it is no text file</source>
-        <translation>le profil contient un octet NUL : ce n&apos;est pas un fichier texte</translation>
+        <translation>le profil contient un octet NUL&#xa0;: ce n&apos;est pas un fichier texte</translation>
     </message>
     <message>
         <source>a key before the first section</source>
@@ -2714,16 +2717,16 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>a %s profile is no DOSBox game and is left out</source>
         <extracomment>%s is the profile&apos;s mode as the profile writes it (ScummVM, Windows...)</extracomment>
-        <translation>un profil %s n&apos;est pas un jeu DOSBox : profil ignoré</translation>
+        <translation>un profil %s n&apos;est pas un jeu DOSBox&#xa0;: profil ignoré</translation>
     </message>
     <message>
         <source>the profile names no program and is left out</source>
-        <translation>le profil ne désigne aucun programme : profil ignoré</translation>
+        <translation>le profil ne désigne aucun programme&#xa0;: profil ignoré</translation>
     </message>
     <message>
         <source>a drive that cannot be read is left out: %s</source>
         <extracomment>%s is the drive as the profile writes it</extracomment>
-        <translation>un lecteur illisible est ignoré : %s</translation>
+        <translation>un lecteur illisible est ignoré&#xa0;: %s</translation>
     </message>
     <message>
         <source>an image on a disk controller (for booting) is not brought over</source>
@@ -2736,7 +2739,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>a drive of a place outside the library is left out: %s</source>
         <extracomment>%s is the drive&apos;s folder as the profile writes it</extracomment>
-        <translation>un lecteur situé hors de la bibliothèque est ignoré : %s</translation>
+        <translation>un lecteur situé hors de la bibliothèque est ignoré&#xa0;: %s</translation>
     </message>
     <message>
         <source>a drive of type %s is not brought over</source>
@@ -2746,7 +2749,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>its program names no file: %s</source>
         <extracomment>%s is the program as the profile writes it</extracomment>
-        <translation>son programme ne désigne aucun fichier : %s</translation>
+        <translation>son programme ne désigne aucun fichier&#xa0;: %s</translation>
     </message>
     <message>
         <source>booting from a disk image is not brought over</source>
@@ -2760,7 +2763,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>the profile cannot be read: %s</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>le profil est illisible : %s</translation>
+        <translation>le profil est illisible&#xa0;: %s</translation>
     </message>
     <message>
         <source>a game without a title is left out</source>
@@ -2768,17 +2771,17 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>the game has no application path and is left out</source>
-        <translation>le jeu n&apos;a pas de chemin d&apos;application : jeu ignoré</translation>
+        <translation>le jeu n&apos;a pas de chemin d&apos;application&#xa0;: jeu ignoré</translation>
     </message>
     <message>
         <source>its application path leads outside the library: %s</source>
         <extracomment>%s is the application path as the library writes it</extracomment>
-        <translation>son chemin d&apos;application mène hors de la bibliothèque : %s</translation>
+        <translation>son chemin d&apos;application mène hors de la bibliothèque&#xa0;: %s</translation>
     </message>
     <message>
         <source>its application path names no file: %s</source>
         <extracomment>%s is the application path as the library writes it</extracomment>
-        <translation>son chemin d&apos;application ne désigne aucun fichier : %s</translation>
+        <translation>son chemin d&apos;application ne désigne aucun fichier&#xa0;: %s</translation>
     </message>
     <message>
         <source>its DOSBox configuration starts no program</source>
@@ -2792,7 +2795,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>its DOSBox configuration is not in the library: %s</source>
         <extracomment>%s is the configuration&apos;s path as the library writes it</extracomment>
-        <translation>sa configuration DOSBox n&apos;est pas dans la bibliothèque : %s</translation>
+        <translation>sa configuration DOSBox n&apos;est pas dans la bibliothèque&#xa0;: %s</translation>
     </message>
     <message numerus="yes">
         <source>%n additional applications (extras, alternate launchers) are not brought over</source>
@@ -2812,7 +2815,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>the database cannot be read: %s</source>
         <extracomment>%s is the database&apos;s (English) reason</extracomment>
-        <translation>la base de données est illisible : %s</translation>
+        <translation>la base de données est illisible&#xa0;: %s</translation>
     </message>
     <message>
         <source>the database has no %s table</source>
@@ -2827,17 +2830,17 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>the %s table cannot be read: %s</source>
         <extracomment>the first %s is a table&apos;s name, which stays as it is; the second the database&apos;s (English) reason</extracomment>
-        <translation>la table %s est illisible : %s</translation>
+        <translation>la table %s est illisible&#xa0;: %s</translation>
     </message>
     <message>
         <source>the category tables cannot be read: %s</source>
         <extracomment>%s is the database&apos;s (English) reason</extracomment>
-        <translation>les tables de catégories sont illisibles : %s</translation>
+        <translation>les tables de catégories sont illisibles&#xa0;: %s</translation>
     </message>
     <message>
         <source>the file is no YAML: %s</source>
         <extracomment>%s is the YAML reader&apos;s own (English) description of the fault</extracomment>
-        <translation>le fichier n&apos;est pas du YAML : %s</translation>
+        <translation>le fichier n&apos;est pas du YAML&#xa0;: %s</translation>
     </message>
     <message>
         <source>the file has no %s section</source>
@@ -2847,11 +2850,11 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>it names a place outside the chosen folder (choose a folder that holds it): %s</source>
         <extracomment>%s is the path as the game file writes it</extracomment>
-        <translation>il désigne un emplacement hors du dossier choisi (choisissez un dossier qui le contient) : %s</translation>
+        <translation>il désigne un emplacement hors du dossier choisi (choisissez un dossier qui le contient)&#xa0;: %s</translation>
     </message>
     <message>
         <source>the game names no file for DOSBox and is left out</source>
-        <translation>le jeu ne désigne aucun fichier pour DOSBox : jeu ignoré</translation>
+        <translation>le jeu ne désigne aucun fichier pour DOSBox&#xa0;: jeu ignoré</translation>
     </message>
     <message>
         <source>the game&apos;s other launch configurations are not brought over</source>
@@ -2859,7 +2862,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     </message>
     <message>
         <source>the game is not installed in Lutris and is left out</source>
-        <translation>le jeu n&apos;est pas installé dans Lutris : jeu ignoré</translation>
+        <translation>le jeu n&apos;est pas installé dans Lutris&#xa0;: jeu ignoré</translation>
     </message>
     <message>
         <source>its game file %s.yml is not in the library</source>
@@ -2869,7 +2872,7 @@ Placez le fichier de catalogue « apps.txt » dans votre dossier personnel, ou
     <message>
         <source>the game file cannot be read: %s</source>
         <extracomment>%s is the system&apos;s reason</extracomment>
-        <translation>le fichier de jeu est illisible : %s</translation>
+        <translation>le fichier de jeu est illisible&#xa0;: %s</translation>
     </message>
     <message numerus="yes">
         <source>%n games of other runners than DOSBox are not brought over</source>

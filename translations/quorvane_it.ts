@@ -755,6 +755,30 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Importazione annullata.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Vengono installati solo gli archivi; trascinare gli altri file separatamente.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Si possono aggiungere solo programmi DOS (.exe, .com, .bat) e archivi (.zip, .7z, .rar, .lha).</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Scegliere la cartella da cui importare i programmi DOS:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Archivi (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -1625,29 +1649,8 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
         <translation>Impossibile salvare il catalogo: %1. Le modifiche restano in questa finestra e verranno salvate non appena possibile.</translation>
     </message>
     <message>
-        <source>Import cancelled.</source>
-        <translation>Importazione annullata.</translation>
-    </message>
-    <message>
         <source>Changes not saved</source>
         <translation>Modifiche non salvate</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Vengono installati solo gli archivi; trascinare gli altri file separatamente.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Si possono aggiungere solo programmi DOS (.exe, .com, .bat) e archivi (.zip, .7z, .rar, .lha).</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Scegliere la cartella da cui importare i programmi DOS:</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Archivi (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,30 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Import anulowano.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Zainstalowano tylko archiwa; pozostałe pliki upuść osobno.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Można dodawać tylko programy DOS (.exe, .com, .bat) i archiwa (.zip, .7z, .rar, .lha).</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Wybierz folder, z którego zaimportować programy DOS:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Archiwa (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Wszystkie pliki (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -1644,29 +1668,8 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
         <translation>Nie można zapisać katalogu: %1. Zmiany pozostają w tym oknie i zostaną zapisane, gdy będzie to możliwe.</translation>
     </message>
     <message>
-        <source>Import cancelled.</source>
-        <translation>Import anulowano.</translation>
-    </message>
-    <message>
         <source>Changes not saved</source>
         <translation>Niezapisane zmiany</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Zainstalowano tylko archiwa; pozostałe pliki upuść osobno.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Można dodawać tylko programy DOS (.exe, .com, .bat) i archiwa (.zip, .7z, .rar, .lha).</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Wybierz folder, z którego zaimportować programy DOS:</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Archiwa (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

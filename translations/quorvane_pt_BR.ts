@@ -755,6 +755,30 @@ Repetir tenta salvá-las novamente, Salvar salva o catálogo em outro arquivo e 
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Importação cancelada.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Somente os arquivos compactados são instalados; solte os outros arquivos separadamente.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Somente programas DOS (.exe, .com, .bat) e arquivos compactados (.zip, .7z, .rar, .lha) podem ser adicionados.</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Escolha a pasta da qual importar programas DOS:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Arquivos compactados (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Todos os arquivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -1625,29 +1649,8 @@ Repetir tenta salvá-las novamente, Salvar salva o catálogo em outro arquivo e 
         <translation>Não foi possível salvar o catálogo: %1. Suas alterações ficam guardadas nesta janela e serão salvas assim que for possível.</translation>
     </message>
     <message>
-        <source>Import cancelled.</source>
-        <translation>Importação cancelada.</translation>
-    </message>
-    <message>
         <source>Changes not saved</source>
         <translation>Alterações não salvas</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Somente os arquivos compactados são instalados; solte os outros arquivos separadamente.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Somente programas DOS (.exe, .com, .bat) e arquivos compactados (.zip, .7z, .rar, .lha) podem ser adicionados.</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Escolha a pasta da qual importar programas DOS:</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Arquivos compactados (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>

@@ -760,6 +760,30 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
     </message>
 </context>
 <context>
+    <name>ImportCommands</name>
+    <message>
+        <source>Import cancelled.</source>
+        <translation>Импорт отменён.</translation>
+    </message>
+    <message>
+        <source>Only the archives are installed; drop the other files on their own.</source>
+        <translation>Установлены только архивы; остальные файлы перетащите отдельно.</translation>
+    </message>
+    <message>
+        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
+        <translation>Добавлять можно только DOS-программы (.exe, .com, .bat) и архивы (.zip, .7z, .rar, .lha).</translation>
+    </message>
+    <message>
+        <source>Choose the folder to import DOS programs from:</source>
+        <translation>Выберите папку, из которой импортировать DOS-программы:</translation>
+    </message>
+    <message>
+        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
+        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
+        <translation>Архивы (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Programs</source>
@@ -1644,29 +1668,8 @@ Retry tries to save them again, Save saves the catalog to another file, Discard 
         <translation>Не удалось сохранить каталог: %1. Ваши изменения хранятся в этом окне и будут сохранены, как только это станет возможно.</translation>
     </message>
     <message>
-        <source>Import cancelled.</source>
-        <translation>Импорт отменён.</translation>
-    </message>
-    <message>
         <source>Changes not saved</source>
         <translation>Изменения не сохранены</translation>
-    </message>
-    <message>
-        <source>Only the archives are installed; drop the other files on their own.</source>
-        <translation>Установлены только архивы; остальные файлы перетащите отдельно.</translation>
-    </message>
-    <message>
-        <source>Only DOS programs (.exe, .com, .bat) and archives (.zip, .7z, .rar, .lha) can be added.</source>
-        <translation>Добавлять можно только DOS-программы (.exe, .com, .bat) и архивы (.zip, .7z, .rar, .lha).</translation>
-    </message>
-    <message>
-        <source>Choose the folder to import DOS programs from:</source>
-        <translation>Выберите папку, из которой импортировать DOS-программы:</translation>
-    </message>
-    <message>
-        <source>Archives (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;All files (*)</source>
-        <extracomment>A file dialog&apos;s filters: only the words are translated, the patterns in brackets and &quot;;;&quot; stay.</extracomment>
-        <translation>Архивы (*.zip *.7z *.rar *.lha *.lzh *.arj *.tar *.tar.gz *.tgz *.tar.bz2 *.tar.xz);;Все файлы (*)</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 // The main window's construction, the connections of its parts, start-up and shut-down, and the
 // commands that only reach a part.
 #include "ui/MainWindow.h"
-#include "ui/Translations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +30,7 @@
 #include "ui/EntryListView.h"
 #include "ui/GroupCommands.h"
 #include "ui/GroupTabBar.h"
+#include "ui/ImportCommands.h"
 #include "ui/LibraryImporter.h"
 #include "ui/LibraryStore.h"
 #include "ui/MissingPrograms.h"
@@ -38,13 +38,12 @@
 #include "ui/PicturesPane.h"
 #include "ui/PicturesSide.h"
 #include "ui/PlayRecorder.h"
-#include "ui/ArchiveInstall.h"
-#include "ui/ProgramImport.h"
 #include "ui/ProgramRunner.h"
 #include "ui/SavedGames.h"
 #include "ui/SettingsDialog.h"
 #include "ui/SetupOffer.h"
 #include "ui/ToolBarArea.h"
+#include "ui/Translations.h"
 #include "ui/UiText.h"
 
 // The resources live in a static library: make sure the linker keeps them.
@@ -71,10 +70,6 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
         savedGames_->runStarted(name, program, pid);
         recorder_->started(name, program, pid);
     });
-    import_ = new ProgramImport(this);
-    import_->setScummvmFinder([this] { return runner_->scummvm(); });
-    archives_ = new ArchiveInstall(this);
-    archives_->programImport().setScummvmFinder([this] { return runner_->scummvm(); });
     createActions();
     createWidgets();
     // Made after the list, so that it outlives it: the list asks for this machine's paths until
@@ -82,10 +77,10 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
     missing_ = new MissingPrograms(*document_, LibraryStore::machineName(), this);
     missing_->load();
     runner_->setPathMap(&missing_->map());
-    import_->setPathMap(&missing_->map());
     view_->list().model().setPathMap(&missing_->map());
     entryCommands_ = new EntryCommands(this, *document_, *view_, *filter_, *library_, dosboxSettings_, *runner_);
     groupCommands_ = new GroupCommands(this, *document_, *view_, *filter_);
+    imports_ = new ImportCommands(this, *document_, *entryCommands_, *runner_, dosboxSettings_, &missing_->map());
     libraryImport_ = new LibraryImporter(this, *document_, *view_, *filter_, *library_);
     connectParts();
     actions_->buildMenus(menuBar(), this);
@@ -97,8 +92,7 @@ MainWindow::MainWindow(const FileLocations& locations, QWidget* parent, CatalogP
 }
 
 MainWindow::~MainWindow() {
-    import_->cancel();
-    archives_->cancel();
+    imports_->cancel();
     shutDown();
 }
 
@@ -133,8 +127,6 @@ void MainWindow::createActions() {
         {a.showPicturesAction, &MainWindow::togglePictures},
         {a.exitAction, &MainWindow::exitProgram},
         {a.filterAction, &MainWindow::focusFilter},
-        {a.importFolderAction, &MainWindow::importFolder},
-        {a.installArchiveAction, &MainWindow::installFromArchive},
     };
     for (const auto& [action, slot] : commands) connect(action, &QAction::triggered, this, slot);
 }
@@ -249,17 +241,9 @@ void MainWindow::connectParts() {
     connect(&view_->tabs(), &GroupTabBar::tabDropped, this, &MainWindow::onGroupTabMoved);
 
     connect(entryCommands_, &EntryCommands::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
-    connect(import_, &ProgramImport::searchCancelled, this,
-            [this] { statusBarWidget_->showMessage(tr("Import cancelled."), 5000); });
-    connect(import_, &ProgramImport::searchFailed, this, [this](const QString& message) { showError(this, message); });
-    connect(import_, &ProgramImport::programsFound, entryCommands_,
-            [this](const std::vector<ProgramCandidate>& found) { entryCommands_->offerImported(found); });
-    connect(archives_, &ArchiveInstall::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
-    connect(entryCommands_, &EntryCommands::archivesChosen, this, &MainWindow::installArchives);
-    connect(archives_, &ArchiveInstall::gamesFound, entryCommands_,
-            [this](const std::vector<ProgramCandidate>& found, const std::vector<std::string>& folders) {
-                entryCommands_->offerImported(found, [folders] { ArchiveInstall::removeUnpacked(folders); });
-            });
+    connect(imports_, &ImportCommands::statusMessage, statusBarWidget_, &QStatusBar::showMessage);
+    connect(actions_->importFolderAction, &QAction::triggered, imports_, &ImportCommands::importFolder);
+    connect(actions_->installArchiveAction, &QAction::triggered, imports_, &ImportCommands::installFromArchive);
 }
 
 // The window's own context menu would list the bars; the cool bar has its own.

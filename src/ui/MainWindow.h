@@ -4,7 +4,7 @@
 // The parts: the catalog and its file (CatalogDocument), the tabs and the list that show it
 // (CatalogView), the filter (EntryFilter), the commands on entries and groups (EntryCommands,
 // GroupCommands), the game library (LibraryStore, PlayRecorder), the saved games, the runs
-// (ProgramRunner), the search for programs (ProgramImport), the actions and menus
+// (ProgramRunner), the commands that bring programs in from the disk (ImportCommands), the actions and menus
 // (MainActions), the tool bar area and the Pictures pane's place (PicturesSide).
 #pragma once
 
@@ -44,8 +44,7 @@ class MissingPrograms;
 class MainActions;
 class PicturesPane;
 class PicturesSide;
-class ProgramImport;
-class ArchiveInstall;
+class ImportCommands;
 class ProgramRunner;
 class ToolBarArea;
 
@@ -130,16 +129,8 @@ public slots:
     void openProgramHomePage();
     void showAbout();
     void focusFilter();
-    void importFolder();
     // Scans folders and program files on a worker thread, then offers what it found.
     void startImport(const std::vector<std::string>& targets);
-    // One program file opens Add New Entry filled in; archives are installed; several files or a
-    // folder are imported.
-    void addDroppedFiles(const std::vector<std::string>& paths);
-    // File > Install from Archive: archives chosen in a file dialog are installed.
-    void installFromArchive();
-    // Unpacks the archives into the games folder, then offers the programs found in them.
-    void installArchives(const std::vector<std::string>& archives);
     void showLargeIcons();
     void showSmallIcons();
     void showList();
@@ -198,8 +189,7 @@ private:
     QLabel* runningLabel_ = nullptr;
     std::unique_ptr<MainActions> actions_;
     std::unique_ptr<ProgramRunner> runner_;
-    ProgramImport* import_ = nullptr;
-    ArchiveInstall* archives_ = nullptr;
+    ImportCommands* imports_ = nullptr;
     ToolBarArea* toolBarArea_ = nullptr;
     QSplitter* picturesSplitter_ = nullptr;  // the client area and the Pictures pane
     CatalogView* view_ = nullptr;
