@@ -16,11 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using catalog_test::TempFolder;
-
-void Put(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using catalog_test::Put;
 
 std::string Plist(const std::string& program) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "

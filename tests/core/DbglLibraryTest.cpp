@@ -16,11 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using catalog_test::TempFolder;
-
-void Put(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using catalog_test::Put;
 
 const char* kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n<document>\r\n  <export>\r\n"

@@ -15,16 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using catalog_test::TempFolder;
-
-void Put(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using catalog_test::Put;
+using catalog_test::ReadAll;
 
 const fs::path kSamples = fs::path(QV_SOURCE_DIR) / ".." / "shared" / "collections" / "samples";
 

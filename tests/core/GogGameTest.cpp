@@ -19,11 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using catalog_test::TempFolder;
-
-void Put(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using catalog_test::Put;
 
 // A game as GOG's installer leaves it, with names on the disk in another letter case than the
 // info file and the configurations write them.
