@@ -23,18 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const LibraryPaths paths{std::string(kRoot)};
     const LibraryRead read = ParseDbglExport(bytes, "profiles.xml", paths);
 
-    int lines = 1;
-    for (const char c : bytes) lines += c == '\n';
-    bool damaged = false;
-    for (const LibraryProblem& problem : read.problems) {
-        Check(problem.file == "profiles.xml", "a problem names the file");
-        Check(problem.line >= 0 && problem.line <= lines, "a problem's line is a line of the file");
-        if (problem.kind == LibraryProblem::Kind::DamagedFile) damaged = true;
-    }
-    if (damaged) {
-        Check(read.problems.size() == 1 && read.games.empty(), "a damaged file gives one problem and no game");
-        Check(read.problems[0].line >= 1, "a damaged file's problem says the line");
-    }
+    CheckProblemsOfFile(read, bytes, "profiles.xml", "DBGL");
     for (const ImportedGame& game : read.games) {
         Check(!game.name.empty() && game.name.find_first_of("\r\n") == std::string::npos, "a game's name is one line");
         Check(game.program.starts_with(std::string(kRoot) + "/"), "a game's program is below the library");

@@ -13,15 +13,11 @@
 #include "core/GogGame.h"
 #include "core/LibraryImport.h"
 #include "core/TextUtil.h"
+#include "library_checks.h"
 
 namespace {
 
-void Check(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "D-Fend fuzz check failed: %s\n", what);
-        std::abort();
-    }
-}
+void Check(bool condition, const char* what) { LibraryCheck(condition, "D-Fend", what); }
 
 constexpr std::string_view kRoot = "/nonexistent-quorvane-library";
 
@@ -46,27 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const ImportedGame& game : read.games) {
         Check(!game.name.empty() && game.name.find_first_of("\r\n") == std::string::npos, "a game's name is one line");
         Check(game.program.starts_with(below), "a game's program is below the library");
-        for (const std::string& line : game.options.AutoexecLines()) {
-            const std::vector<std::string> words = SplitCommandLine(line);
-            std::string command = words.empty() ? std::string() : UpperAscii(words[0]);
-            while (command.starts_with('@')) command.erase(0, 1);
-            if (const std::size_t cut = command.find_last_of("\\:/"); cut != std::string::npos) command.erase(0, cut + 1);
-            if (command.ends_with(".COM") || command.ends_with(".EXE") || command.ends_with(".BAT"))
-                command.erase(command.size() - 4);
-            if (command != "MOUNT" && command != "IMGMOUNT") continue;
-            // DOSBox's switches that take a value; of the other words the first is the drive and
-            // every later one a path.
-            bool drive = false;
-            for (std::size_t i = 1; i < words.size(); ++i) {
-                const std::string word = UpperAscii(words[i]);
-                if (word == "-T" || word == "-LABEL" || word == "-SIZE" || word == "-FREESIZE" || word == "-FS" || word == "-O")
-                    ++i;
-                else if (!word.starts_with('-') && !drive)
-                    drive = true;
-                else if (!word.starts_with('-'))
-                    Check(words[i].starts_with(below) || words[i] == kRoot, "a mount of the library or a place below it");
-            }
-        }
+        CheckMountsBelow(game, kRoot, "D-Fend");
     }
     if (size <= 256) {
         const std::string once = UnescapeDfendValue(bytes);

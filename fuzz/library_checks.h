@@ -19,6 +19,25 @@ inline void LibraryCheck(bool condition, const char* reader, const char* what) {
     }
 }
 
+// The problems of one file read: each names the file and a line of it; a damaged file gives that
+// one problem, at a line, and no game.
+inline void CheckProblemsOfFile(const LibraryRead& read, std::string_view bytes, const std::string& file,
+                                const char* reader) {
+    int lines = 1;
+    for (const char c : bytes) lines += c == '\n';
+    bool damaged = false;
+    for (const LibraryProblem& problem : read.problems) {
+        LibraryCheck(problem.file == file, reader, "a problem names the file");
+        LibraryCheck(problem.line >= 0 && problem.line <= lines, reader, "a problem's line is a line of the file");
+        if (problem.kind == LibraryProblem::Kind::DamagedFile) damaged = true;
+    }
+    if (damaged) {
+        LibraryCheck(read.problems.size() == 1 && read.games.empty(), reader,
+                     "a damaged file gives one problem and no game");
+        LibraryCheck(read.problems[0].line >= 1, reader, "a damaged file's problem says the line");
+    }
+}
+
 inline void CheckMountsBelow(const ImportedGame& game, std::string_view root, const char* reader) {
     const std::string below = std::string(root) + "/";
     for (const std::string& line : game.options.AutoexecLines()) {
